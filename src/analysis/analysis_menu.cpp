@@ -1,0 +1,151 @@
+#include "analysis/analysis_menu.hpp"
+
+#include "anova/analysis_of_variance.hpp"
+#include "correlation/correlation_reports.hpp"
+#include "crosstab/crosstab_reports.hpp"
+#include "dataset/grid.hpp"
+#include "distribution/distribution_reports.hpp"
+#include "shell/help_line.hpp"
+#include "shell/input_field.hpp"
+#include "shell/menu_bar.hpp"
+#include "shell/screen_routines.hpp"
+#include "shell/text_functions.hpp"
+
+namespace tabulor {
+
+namespace {
+
+// Asks for two variables on row 2; Escape at the second asks for the first again. Returns false
+// when the first prompt was left with Escape.
+bool PromptForTwoVariables(Program& program, std::string_view firstPrompt, int secondCol,
+                           std::string_view secondPrompt, std::int16_t& first,
+                           std::int16_t& second) {
+  for (;;) {
+    ShowHelpLine(program.session, 2);
+    ClearLine(program.session, 2);
+    if (PromptForVariable(program, 2, 1, firstPrompt, first) == "Escape") return false;
+    if (PromptForVariable(program, 2, secondCol, secondPrompt, second) != "Escape") return true;
+  }
+}
+
+std::string GroupValue(Session& session, int col, std::string_view prompt) {
+  FieldAnswer answer = InputField(session, 2, col, prompt, 10, "", "String");
+  return UpperCase(RemoveBlanks(answer.result));
+}
+
+void DistributionMenu(Program& program) {
+  Session& session = program.session;
+  for (;;) {
+    ClearLine(session, 2);
+    MenuAnswer answer =
+        PromptMenu(session, 2, 1, "Distribution:", "Single Paired", program.analysis.DistributionIndex);
+    if (answer.keyName == "Escape") return;
+    if (answer.keyName != "Return") continue;
+    if (answer.choice == "Single") {
+      ShowHelpLine(session, 2);
+      ClearLine(session, 2);
+      std::int16_t v = 0;
+      if (PromptForVariable(program, 2, 1, "Variable:", v) == "Escape") return;
+      SingleDistribution(program, v);
+    } else if (answer.choice == "Paired") {
+      std::int16_t g = 0;
+      std::int16_t v = 0;
+      if (!PromptForTwoVariables(program, "Independent Variable:", 38, "Dependent Variable:", g,
+                                 v)) {
+        return;
+      }
+      ClearLine(session, 2);
+      // The group prompts have no way back: whatever key ends them, the analysis follows.
+      std::string x = GroupValue(
+          session, 1, "For Independent (" + RemoveBlanks(program.data.VarName[g]) + ") Group(x):");
+      std::string y = GroupValue(session, 50, "Group(y):");
+      PairedDistribution(program, v, g, x, y);
+    }
+    DrawGrid(program);
+  }
+}
+
+void CorrelationMenu(Program& program) {
+  Session& session = program.session;
+  for (;;) {
+    ShowHelpLine(session, 2);
+    ClearLine(session, 2);
+    MenuAnswer coefficient = PromptMenu(session, 2, 1, "Coefficient:", "Pearson Spearman",
+                                        program.analysis.CoefficientIndex);
+    if (coefficient.keyName == "Escape") return;
+    if (coefficient.keyName != "Return") continue;
+    std::string method = coefficient.choice;
+
+    bool ran = false;
+    while (!ran) {
+      MenuAnswer display = PromptMenu(session, 2, 35, "Display:", "Detail OneToAll AllToAll",
+                                      program.analysis.DisplayIndex);
+      if (display.keyName == "Escape") break;
+      if (display.keyName != "Return") continue;
+      std::int16_t x = 0;
+      std::int16_t y = 0;
+      if (display.choice == "Detail") {
+        if (!PromptForTwoVariables(program, "Independent Variable(x):", 38,
+                                   "Dependent Variable(y):", x, y)) {
+          break;
+        }
+        CorrelationDetail(program, x, y, method);
+        ShowHelpLine(session, 2);
+      } else if (display.choice == "OneToAll") {
+        ShowHelpLine(session, 2);
+        ClearLine(session, 2);
+        if (PromptForVariable(program, 2, 1, "Independent Variable(x):", x) == "Escape") break;
+        CorrelationOneToAll(program, x, method);
+        ClearLine(session, 2);
+        ShowHelpLine(session, 3);
+      } else if (display.choice == "AllToAll") {
+        ShowHelpLine(session, 4);
+        CorrelationAllToAll(program, method);
+        ShowHelpLine(session, 4);
+      }
+      ran = true;
+    }
+    if (ran) DrawGrid(program);
+  }
+}
+
+}  // namespace
+
+void AnalysisMenu(Program& program) {
+  Session& session = program.session;
+  for (;;) {
+    ClearAnalysisWork(program);
+    MenuAnswer answer = MenuBar(session, 2, 1, "Distribution ANOVA Correlation/Regression Crosstab",
+                                program.analysis.AnalysisIndex);
+    if (answer.keyName == "Escape") return;
+    ShowHelpLine(session, 2);
+    if (answer.keyName == "Return") {
+      if (answer.choice == "Distribution") {
+        DistributionMenu(program);
+        continue;
+      }
+      if (answer.choice == "ANOVA") {
+        std::int16_t g = 0;
+        std::int16_t v = 0;
+        if (!PromptForTwoVariables(program, "Independent Variable:", 38, "Dependent Variable:", g,
+                                   v)) {
+          continue;
+        }
+        AnalysisOfVariance(program, g, v);
+        DrawGrid(program);
+      } else if (answer.choice == "Correlation/Regression") {
+        CorrelationMenu(program);
+        continue;
+      } else if (answer.choice == "Crosstab") {
+        std::int16_t x = 0;
+        std::int16_t y = 0;
+        if (!PromptForTwoVariables(program, "Variable X:", 32, "Variable Y:", x, y)) continue;
+        CrossTabulation(program, x, y);
+        DrawGrid(program);
+      }
+    }
+    ClearLine(session, 3);
+  }
+}
+
+}  // namespace tabulor

@@ -1,0 +1,26 @@
+#include "analysis/analysis_menu.hpp"
+#include "dataset/data_set_routines.hpp"
+#include "shell/input_field.hpp"
+#include "shell/screen_routines.hpp"
+#include "shell/text_functions.hpp"
+
+namespace tabulor {
+
+std::string PromptForVariable(Program& program, int row, int col, std::string_view prompt,
+                              std::int16_t& variable) {
+  Session& session = program.session;
+  for (;;) {
+    FieldAnswer answer = InputField(session, row, col, prompt, 10, "", "String");
+    ClearLine(session, 3);
+    if (answer.keyName == "Escape") return answer.keyName;
+    std::int16_t found = FindVariable(program.data, answer.result);
+    if (found != 0) {
+      variable = found;
+      return answer.keyName;
+    }
+    session.Beep();
+    ShowTextLine(session, 3, 1, FirstWord(answer.result) + " not defined.  Reenter variable:");
+  }
+}
+
+}  // namespace tabulor

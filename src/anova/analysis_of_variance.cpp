@@ -1,0 +1,133 @@
+#include "anova/analysis_of_variance.hpp"
+
+#include <optional>
+#include <string>
+
+#include "anova/anova_figures.hpp"
+#include "anova/group_building.hpp"
+#include "distribution/record_ordering.hpp"
+#include "distribution/statistics_library.hpp"
+#include "shell/error_notice.hpp"
+#include "shell/menu_bar.hpp"
+#include "shell/number_picture.hpp"
+#include "shell/printing.hpp"
+#include "shell/screen_routines.hpp"
+#include "shell/text_functions.hpp"
+#include "tables/critical_values.hpp"
+
+namespace tabulor {
+
+namespace {
+
+const std::string kRule(67, '-');
+
+// A figure in its picture, or the picture's width of blanks when there is none.
+std::string FigureText(std::string_view picture, const std::optional<double>& value) {
+  return value ? FormatPicture(picture, *value) : std::string(picture.size(), ' ');
+}
+
+void ShowSummaryView(Session& session, const AnovaFigures& f) {
+  ClearLines(session, 8, 23);
+  session.PrintAt(9, 1, "Summary Table");
+  session.PrintAt(10, 1, kRule);
+  session.PrintAt(11, 1, "Source             SS            d.f.           MS             F");
+  session.PrintAt(12, 1, kRule);
+  session.PrintAt(13, 1, "Between");
+  session.PrintAt(13, 12, FormatPicture("#############.####", f.SSB));
+  session.PrintAt(13, 34, FormatPicture("###", f.dfB));
+  session.PrintAt(13, 40, FigureText("#############.####", f.MSB));
+  session.PrintAt(13, 60, FigureText("###.####", f.F));
+  session.PrintAt(14, 1, "Within");
+  session.PrintAt(14, 12, FormatPicture("#############.####", f.SSW));
+  session.PrintAt(14, 34, FormatPicture("###", f.dfW));
+  session.PrintAt(14, 40, FigureText("#############.####", f.MSW));
+  session.PrintAt(15, 1, "           ------------------");
+  session.PrintAt(16, 1, "Total");
+  session.PrintAt(16, 12, FormatPicture("#############.####", f.SSB + f.SSW));
+}
+
+void ShowGroupDetailView(Session& session, const GroupTable& t) {
+  ClearLines(session, 8, 23);
+  session.PrintAt(9, 1, "Group       n    Mean             StdDev           StdErr");
+  session.PrintAt(10, 1, "----------  ---  ---------------  ---------------  ---------------");
+  for (std::int16_t i = 1; i <= t.NumberOfGroups; ++i) {
+    const int row = 10 + i;
+    session.PrintAt(row, 1, t.GroupLabel[i]);
+    session.PrintAt(row, 13, FormatPicture("###", t.GroupSize[i]));
+    session.PrintAt(row, 18, FormatPicture("##########.####", t.GroupMean[i]));
+    session.PrintAt(row, 35, FormatPicture("##########.####", t.GroupStdDev[i]));
+    session.PrintAt(row, 52, FormatPicture("##########.####", t.GroupStdErr[i]));
+  }
+}
+
+// Why a figure of the summary is blank, or empty when all are there.
+std::string BlankFigureNote(const AnovaFigures& f) {
+  if (!f.MSW) return "Every group holds one record: no within d.f., so MSW, F and p are blank.";
+  if (!f.F) return "There is no variation within the groups, so F and p are blank.";
+  return "";
+}
+
+}  // namespace
+
+void AnalysisOfVariance(Program& program, std::int16_t g, std::int16_t v) {
+  Session& session = program.session;
+  DataSet& data = program.data;
+  AnovaState& anova = program.anova;
+
+  if (data.RecordCount < 1) {
+    ShowErrorNotice(session, "There are no records to analyze.");
+    return;
+  }
+
+  OneMomentPlease(session);
+  SortRecordsByVariable(data, g, 1, data.RecordCount);
+  const double grandMean = MeanOfRecords(data, SumAndSquares(data, v).sum);
+  session.ErrorFlag = "No";
+  BuildAnovaGroups(program, g, v);
+  if (session.ErrorFlag == "Yes") return;
+  if (anova.groups.NumberOfGroups < 2) {
+    RestoreRecordOrder(data);
+    ShowErrorNotice(session, data.VarName[g] + " contains one group only (2 or more needed).");
+    return;
+  }
+
+  const AnovaFigures figures = AnovaSumsOfSquares(anova.groups, grandMean);
+  std::string significance;
+  if (figures.F) {
+    FTestResult test = FTestText(program.tables, *figures.F, figures.dfB, figures.dfW);
+    anova.FColumn = test.c;
+    anova.FRow = test.r;
+    significance = test.text;
+  }
+  RestoreRecordOrder(data);
+
+  ClearLines(session, 2, 23);
+  session.PrintAt(4, 18, "A n a l y s i s   o f   V a r i a n c e");
+  session.PrintAt(6, 1,
+                  "Independent: " + RemoveBlanks(data.VarName[g]) + "   Dependent: " +
+                      RemoveBlanks(data.VarName[v]) + std::string(10, ' ') + significance);
+  session.PrintAt(7, 1, "GrandMean:");
+  session.PrintAt(7, 12, FormatPicture("##########.####", grandMean));
+  const std::string note = BlankFigureNote(figures);
+  if (!note.empty()) ShowTextLine(session, 3, 1, note);
+  ShowSummaryView(session, figures);
+
+  for (;;) {
+    MenuAnswer answer =
+        MenuBar(session, 2, 1, "Menu GroupDetail Summary Print", anova.AnovaMenuIndex);
+    if (answer.keyName == "Escape") return;
+    if (answer.keyName != "Return") continue;
+    if (answer.choice == "Menu") return;
+    if (answer.choice == "Print") {
+      PrintScreen(session, 4, 23);
+      // The printout clears row 3; the reason for a blank figure stays in view.
+      if (!note.empty()) ShowTextLine(session, 3, 1, note);
+    } else if (answer.choice == "Summary") {
+      ShowSummaryView(session, figures);
+    } else if (answer.choice == "GroupDetail") {
+      ShowGroupDetailView(session, anova.groups);
+    }
+  }
+}
+
+}  // namespace tabulor

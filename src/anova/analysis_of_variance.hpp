@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+#include "shell/program.hpp"
+
+namespace tabulor {
+
+void AnalysisOfVariance(Program& program, std::int16_t g, std::int16_t v);
+
+}  // namespace tabulor

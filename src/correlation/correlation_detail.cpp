@@ -1,0 +1,223 @@
+#include <cmath>
+#include <string>
+
+#include "correlation/correlation_detail.hpp"
+#include "correlation/correlation_reports.hpp"
+#include "correlation/pair_statistics.hpp"
+#include "correlation/report_text.hpp"
+#include "correlation/scatter_plot.hpp"
+#include "shell/error_notice.hpp"
+#include "shell/help_line.hpp"
+#include "shell/input_field.hpp"
+#include "shell/menu_bar.hpp"
+#include "shell/number_picture.hpp"
+#include "shell/number_text.hpp"
+#include "shell/printing.hpp"
+#include "shell/screen_routines.hpp"
+#include "shell/text_functions.hpp"
+#include "tables/t_probability.hpp"
+
+namespace tabulor {
+
+namespace {
+
+constexpr std::string_view kValuePicture = "##########.######-";
+constexpr std::string_view kDfPicture = "       ###";
+constexpr std::string_view kBoundPicture = "##########.####-";
+// A perfect fit has an infinite t ratio, whose probability is 0.
+constexpr std::string_view kPerfectFitText = "p = 0 (|r| = 1)";
+
+std::string NameOf(const DataSet& data, std::int16_t v) {
+  return RemoveBlanks(data.VarName[static_cast<std::size_t>(v)]);
+}
+
+std::string DetailNote(const DataSet& data, const CorrelationDetailResults& d, std::int16_t x,
+                       std::int16_t y) {
+  if (!d.rShown) {
+    if (d.MinX == d.MaxX) return NameOf(data, x) + " has the same value in every record: no r.";
+    if (d.MinY == d.MaxY) return NameOf(data, y) + " has the same value in every record: no r.";
+    return "The values are too large for the sums: no r.";
+  }
+  if (!d.dfShown) return "Two records leave no degrees of freedom: no t test.";
+  if (!d.tShown) return "r is exactly 1 or -1: the t ratio is infinite.";
+  if (!d.lineShown) return "The regression line is too steep to show.";
+  return "";
+}
+
+}  // namespace
+
+void ComputeCorrelationDetail(const DataSet& data, StatTables& tables, CorrelationState& state,
+                              std::int16_t x, std::int16_t y, bool pearson) {
+  CorrelationDetailResults& d = state.detail;
+  d = CorrelationDetailResults{};
+  const std::int16_t n = data.RecordCount;
+
+  // Means, deviations, sums, r and the line, as the lists compute them.
+  PairStatistics pair = StatisticsOfPair(data, x, y, pearson);
+  d.MeanX = pair.MeanX;
+  d.MeanY = pair.MeanY;
+  d.SdX = pair.SdX;
+  d.SdY = pair.SdY;
+  d.Sxy = pair.Sxy;
+  d.D2 = pair.D2;
+  d.Sxx = pair.Sxx;
+  d.Syy = pair.Syy;
+  d.r = pair.r;
+  d.rShown = pair.rShown;
+
+  double unexplained = std::fabs(1 - d.r * d.r);
+  if (d.rShown) d.StdErr = d.SdY * std::sqrt(unexplained);
+  d.Df = static_cast<std::int16_t>(n - 2);
+  d.dfShown = d.Df > 0;
+  if (d.rShown && d.dfShown && unexplained != 0) {
+    double rootDf = std::sqrt(static_cast<float>(n - 2));
+    d.TRatio = d.r * rootDf / std::sqrt(unexplained);
+    d.tShown = std::isfinite(d.TRatio);
+  }
+
+  d.Slope = pair.Slope;
+  d.Intercept = pair.Intercept;
+  d.lineShown = pair.lineShown;
+
+  if (d.tShown) {
+    TProbabilityTexts texts = LookUpTProbability(tables, d.Df, d.TRatio);
+    d.OneTailText = texts.oneTail;
+    d.TwoTailText = texts.twoTail;
+  } else if (d.rShown && d.dfShown) {
+    d.OneTailText = d.TwoTailText = std::string(kPerfectFitText);
+  }
+
+  d.MinX = pair.MinX;
+  d.MaxX = pair.MaxX;
+  d.MinY = pair.MinY;
+  d.MaxY = pair.MaxY;
+  BuildScatterPlot(data, state.plot, x, y, d.MinX, d.MaxX, d.MinY, d.MaxY);
+
+  d.note = DetailNote(data, d, x, y);
+}
+
+Prediction PredictY(const CorrelationDetailResults& detail, double xPrime) {
+  Prediction p;
+  p.xPrime = xPrime;
+  p.yPrime = detail.Slope * xPrime + detail.Intercept;
+  for (std::size_t k = 1; k <= 4; ++k) {
+    p.bands[k] =
+        IntervalBounds(static_cast<double>(kConfidenceFactors[k]), detail.StdErr, p.yPrime);
+  }
+  return p;
+}
+
+namespace {
+
+void ShowDetailReport(Session& session, const DataSet& data, const CorrelationState& state,
+                      std::int16_t x, std::int16_t y, bool pearson) {
+  const CorrelationDetailResults& d = state.detail;
+  ClearLines(session, 2, 23);
+  session.PrintAt(4, pearson ? 11 : 8, CorrelationTitle(pearson));
+  session.PrintAt(6, 1,
+                  "Independent(X): " + data.VarName[static_cast<std::size_t>(x)] +
+                      "    Dependent(Y): " + data.VarName[static_cast<std::size_t>(y)]);
+
+  static constexpr std::string_view kLabels[] = {
+      "         r:", "   rSquare:", "    StdErr:", "      d.f.:",
+      "   t Ratio:", "         p:", "     Slope:", " Y Intrsct:"};
+  for (int k = 0; k < 8; ++k)
+    session.PrintAt(8 + k, 1, kLabels[k]);
+
+  session.PrintAt(8, 12, FigureText(kValuePicture, d.r, d.rShown));
+  session.PrintAt(9, 12, FigureText(kValuePicture, d.r * d.r, d.rShown));
+  session.PrintAt(10, 12, FigureText(kValuePicture, d.StdErr, d.rShown));
+  session.PrintAt(11, 12, FigureText(kDfPicture, d.Df, d.dfShown));
+  session.PrintAt(12, 12, FigureText(kValuePicture, d.TRatio, d.tShown));
+  session.PrintAt(13, 13, d.TwoTailText);
+  session.PrintAt(14, 12, FigureText(kValuePicture, d.Slope, d.lineShown));
+  session.PrintAt(15, 12, FigureText(kValuePicture, d.Intercept, d.lineShown));
+  session.PrintAt(8, 33, FigureText(kBoundPicture, d.MaxY, true));
+  session.PrintAt(14, 33, FigureText(kBoundPicture, d.MinY, true));
+
+  const auto& lines = state.plot.PlotLines;
+  const std::string bar = std::string(1, cp437::kVertical) + " ";
+  session.PrintAt(8, 50, std::string(1, cp437::kTopRight) + " " + lines[6]);
+  session.PrintAt(9, 50, bar + lines[5]);
+  session.PrintAt(10, 50, bar + lines[4]);
+  session.PrintAt(11, 48, "Y " + bar + lines[3]);
+  session.PrintAt(12, 50, bar + lines[2]);
+  session.PrintAt(13, 50, bar + lines[1]);
+  session.PrintAt(14, 50, cp437::kCross + HorizontalLine(17) + cp437::kTopRight);
+  session.PrintAt(15, 50, "          X");
+  session.PrintAt(15, 40, FigureText(kBoundPicture, d.MinX, true));
+  session.PrintAt(15, 63, FigureText(kBoundPicture, d.MaxX, true));
+}
+
+void PredictionLoop(Session& session, const DataSet& data, const CorrelationDetailResults& d,
+                    std::int16_t x) {
+  if (!d.lineShown) {
+    ShowErrorNotice(session, "Without a regression line Y cannot be predicted.");
+    return;
+  }
+  for (;;) {
+    ShowHelpLine(session, 2);
+    FieldAnswer field = InputField(session, 2, 30, NameOf(data, x) + ":", 10, "", "Numeric");
+    if (field.keyName == "Escape") return;
+
+    Prediction p = PredictY(d, TextToNumber(field.result));
+    // Blank first, so that a wider figure of an earlier prediction leaves nothing behind.
+    ClearLines(session, 17, 23);
+    session.PrintAt(19, 1, "         Lowest_________  Highest________  Range__________");
+    static constexpr std::string_view kBandLabels[] = {
+        "", "Conf99%:", "Conf95%:", "Conf90%:", "Conf80%:"};
+    for (int k = 1; k <= 4; ++k)
+      session.PrintAt(19 + k, 1, kBandLabels[k]);
+    session.PrintAt(17, 1, "Predictor(X):");
+    session.PrintAt(17, 15, FigureText(kBoundPicture, p.xPrime, true));
+    session.PrintAt(17, 31, "   Y Prime:");
+    session.PrintAt(17, 43, FigureText(kBoundPicture, p.yPrime, true));
+    for (std::size_t k = 1; k <= 4; ++k) {
+      const Bounds& band = p.bands[k];
+      int row = 19 + static_cast<int>(k);
+      session.PrintAt(row, 10, FigureText(kBoundPicture, band.lower, true));
+      session.PrintAt(row, 27, FigureText(kBoundPicture, band.upper, true));
+      session.PrintAt(row, 44, FigureText(kBoundPicture, band.upper - band.lower, true));
+    }
+  }
+}
+
+}  // namespace
+
+void CorrelationDetail(Program& program, std::int16_t x, std::int16_t y, std::string_view method) {
+  Session& session = program.session;
+  const DataSet& data = program.data;
+  CorrelationState& state = program.correlation;
+  session.ErrorFlag = "No";
+  state.detail = CorrelationDetailResults{};
+  state.plot = ScatterPlot{};
+  if (data.RecordCount == 0) {
+    ShowErrorNotice(session, "The data set has no records.");
+    return;
+  }
+  if (data.RecordCount < 2) {
+    ShowErrorNotice(session, "A correlation needs at least two records.");
+    return;
+  }
+  const bool pearson = IsPearson(method);
+
+  OneMomentPlease(session);
+  ComputeCorrelationDetail(data, program.tables, state, x, y, pearson);
+  ShowDetailReport(session, data, state, x, y, pearson);
+
+  for (;;) {
+    if (!state.detail.note.empty()) ShowTextLine(session, 3, 1, state.detail.note);
+    ClearLine(session, 2);
+    MenuAnswer answer = MenuBar(session, 2, 1, "Menu Predict Print", state.DetailMenuIndex);
+    if (answer.keyName == "Escape") return;
+    if (answer.keyName != "Return") continue;
+    if (answer.choice == "Menu") return;
+    if (answer.choice == "Print") {
+      PrintScreen(session, 4, 23);
+    } else if (answer.choice == "Predict") {
+      PredictionLoop(session, data, state.detail, x);
+    }
+  }
+}
+
+}  // namespace tabulor

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "correlation/correlation_state.hpp"
+#include "dataset/data_set.hpp"
+#include "distribution/statistics_library.hpp"
+#include "tables/stat_tables.hpp"
+
+namespace tabulor {
+
+// Every figure of the detail report into state.detail, and the scatter plot into state.plot.
+// Needs at least two records; the report refuses fewer.
+void ComputeCorrelationDetail(const DataSet& data, StatTables& tables, CorrelationState& state,
+                              std::int16_t x, std::int16_t y, bool pearson);
+
+// The normal factors of the 99, 95, 90 and 80 percent bands, held in single precision.
+inline constexpr std::array<float, 5> kConfidenceFactors{0.0f, 2.57f, 1.96f, 1.64f, 1.28f};
+
+struct Prediction {
+  double xPrime = 0;
+  double yPrime = 0;
+  std::array<Bounds, 5> bands{};  // [1..4] in the order of kConfidenceFactors
+};
+Prediction PredictY(const CorrelationDetailResults& detail, double xPrime);
+
+}  // namespace tabulor

@@ -1,0 +1,91 @@
+#include "correlation/correlation_list_building.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "correlation/pair_statistics.hpp"
+
+namespace tabulor {
+
+namespace {
+
+CorrelationEntry EntryOfPair(const DataSet& data, std::int16_t x, std::int16_t y, bool pearson) {
+  PairStatistics pair = StatisticsOfPair(data, x, y, pearson);
+  CorrelationEntry entry;
+  entry.x = x;
+  entry.y = y;
+  entry.rShown = pair.rShown;
+  entry.lineShown = pair.lineShown;
+  if (pair.rShown) entry.r = pair.r;
+  if (pair.lineShown) {
+    entry.slope = pair.Slope;
+    entry.intercept = pair.Intercept;
+  }
+  return entry;
+}
+
+double Strength(const CorrelationEntry& entry) {
+  return entry.rShown ? std::fabs(entry.r) : -1;
+}
+
+bool IsNumeric(const DataSet& data, std::int16_t v) {
+  return data.VarType[static_cast<std::size_t>(v)] == "Numeric";
+}
+
+void StoreList(const std::vector<CorrelationEntry>& entries, CorrelationList& list) {
+  list = CorrelationList{};
+  list.PairCount = static_cast<std::int16_t>(entries.size());
+  list.CorrCount = std::min(list.PairCount, kCorrelationListSize);
+  for (std::int16_t j = 1; j <= list.CorrCount; ++j) {
+    const CorrelationEntry& entry = entries[static_cast<std::size_t>(j - 1)];
+    auto slot = static_cast<std::size_t>(j);
+    list.CorrX[slot] = entry.x;
+    list.CorrY[slot] = entry.y;
+    list.CorrR[slot] = entry.r;
+    list.CorrSlope[slot] = entry.slope;
+    list.CorrIntercept[slot] = entry.intercept;
+    list.CorrRShown[slot] = entry.rShown;
+    list.CorrLineShown[slot] = entry.lineShown;
+  }
+}
+
+}  // namespace
+
+void OrderByStrength(std::vector<CorrelationEntry>& entries) {
+  // The exchange sort of neighbours keeps entries of equal strength in their order.
+  const std::size_t count = entries.size();
+  for (std::size_t pass = 1; pass < count; ++pass) {
+    for (std::size_t j = 0; j + 1 < count; ++j) {
+      if (Strength(entries[j]) < Strength(entries[j + 1])) std::swap(entries[j], entries[j + 1]);
+    }
+  }
+}
+
+void BuildOneToAllList(const DataSet& data, CorrelationList& list, std::int16_t x, bool pearson) {
+  std::vector<CorrelationEntry> entries;
+  for (std::int16_t v = 1; v <= data.VariableCount; ++v) {
+    if (IsNumeric(data, v) && v != x) entries.push_back(EntryOfPair(data, x, v, pearson));
+  }
+  OrderByStrength(entries);
+  StoreList(entries, list);
+}
+
+void BuildAllToAllList(const DataSet& data, CorrelationList& list, bool pearson) {
+  std::vector<CorrelationEntry> entries;
+  auto listed = [&entries](std::int16_t x, std::int16_t y) {
+    return std::any_of(entries.begin(), entries.end(),
+                       [x, y](const CorrelationEntry& e) { return e.x == x && e.y == y; });
+  };
+  for (std::int16_t v = 1; v <= data.VariableCount; ++v) {
+    if (!IsNumeric(data, v)) continue;
+    for (std::int16_t w = 1; w <= data.VariableCount; ++w) {
+      if (listed(w, v) || w == v || !IsNumeric(data, w)) continue;
+      entries.push_back(EntryOfPair(data, v, w, pearson));
+    }
+  }
+  OrderByStrength(entries);
+  StoreList(entries, list);
+}
+
+}  // namespace tabulor

@@ -1,0 +1,251 @@
+#include <memory>
+#include <string>
+
+#include "correlation/correlation_list_building.hpp"
+#include "correlation/correlation_reports.hpp"
+#include "correlation/pair_statistics.hpp"
+#include "correlation/report_text.hpp"
+#include "shell/error_notice.hpp"
+#include "shell/menu_bar.hpp"
+#include "shell/printer_channel.hpp"
+#include "shell/printing.hpp"
+#include "shell/screen_routines.hpp"
+#include "shell/text_functions.hpp"
+
+namespace tabulor {
+
+namespace {
+
+constexpr std::string_view kScreenR = "#.######-";
+constexpr std::string_view kScreenLine = "##########.######-";
+constexpr int kPageRows = 10;
+
+const std::string& NameOf(const DataSet& data, std::int16_t v) {
+  return data.VarName[static_cast<std::size_t>(v)];
+}
+
+std::string ShortName(const DataSet& data, std::int16_t v) {
+  return PaddedRight(RemoveBlanks(NameOf(data, v)), 10);
+}
+
+// The list refuses to run without two records, since no pair then has a coefficient.
+bool RefuseTooFewRecords(Session& session, const DataSet& data) {
+  if (data.RecordCount == 0) {
+    ShowErrorNotice(session, "The data set has no records.");
+    return true;
+  }
+  if (data.RecordCount < 2) {
+    ShowErrorNotice(session, "A correlation needs at least two records.");
+    return true;
+  }
+  return false;
+}
+
+// What row 3 says about a list that is cut short or has entries without a coefficient.
+std::string ListNote(const CorrelationList& list) {
+  int withoutR = 0;
+  for (std::int16_t j = 1; j <= list.CorrCount; ++j) {
+    if (!list.CorrRShown[static_cast<std::size_t>(j)]) ++withoutR;
+  }
+  std::string note;
+  if (list.PairCount > list.CorrCount) {
+    note = "Only the " + std::to_string(list.CorrCount) + " strongest of " +
+           std::to_string(list.PairCount) + " pairs are listed";
+    if (withoutR > 0) note += "; " + std::to_string(withoutR) + " of them have no r";
+    return note + ".";
+  }
+  if (withoutR == 1) return "1 pair has no r: a variable with a single value, or values too large.";
+  if (withoutR > 1) {
+    return std::to_string(withoutR) +
+           " pairs have no r: a variable with a single value, or values too large.";
+  }
+  return note;
+}
+
+std::string PrintedTitle(bool pearson) {
+  return std::string(pearson ? 13 : 12, ' ') + std::string(CorrelationTitle(pearson));
+}
+
+void ShowOneToAllPage(Session& session, const DataSet& data, const CorrelationList& list) {
+  for (int k = 1; k <= kPageRows; ++k) {
+    int j = list.ListTop + k;
+    int row = 9 + k;
+    session.PrintAt(row, 1, BlankRecord);
+    if (j > list.CorrCount) continue;
+    auto slot = static_cast<std::size_t>(j);
+    session.PrintAt(row, 1, ShortName(data, list.CorrY[slot]));
+    session.PrintAt(row, 15, FigureText(kScreenR, list.CorrR[slot], list.CorrRShown[slot]));
+    session.PrintAt(row, 26,
+                    FigureText(kScreenLine, list.CorrSlope[slot], list.CorrLineShown[slot]));
+    session.PrintAt(row, 46,
+                    FigureText(kScreenLine, list.CorrIntercept[slot], list.CorrLineShown[slot]));
+  }
+}
+
+void ShowAllToAllPage(Session& session, const DataSet& data, const CorrelationList& list) {
+  for (int k = 1; k <= kPageRows; ++k) {
+    int j = list.ListTop + k;
+    int row = 9 + k;
+    session.PrintAt(row, 1, BlankRecord);
+    if (j > list.CorrCount) continue;
+    auto slot = static_cast<std::size_t>(j);
+    session.PrintAt(row, 1, ShortName(data, list.CorrX[slot]));
+    session.PrintAt(row, 17, ShortName(data, list.CorrY[slot]));
+    session.PrintAt(row, 33, FigureText(kScreenR, list.CorrR[slot], list.CorrRShown[slot]));
+  }
+}
+
+void PrintOneToAll(Session& session, const DataSet& data, const CorrelationList& list,
+                   std::int16_t x, bool pearson) {
+  // No notice and no test of the printer; a failed write only leaves ErrorFlag "Yes".
+  session.ErrorFlag = "No";
+  PrinterChannel printer(session, "LPT1:");
+  printer.WriteLine(PrintedTitle(pearson));
+  printer.WriteLine();
+  printer.WriteLine("1 to All: Independent(X): " + NameOf(data, x));
+  printer.WriteLine();
+  printer.WriteLine("Dependent(Y)  r       Slope             Y Intersect");
+  printer.WriteLine("------------  ------  ----------------  ----------------");
+  for (std::int16_t j = 1; j <= list.CorrCount; ++j) {
+    auto slot = static_cast<std::size_t>(j);
+    printer.WriteLine(
+        PaddedRight(NameOf(data, list.CorrY[slot]), 10) + "    " +
+        FigureText("#.####-  ", list.CorrR[slot], list.CorrRShown[slot]) +
+        FigureText("##########.####-  ", list.CorrSlope[slot], list.CorrLineShown[slot]) +
+        FigureText("##########.####-  ", list.CorrIntercept[slot], list.CorrLineShown[slot]));
+  }
+  printer.Close();
+}
+
+void PrintAllToAll(Session& session, const DataSet& data, const CorrelationList& list,
+                   bool pearson) {
+  session.ErrorFlag = "No";
+  auto printer = std::make_unique<PrinterChannel>(session, "LPT1:");
+  for (;;) {
+    printer->WriteLine();
+    if (session.ErrorFlag != "Yes") break;
+    if (PrinterError(session) == "Abort") {
+      printer->Close();
+      session.ErrorFlag = "No";  // the failure has been answered
+      return;
+    }
+    // A job that has failed stays failed, so Retry opens the printer afresh.
+    printer->Close();
+    printer.reset();
+    session.ErrorFlag = "No";
+    printer = std::make_unique<PrinterChannel>(session, "LPT1:");
+  }
+  ShowTextLine(session, 3, 1, "Printing...");
+  printer->WriteLine(PrintedTitle(pearson));
+  printer->WriteLine();
+  printer->WriteLine("All to All");
+  printer->WriteLine();
+  printer->WriteLine("Independent(X)  Dependent(Y)    r");
+  printer->WriteLine("--------------  --------------  --------");
+  for (std::int16_t j = 1; j <= list.CorrCount; ++j) {
+    auto slot = static_cast<std::size_t>(j);
+    printer->WriteLine(PaddedRight(NameOf(data, list.CorrX[slot]), 10) + "      " +
+                       PaddedRight(NameOf(data, list.CorrY[slot]), 10) + "      " +
+                       FigureText(kScreenR, list.CorrR[slot], list.CorrRShown[slot]));
+  }
+  printer->WriteLine("\f");
+  printer->Close();
+  ClearLine(session, 3);
+}
+
+}  // namespace
+
+void CorrelationOneToAll(Program& program, std::int16_t x, std::string_view method) {
+  Session& session = program.session;
+  const DataSet& data = program.data;
+  CorrelationList& list = program.correlation.list;
+  session.ErrorFlag = "No";
+  list = CorrelationList{};
+  if (RefuseTooFewRecords(session, data)) return;
+  const bool pearson = IsPearson(method);
+
+  OneMomentPlease(session);
+  BuildOneToAllList(data, list, x, pearson);
+
+  ClearLines(session, 3, 23);
+  session.PrintAt(4, 13, CorrelationTitle(pearson));
+  session.PrintAt(6, 1, "1 to All: Independent(X): " + NameOf(data, x));
+  session.PrintAt(8, 1, "Dependent(Y)  r         Slope               Y Intersect");
+  session.PrintAt(9, 1, "------------  --------  ------------------  ------------------");
+  list.ListTop = 0;
+  ShowOneToAllPage(session, data, list);
+  const std::string note = ListNote(list);
+
+  for (;;) {
+    ClearLine(session, 3);
+    if (!note.empty()) ShowTextLine(session, 3, 1, note);
+    ClearLine(session, 2);
+    session.CurrentReport = "Corr1toAll";
+    MenuAnswer answer = MenuBar(session, 2, 1, "Menu Print", program.correlation.OneToAllMenuIndex);
+    if (answer.keyName == "UpArrow") {
+      if (list.ListTop != 0) {
+        list.ListTop = static_cast<std::int16_t>(list.ListTop - kPageRows);
+        ShowOneToAllPage(session, data, list);
+      }
+    } else if (answer.keyName == "DownArrow") {
+      if (list.ListTop != 30) {
+        list.ListTop = static_cast<std::int16_t>(list.ListTop + kPageRows);
+        ShowOneToAllPage(session, data, list);
+      }
+    } else if (answer.keyName == "Escape" ||
+               (answer.keyName == "Return" && answer.choice == "Menu")) {
+      session.CurrentReport = "";
+      return;
+    } else if (answer.keyName == "Return" && answer.choice == "Print") {
+      PrintOneToAll(session, data, list, x, pearson);
+    }
+  }
+}
+
+void CorrelationAllToAll(Program& program, std::string_view method) {
+  Session& session = program.session;
+  const DataSet& data = program.data;
+  CorrelationList& list = program.correlation.list;
+  session.ErrorFlag = "No";
+  list = CorrelationList{};
+  if (RefuseTooFewRecords(session, data)) return;
+  const bool pearson = IsPearson(method);
+
+  OneMomentPlease(session);
+  session.CurrentReport = "CorrAlAl";
+  BuildAllToAllList(data, list, pearson);
+
+  ClearLines(session, 3, 23);
+  session.PrintAt(4, 13, CorrelationTitle(pearson));
+  session.PrintAt(6, 1, "All to All;");
+  session.PrintAt(8, 1, "Independent(X)  Dependent(Y)    r");
+  session.PrintAt(9, 1, "--------------  --------------  --------");
+  list.ListTop = 0;
+  ShowAllToAllPage(session, data, list);
+  const std::string note = ListNote(list);
+
+  for (;;) {
+    if (!note.empty()) ShowTextLine(session, 3, 1, note);
+    ClearLine(session, 2);
+    MenuAnswer answer = MenuBar(session, 2, 1, "Menu Print", program.correlation.AllToAllMenuIndex);
+    if (answer.keyName == "PageUp") {
+      if (list.ListTop != 0) {
+        list.ListTop = static_cast<std::int16_t>(list.ListTop - kPageRows);
+        ShowAllToAllPage(session, data, list);
+      }
+    } else if (answer.keyName == "PageDown") {
+      if (list.ListTop != 190) {
+        list.ListTop = static_cast<std::int16_t>(list.ListTop + kPageRows);
+        ShowAllToAllPage(session, data, list);
+      }
+    } else if (answer.keyName == "Escape" ||
+               (answer.keyName == "Return" && answer.choice == "Menu")) {
+      session.CurrentReport = "";
+      return;
+    } else if (answer.keyName == "Return" && answer.choice == "Print") {
+      PrintAllToAll(session, data, list, pearson);
+    }
+  }
+}
+
+}  // namespace tabulor

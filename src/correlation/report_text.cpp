@@ -1,0 +1,18 @@
+#include "correlation/report_text.hpp"
+
+#include <cmath>
+
+#include "shell/number_picture.hpp"
+
+namespace tabulor {
+
+std::string_view CorrelationTitle(bool pearson) {
+  return pearson ? kPearsonTitle : kSpearmanTitle;
+}
+
+std::string FigureText(std::string_view picture, double value, bool shown) {
+  if (!shown || !std::isfinite(value)) return std::string(picture.size(), ' ');
+  return FormatPicture(picture, value);
+}
+
+}  // namespace tabulor

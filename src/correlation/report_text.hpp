@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tabulor {
+
+// The spaced-out titles of the correlation screens and printouts.
+inline constexpr std::string_view kPearsonTitle =
+    "P e a r s o n   C o r r e l a t i o n   A n a l y s i s";
+inline constexpr std::string_view kSpearmanTitle =
+    "S p e a r m a n   C o r r e l a t i o n   A n a l y s i s";
+std::string_view CorrelationTitle(bool pearson);
+
+// The value in the picture, or as many blanks as the picture is wide when it is not shown.
+std::string FigureText(std::string_view picture, double value, bool shown);
+
+}  // namespace tabulor

@@ -1,0 +1,142 @@
+#include <algorithm>
+#include <string>
+
+#include "anova/group_building.hpp"
+#include "crosstab/crosstab_counts.hpp"
+#include "crosstab/crosstab_reports.hpp"
+#include "distribution/record_ordering.hpp"
+#include "shell/error_notice.hpp"
+#include "shell/menu_bar.hpp"
+#include "shell/number_picture.hpp"
+#include "shell/screen_routines.hpp"
+#include "tables/critical_values.hpp"
+
+namespace tabulor {
+
+namespace {
+
+// At most 5 X categories (11 columns each, from column 15) and 4 Y categories (3 rows each,
+// from row 10) are shown, starting after the scroll offsets.
+void DrawCrosstabTable(Session& session, const CrosstabState& s, std::int16_t columnOffset,
+                       std::int16_t rowOffset) {
+  ClearLines(session, 7, 23);
+  const std::int16_t firstColumn = static_cast<std::int16_t>(columnOffset + 1);
+  const std::int16_t lastColumn = std::min<std::int16_t>(columnOffset + 5, s.CrossXCount);
+  const std::int16_t firstRow = static_cast<std::int16_t>(rowOffset + 1);
+  const std::int16_t lastRow = std::min<std::int16_t>(rowOffset + 4, s.CrossYCount);
+
+  session.Locate(8, 15);
+  for (std::int16_t b = firstColumn; b <= lastColumn; ++b)
+    session.Print(s.CrossXLabel[b] + " ");
+  session.Print("Total");
+
+  int shownRows = 0;
+  for (std::int16_t a = firstRow; a <= lastRow; ++a, ++shownRows) {
+    const int row = 10 + 3 * shownRows;
+    session.PrintAt(row, 1, s.CrossYLabel[a] + " O:");
+    session.Locate(row, 15);
+    for (std::int16_t b = firstColumn; b <= lastColumn; ++b) {
+      session.Print(FormatPicture("###        ", s.CrossObserved[a][b]));
+    }
+    session.Print(FormatPicture("###        ", s.CrossRowTotal[a]));
+    session.PrintAt(row + 1, 1, "           T:");
+    session.Locate(row + 1, 15);
+    for (std::int16_t b = firstColumn; b <= lastColumn; ++b) {
+      session.Print(FormatPicture("###.####   ", s.CrossExpected[a][b]));
+    }
+  }
+
+  const int totalsRow = 10 + 3 * shownRows;
+  session.PrintAt(totalsRow, 1, "      Totals: ");
+  session.Locate(totalsRow, 15);
+  for (std::int16_t b = firstColumn; b <= lastColumn; ++b) {
+    session.Print(FormatPicture("###        ", s.CrossColumnTotal[b]));
+  }
+  session.Print(FormatPicture("###", s.CrossGrandTotal));
+}
+
+void DrawCrosstabHeading(Program& program, std::int16_t x, std::int16_t y, std::int16_t df,
+                         double chiSquare) {
+  Session& session = program.session;
+  ClearLines(session, 3, 23);
+  session.PrintAt(4, 23, "C r o s s t a b   A n a l y s i s");
+  session.PrintAt(6, 1, "X: " + program.data.VarName[x] + "  Y: " + program.data.VarName[y]);
+  session.PrintAt(6, 29, "d.f.: " + FormatPicture("###", df));
+  session.PrintAt(
+      6, 42,
+      "Chi-Square: " + FormatPicture("###.####-", chiSquare) + " " + program.crosstab.CrossPText);
+}
+
+}  // namespace
+
+void CrossTabulation(Program& program, std::int16_t x, std::int16_t y) {
+  Session& session = program.session;
+  DataSet& data = program.data;
+  CrosstabState& s = program.crosstab;
+
+  if (data.RecordCount < 1) {
+    ShowErrorNotice(session, "There are no records to analyze.");
+    return;
+  }
+
+  // Categories
+  OneMomentPlease(session);
+  session.CurrentReport = "Crosstab";
+  std::int16_t columnOffset = 0;
+  std::int16_t rowOffset = 0;
+  const std::int16_t menuIndex = s.CrosstabMenuIndex;
+  s = CrosstabState{};
+  s.CrosstabMenuIndex = menuIndex;
+
+  session.ErrorFlag = "No";
+  SortRecordsByVariable(data, x, 1, data.RecordCount);
+  GroupLabels xLabels = BuildGroupLabels(program, x);
+  if (session.ErrorFlag == "Yes") {
+    session.CurrentReport = "";
+    return;
+  }
+  s.CrossXLabel = xLabels.labels;
+  s.CrossXCount = xLabels.count;
+
+  session.ErrorFlag = "No";
+  SortRecordsByVariable(data, y, 1, data.RecordCount);
+  GroupLabels yLabels = BuildGroupLabels(program, y);
+  if (session.ErrorFlag == "Yes") {
+    session.CurrentReport = "";
+    return;
+  }
+  s.CrossYLabel = yLabels.labels;
+  s.CrossYCount = yLabels.count;
+  RestoreRecordOrder(data);
+
+  // Counting and statistics
+  CrosstabFigures figures = CountCrosstab(s, data, x, y);
+  s.CrossPText = ChiSquareText(program.tables, figures.df, figures.chiSquare);
+
+  DrawCrosstabHeading(program, x, y, figures.df, figures.chiSquare);
+  DrawCrosstabTable(session, s, columnOffset, rowOffset);
+
+  for (;;) {
+    ClearLine(session, 2);
+    MenuAnswer answer = MenuBar(session, 2, 1, "Menu Print", s.CrosstabMenuIndex);
+    const std::string& key = answer.keyName;
+    if (key == "Escape" || (key == "Return" && answer.choice == "Menu")) break;
+    if (key == "Return" && answer.choice == "Print") {
+      PrintCrosstab(program, x, y, figures.df, figures.chiSquare);
+      continue;
+    }
+    if (key == "AltLeftArrow") {
+      if (columnOffset != 0) columnOffset = static_cast<std::int16_t>(columnOffset - 5);
+    } else if (key == "AltRightArrow") {
+      if (columnOffset != 5) columnOffset = static_cast<std::int16_t>(columnOffset + 5);
+    } else if (key == "AltUpArrow") {
+      if (rowOffset != 0) rowOffset = static_cast<std::int16_t>(rowOffset - 4);
+    } else if (key == "AltDownArrow") {
+      if (rowOffset != 8) rowOffset = static_cast<std::int16_t>(rowOffset + 4);
+    }
+    DrawCrosstabTable(session, s, columnOffset, rowOffset);
+  }
+  session.CurrentReport = "";
+}
+
+}  // namespace tabulor

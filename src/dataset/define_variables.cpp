@@ -1,0 +1,203 @@
+#include <algorithm>
+#include <cmath>
+
+#include "dataset/commands.hpp"
+#include "dataset/data_set_routines.hpp"
+#include "dataset/grid.hpp"
+#include "dataset/variable_deletion.hpp"
+#include "shell/help_line.hpp"
+#include "shell/input_field.hpp"
+#include "shell/menu_bar.hpp"
+#include "shell/number_text.hpp"
+#include "shell/screen_routines.hpp"
+#include "shell/text_functions.hpp"
+
+namespace tabulor {
+
+namespace {
+
+enum class Step { kWidth, kName, kType, kCommit, kAnother };
+
+// Defines variables first, first + 1, ... until the user stops; Define is left afterwards.
+void DefinitionLoop(Program& program, std::int16_t first) {
+  Session& session = program.session;
+  DataSet& data = program.data;
+  ShowHelpLine(session, 2);
+  std::int16_t i = first;
+  Step step = Step::kWidth;
+  while (i <= kMaxVariables) {
+    switch (step) {
+      case Step::kWidth: {
+        ClearLine(session, 2);
+        const FieldAnswer answer = InputField(
+            session, 2, 1, "Variable " + NumberToText(static_cast<int>(i)) + " width (1-10):", 2,
+            "8", "Numeric");
+        if (answer.keyName == "Escape") {
+          if (i == 1) return;
+          --i;
+          ClearLine(session, 2);
+          step = Step::kAnother;
+          break;
+        }
+        // Range first, so that no typed number reaches the 16-bit width unchecked.
+        const double width = std::round(TextToNumber(answer.result));
+        if (!(width >= 1 && width <= 10)) {
+          ShowMessage(session, 3, 11, "Variables can range from 1 to 10 characters wide.");
+          break;
+        }
+        data.VarWidth[i] = static_cast<std::int16_t>(width);
+        const auto start =
+            static_cast<std::int16_t>(data.VarStart[i - 1] + data.VarWidth[i - 1] + 1);
+        if (start + data.VarWidth[i] > RecordWidth) {
+          const int room = std::max(0, RecordWidth - start);
+          ShowMessage(session, 3, 10, "Only room for" + NumberToText(room) + " more character(s)");
+          break;
+        }
+        data.VarStart[i] = start;
+        ClearLine(session, 3);
+        step = Step::kName;
+        break;
+      }
+      case Step::kName: {
+        const FieldAnswer answer =
+            InputField(session, 2, 35, "Variable name:", data.VarWidth[i], "", "String");
+        if (answer.keyName == "Escape") {
+          ClearLineFrom(session, 2, 35);
+          ClearLine(session, 3);
+          step = Step::kWidth;
+          break;
+        }
+        std::string name = answer.result;
+        CentreName(data.VarWidth[i], name);
+        data.VarName[i] = name;
+        step = Step::kType;
+        break;
+      }
+      case Step::kType: {
+        const FieldAnswer answer = InputField(session, 2, 62, "Text/Numeric:", 1, "N", "String");
+        if (answer.keyName == "Escape") {
+          ClearLineFrom(session, 2, 62);
+          ClearLine(session, 3);
+          step = Step::kName;
+          break;
+        }
+        const std::string type = UpperCase(answer.result);
+        if (type == "N") {
+          data.VarType[i] = "Numeric";
+        } else if (type == "T") {
+          data.VarType[i] = "String";
+        } else {
+          ShowMessage(session, 3, 40, "Please use N for Numeric or T for Text.");
+          break;
+        }
+        step = Step::kCommit;
+        break;
+      }
+      case Step::kCommit:
+        ClearLine(session, 3);
+        data.VarStart[i + 1] = static_cast<std::int16_t>(data.VarStart[i] + data.VarWidth[i] + 1);
+        PadRight(data.VarWidth[i], data.VarName[i]);
+        data.VariableCount = i;
+        DrawGridHeader(program);
+        ClearLine(session, 2);
+        data.DataChanged = "Yes";
+        step = Step::kAnother;
+        break;
+      case Step::kAnother: {
+        const FieldAnswer answer =
+            InputField(session, 2, 1, "Another variable (Y/N)?", 1, "Y", "String");
+        if (answer.keyName == "Escape") return;
+        const std::string reply = UpperCase(answer.result);
+        if (reply != "Y" && reply != "N") {
+          ShowMessage(session, 3, 1, "Please enter Y for Yes or N for No.");
+          break;
+        }
+        ClearLine(session, 3);
+        if (reply == "N") return;
+        ClearLine(session, 2);
+        ++i;
+        step = Step::kWidth;
+        break;
+      }
+    }
+  }
+}
+
+void DeletionDialogue(Program& program) {
+  Session& session = program.session;
+  DataSet& data = program.data;
+  for (;;) {
+    ShowHelpLine(session, 2);
+    const FieldAnswer answer = InputField(session, 2, 40, "Variable to delete:", 10, "", "String");
+    if (answer.keyName == "Escape") return;
+    const std::int16_t v = FindVariable(data, answer.result);
+    if (v == 0) {
+      ShowMessage(session, 3, 1, "Error -- Variable not found.");
+      continue;
+    }
+    ClearLine(session, 3);
+    DeleteVariable(data, v);
+    // The editor must stand on a defined variable.
+    EditorPosition& editor = program.editor;
+    if (editor.CurrentVariable > data.VariableCount) {
+      editor.CurrentVariable = std::max<std::int16_t>(1, data.VariableCount);
+    }
+    BuildGridFrame(data);
+    DrawGridHeader(program);
+    DrawGrid(program);
+    return;
+  }
+}
+
+// Returns whether Define is to be left; false steps back to the Create/Modify menu.
+bool ChangeMenu(Program& program) {
+  Session& session = program.session;
+  for (;;) {
+    ClearLineFrom(session, 2, 28);
+    const MenuAnswer answer =
+        PromptMenu(session, 2, 18, "Change:", "Add Delete", program.define.ChangeIndex);
+    if (answer.keyName == "Escape") {
+      ClearLine(session, 2);
+      return false;
+    }
+    if (answer.keyName != "Return") continue;
+    if (answer.choice == "Add") {
+      DefinitionLoop(program, static_cast<std::int16_t>(program.data.VariableCount + 1));
+      return true;
+    }
+    if (answer.choice == "Delete") DeletionDialogue(program);
+  }
+}
+
+void CreateOrModify(Program& program) {
+  Session& session = program.session;
+  for (;;) {
+    ClearLineFrom(session, 2, 14);
+    const MenuAnswer answer =
+        MenuBar(session, 2, 1, "Create Modify", program.define.CreateModifyIndex);
+    if (answer.keyName == "Escape") return;
+    if (answer.keyName != "Return") continue;
+    if (answer.choice == "Create") {
+      AskSaveChanges(program);
+      ClearLine(session, 2);
+      NewDataSet(program);
+      DefinitionLoop(program, 1);
+      return;
+    }
+    if (answer.choice == "Modify" && ChangeMenu(program)) return;
+  }
+}
+
+}  // namespace
+
+void DefineVariables(Program& program) {
+  if (program.data.VariableCount == 0) {
+    DefinitionLoop(program, 1);
+  } else {
+    CreateOrModify(program);
+  }
+  ClearLine(program.session, 3);
+  ClearLine(program.session, 2);
+}
+
+}  // namespace tabulor

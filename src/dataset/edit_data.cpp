@@ -1,0 +1,191 @@
+#include "dataset/commands.hpp"
+#include "dataset/data_set_routines.hpp"
+#include "dataset/grid.hpp"
+#include "shell/error_notice.hpp"
+#include "shell/help_line.hpp"
+#include "shell/input_field.hpp"
+#include "shell/screen_routines.hpp"
+#include "shell/text_functions.hpp"
+
+namespace tabulor {
+
+namespace {
+
+void MoveUp(Program& program) {
+  EditorPosition& editor = program.editor;
+  if (editor.CurrentRecord == 1) {
+    program.session.Beep();
+    return;
+  }
+  --editor.CurrentRecord;
+  if (editor.CurrentRecord < editor.TopRecord) {
+    editor.TopRecord = editor.CurrentRecord;
+    DrawGrid(program);
+  } else {
+    --editor.CursorRow;
+  }
+}
+
+// Whether the cursor could move; the table ends at row 200, and the cursor with it.
+bool MoveDown(Program& program, bool resetField) {
+  EditorPosition& editor = program.editor;
+  if (editor.CurrentRecord >= kMaxRecords) {
+    program.session.Beep();
+    return false;
+  }
+  if (resetField && editor.CurrentRecord == program.data.RecordCount) editor.CurrentVariable = 1;
+  if (editor.CursorRow == GridRows) {
+    ++editor.TopRecord;
+    DrawGrid(program);
+  } else {
+    ++editor.CursorRow;
+  }
+  ++editor.CurrentRecord;
+  return true;
+}
+
+void GoToLastRecord(Program& program) {
+  EditorPosition& editor = program.editor;
+  const std::int16_t last = program.data.RecordCount > 0 ? program.data.RecordCount : 1;
+  if (last > editor.TopRecord + GridRows - 1) {
+    editor.TopRecord = static_cast<std::int16_t>(last - (GridRows - 1));
+    editor.CursorRow = GridRows;
+  } else if (last < editor.TopRecord) {
+    editor.TopRecord = last;
+    editor.CursorRow = 1;
+  } else {
+    editor.CursorRow = static_cast<std::int16_t>(last - editor.TopRecord + 1);
+  }
+  editor.CurrentRecord = last;
+}
+
+void DeleteLine(Program& program) {
+  DataSet& data = program.data;
+  const std::int16_t current = program.editor.CurrentRecord;
+  if (current > data.RecordCount) return;
+  data.DataChanged = "Yes";
+  for (std::int16_t r = current; r < data.RecordCount; ++r)
+    data.RecordTable[r] = data.RecordTable[r + 1];
+  data.RecordTable[data.RecordCount] = BlankRecord;
+  DrawGrid(program);
+}
+
+// Row 200 is the end of the table: while it holds text there is no room to move records down
+// into, so Insert is refused. Below the last record of the data set the rows from the cursor
+// on move down together (row 200 is blank, so nothing is lost), rather than blanking a row that
+// may hold text.
+void InsertLine(Program& program) {
+  DataSet& data = program.data;
+  EditorPosition& editor = program.editor;
+  if (data.RecordTable[kMaxRecords] != BlankRecord) {
+    program.session.Beep();
+    return;
+  }
+  const std::int16_t current = editor.CurrentRecord;
+  const std::int16_t last = current <= data.RecordCount ? data.RecordCount : kMaxRecords - 1;
+  data.DataChanged = "Yes";
+  for (std::int16_t r = last; r >= current; --r)
+    data.RecordTable[r + 1] = data.RecordTable[r];
+  data.RecordTable[current] = BlankRecord;
+  editor.CurrentVariable = 1;
+  DrawGrid(program);
+}
+
+}  // namespace
+
+void EditData(Program& program) {
+  Session& session = program.session;
+  DataSet& data = program.data;
+  EditorPosition& editor = program.editor;
+
+  if (data.VariableCount == 0) {
+    ShowErrorNotice(session, "No variables defined.");
+    return;
+  }
+  // A deleted variable can leave the position past the last one.
+  if (editor.CurrentVariable < 1 || editor.CurrentVariable > data.VariableCount) {
+    editor.CurrentVariable = 1;
+  }
+
+  DrawGrid(program);
+  ShowHelpLine(session, 3);
+  ShowRecordHighlighted(program);
+  for (;;) {
+    CountRecords(data);
+    session.Normal();
+    ClearLine(session, 2);
+
+    const std::int16_t v = editor.CurrentVariable;
+    const std::string prompt = "Line" + data.GridLines[editor.CursorRow + 2].substr(0, 3) + " " +
+                               RemoveBlanks(data.VarName[v]) + ":";
+    const std::string field = FieldText(data, v, editor.CurrentRecord);
+    const FieldAnswer answer =
+        InputField(session, 2, 1, prompt, data.VarWidth[v], field, data.VarType[v]);
+    if (answer.result != field) data.DataChanged = "Yes";
+
+    const std::string& key = answer.keyName;
+    if (key == "Escape") {
+      ClearLine(session, 3);
+      ClearLine(session, 2);
+      ShowRecordPlain(program);
+      return;
+    }
+    if (key == "Delete") {
+      DeleteLine(program);
+    } else if (key == "Insert") {
+      InsertLine(program);
+    } else {
+      WriteField(data, v, editor.CurrentRecord, answer.result);
+      ShowRecordPlain(program);
+      if (key == "Return") {
+        if (v == data.VariableCount) {
+          // At row 200 the cursor stays on its cell.
+          const std::int16_t before = editor.CurrentVariable;
+          editor.CurrentVariable = 1;
+          if (!MoveDown(program, false)) editor.CurrentVariable = before;
+        } else {
+          ++editor.CurrentVariable;
+        }
+      } else if (key == "RightArrow") {
+        editor.CurrentVariable = v == data.VariableCount ? 1 : static_cast<std::int16_t>(v + 1);
+      } else if (key == "LeftArrow") {
+        editor.CurrentVariable = v == 1 ? data.VariableCount : static_cast<std::int16_t>(v - 1);
+      } else if (key == "UpArrow") {
+        MoveUp(program);
+      } else if (key == "DownArrow") {
+        MoveDown(program, true);
+      } else if (key == "PageDown") {
+        if (editor.CurrentRecord + GridRows <= data.RecordCount) {
+          editor.TopRecord = static_cast<std::int16_t>(editor.TopRecord + GridRows);
+          editor.CurrentRecord = static_cast<std::int16_t>(editor.CurrentRecord + GridRows);
+        } else {
+          GoToLastRecord(program);
+        }
+        DrawGrid(program);
+      } else if (key == "PageUp") {
+        if (editor.TopRecord - GridRows >= 1) {
+          editor.TopRecord = static_cast<std::int16_t>(editor.TopRecord - GridRows);
+          editor.CurrentRecord = static_cast<std::int16_t>(editor.CurrentRecord - GridRows);
+        } else {
+          editor.TopRecord = 1;
+          editor.CurrentRecord = 1;
+          editor.CursorRow = 1;
+        }
+        DrawGrid(program);
+      } else if (key == "Home") {
+        editor.TopRecord = 1;
+        editor.CurrentRecord = 1;
+        editor.CursorRow = 1;
+        editor.CurrentVariable = 1;
+        DrawGrid(program);
+      } else if (key == "End") {
+        GoToLastRecord(program);
+        editor.CurrentVariable = 1;
+        DrawGrid(program);
+      }
+    }
+    ShowRecordHighlighted(program);
+  }
+}
+
+}  // namespace tabulor

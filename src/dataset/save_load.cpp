@@ -1,0 +1,140 @@
+#include <optional>
+#include <string>
+
+#include "dataset/commands.hpp"
+#include "dataset/data_set_file.hpp"
+#include "dataset/data_set_routines.hpp"
+#include "dataset/grid.hpp"
+#include "dataset/unsaved_rows.hpp"
+#include "shell/help_line.hpp"
+#include "shell/input_field.hpp"
+#include "shell/number_text.hpp"
+#include "shell/screen_routines.hpp"
+#include "shell/text_functions.hpp"
+
+namespace tabulor {
+namespace {
+
+// The file is opened by the typed name without the blanks that pad it to the field.
+std::string FileNameForOpening(const std::string& typed) {
+  std::size_t end = typed.find_last_not_of(' ');
+  return end == std::string::npos ? std::string() : typed.substr(0, end + 1);
+}
+
+// Asks a Y/N question on row 2 until one of the two is typed; true for Y.
+bool AskYesNo(Session& session, const std::string& prompt) {
+  for (;;) {
+    FieldAnswer answer = InputField(session, 2, 1, prompt, 1, "", "String");
+    ClearLine(session, 3);
+    std::string reply = UpperCase(answer.result);
+    if (reply == "Y" || reply == "N") {
+      ClearLine(session, 2);
+      return reply == "Y";
+    }
+    ShowMessage(session, 3, 1, "Please enter Y for Yes or N for No.");
+  }
+}
+
+std::string RefusalMessage(const std::string& name, const DataSetFileCheck& check) {
+  std::string where;
+  if (check.line > 0) where = "line " + RemoveBlanks(NumberToText(check.line)) + ": ";
+  return "Error -- " + name + " is not a data set file (" + where + check.refusal + ").";
+}
+
+}  // namespace
+
+std::int16_t BlankRowAboveText(const DataSet& data) {
+  std::int16_t blankRow = 0;
+  for (std::int16_t r = 1; r <= kMaxRecords; ++r) {
+    if (data.RecordTable[r] == BlankRecord) {
+      if (blankRow == 0) blankRow = r;
+    } else if (blankRow != 0) {
+      return blankRow;
+    }
+  }
+  return 0;
+}
+
+bool ConfirmRowsBelowBlank(Program& program, std::string_view action) {
+  std::int16_t blankRow = BlankRowAboveText(program.data);
+  if (blankRow == 0) return true;
+  Session& session = program.session;
+  session.Beep();
+  ClearLine(session, 2);
+  return AskYesNo(session, "Rows below blank row" + NumberToText(static_cast<int>(blankRow)) +
+                               " are not saved.  " + std::string(action) + " anyway? (Y/N):");
+}
+
+bool SaveDataSet(Program& program) {
+  Session& session = program.session;
+  DataSet& data = program.data;
+  if (!ConfirmRowsBelowBlank(program, "Save")) return false;
+
+  // The answer stands however the field ends: Escape does not cancel.
+  FieldAnswer answer = InputField(session, 2, 1, "SAVE: Enter array name:", 8, data.DataFileName,
+                                  "String");
+  data.DataFileName = answer.result;
+  OneMomentPlease(session);
+  bool written =
+      session.files.ReplaceWhole(FileNameForOpening(data.DataFileName), FormatDataSetFile(data));
+  if (written) data.DataChanged = "No";
+  DrawGrid(program);
+  ClearLine(session, 2);
+  if (!written) {
+    // The work must not be taken for saved: DataChanged keeps its "Yes".
+    ShowMessage(session, 3, 1, "Error -- " + data.DataFileName + " could not be saved.");
+  }
+  return written;
+}
+
+void LoadDataSet(Program& program) {
+  Session& session = program.session;
+  DataSet& data = program.data;
+  for (;;) {
+    ShowHelpLine(session, 2);
+    AskSaveChanges(program);
+    FieldAnswer answer = InputField(session, 2, 1, "LOAD: Enter array name:", 8, "", "String");
+    data.DataFileName = answer.result;
+    if (answer.keyName == "Escape") {
+      ClearLine(session, 2);
+      return;
+    }
+
+    session.ErrorFlag = "No";
+    ClearLine(session, 3);
+    std::optional<std::string> bytes = session.files.ReadWhole(FileNameForOpening(data.DataFileName));
+    if (!bytes) {
+      ShowMessage(session, 3, 1, "Error -- " + data.DataFileName + " not found.");
+      continue;
+    }
+    // The whole file is checked before the data set in memory is given up.
+    DataSetFileCheck check = CheckDataSetFile(*bytes);
+    if (!check.refusal.empty()) {
+      ShowMessage(session, 3, 1, RefusalMessage(FileNameForOpening(data.DataFileName), check));
+      continue;
+    }
+
+    NewDataSet(program);
+    OneMomentPlease(session);
+    TakeDataSetFile(check.file, data);
+    DrawGridHeader(program);
+    DrawGrid(program);
+    ClearLine(session, 2);
+    return;
+  }
+}
+
+void AskSaveChanges(Program& program) {
+  Session& session = program.session;
+  DataSet& data = program.data;
+  if (data.DataChanged == "Yes") {
+    session.Beep();
+    // A save that fails asks again rather than dropping the changes.
+    while (AskYesNo(session, "Current array has changed.  Save? (Y/N):") &&
+           !SaveDataSet(program)) {
+    }
+  }
+  data.DataChanged = "No";
+}
+
+}  // namespace tabulor

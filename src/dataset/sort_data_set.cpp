@@ -1,0 +1,54 @@
+#include <string>
+
+#include "dataset/commands.hpp"
+#include "dataset/data_set_routines.hpp"
+#include "dataset/grid.hpp"
+#include "distribution/record_ordering.hpp"
+#include "shell/input_field.hpp"
+#include "shell/number_text.hpp"
+#include "shell/screen_routines.hpp"
+#include "shell/text_functions.hpp"
+
+namespace tabulor {
+
+void SortDataSet(Program& program) {
+  Session& session = program.session;
+  DataSet& data = program.data;
+  data.SortKeyList.fill(0);
+  std::string keyNames;
+
+  for (std::int16_t k = 1; k <= data.VariableCount; ++k) {
+    std::string number = NumberToText(static_cast<int>(k));
+    std::string prompt = "Enter sort key" + number + ":";
+    std::string word;
+    for (;;) {
+      ClearLine(session, 2);
+      FieldAnswer answer = InputField(session, 2, 1, prompt, 10, "", "String");
+      if (answer.keyName == "Escape") {
+        ClearLine(session, 2);
+        ClearLine(session, 3);
+        return;
+      }
+      word = FirstWord(answer.result);
+      if (word.empty()) break;
+      data.SortKeyList[k] = FindVariable(data, word);
+      if (data.SortKeyList[k] != 0) break;
+      prompt = word + " not a variable. Reenter sort key" + number + ":";
+    }
+    if (word.empty()) break;
+    keyNames += RemoveBlanks(data.VarName[data.SortKeyList[k]]) + " ";
+    ShowTextLine(session, 3, 1, keyNames);
+  }
+
+  ClearLine(session, 2);
+  OneMomentPlease(session);
+  data.DataChanged = "Yes";
+  SortRecords(data, 1, data.RecordCount);
+  // The sorted order is the one later temporary sorts put back.
+  for (std::int16_t i = 1; i <= kMaxRecords; ++i) data.RowOrder[i] = i;
+  DrawGrid(program);
+  ClearLine(session, 2);
+  ClearLine(session, 3);
+}
+
+}  // namespace tabulor

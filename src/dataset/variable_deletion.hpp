@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "dataset/data_set.hpp"
+
+namespace tabulor {
+
+// The record without the field at start (width columns) and the separator after it, padded
+// with blanks back to the record width.
+std::string RecordWithoutField(const std::string& record, std::int16_t start, std::int16_t width);
+
+// Removes variable v from the variable table and its column from records 1 to RecordCount; the
+// variables after it move left. Does not draw.
+void DeleteVariable(DataSet& data, std::int16_t v);
+
+}  // namespace tabulor

@@ -1,0 +1,94 @@
+#include "distribution/histogram.hpp"
+
+#include <algorithm>
+
+#include "dataset/data_set_routines.hpp"
+#include "shell/text_functions.hpp"
+
+namespace tabulor {
+
+Histogram BuildHistogram(const DataSet& data, std::int16_t v, std::int16_t f, std::int16_t n,
+                         double lowest, double range, double mean, double standardDeviation) {
+  Histogram h;
+  std::array<double, kHistogramClasses + 1> lowerBound{};
+  std::array<double, kHistogramClasses + 1> upperBound{};
+
+  double w = range / 10;
+  for (int i = 1; i <= kHistogramClasses; ++i) {
+    auto di = static_cast<double>(i);
+    lowerBound[i] = di * w + lowest - w;
+    h.rawMidpoints[i] = di * w - w * 0.5 + lowest;
+    upperBound[i] = di * w + lowest;
+    if (standardDeviation != 0) {
+      h.zMidpoints[i] = (h.rawMidpoints[i] - mean) / standardDeviation;
+    }
+  }
+
+  for (std::int16_t r = f; r < f + n; ++r) {
+    double x = FieldValue(data, v, r);
+    int found = 0;
+    for (int i = 1; i <= kHistogramClasses; ++i) {
+      if (lowerBound[i] <= x && x <= upperBound[i]) {
+        found = i;
+        break;
+      }
+    }
+    // Every value is counted: one that the rounded bounds miss (just above the last upper bound,
+    // in a hair's gap between two classes, or just below the first lower bound) goes to the last
+    // class whose lower bound does not exceed it, or to class 1.
+    if (found == 0) {
+      found = 1;
+      for (int i = kHistogramClasses; i >= 1; --i) {
+        if (lowerBound[i] <= x) {
+          found = i;
+          break;
+        }
+      }
+    }
+    ++h.counts[found];
+  }
+
+  std::int16_t most = *std::max_element(h.counts.begin() + 1, h.counts.end());
+  for (int i = 1; i <= kHistogramClasses; ++i) {
+    if (most <= 10) {
+      h.bars[i] = std::string(static_cast<std::size_t>(h.counts[i]), '*');
+    } else {
+      for (int k = 1; k <= 10; ++k) {
+        if (static_cast<float>(h.counts[i]) >
+            static_cast<float>(most) * static_cast<float>(k) / 10.0F) {
+          h.bars[i] += '*';
+        }
+      }
+    }
+  }
+  return h;
+}
+
+PairedHistogram BuildPairedHistogram(const DataSet& data, std::int16_t v,
+                                     const HistogramStretch& x, const HistogramStretch& y) {
+  PairedHistogram p;
+  p.x = BuildHistogram(data, v, x.first, x.count, x.lowest, x.range, x.mean,
+                       x.standardDeviation);
+  p.y = BuildHistogram(data, v, y.first, y.count, y.lowest, y.range, y.mean,
+                       y.standardDeviation);
+  for (int i = 1; i <= kHistogramClasses; ++i) {
+    std::string xBar = PaddedRight(p.x.bars[i], 10);
+    std::string yBar = PaddedRight(p.y.bars[i], 10);
+    std::string merged(10, ' ');
+    for (std::size_t k = 0; k < 10; ++k) {
+      bool xStar = xBar[k] == '*';
+      bool yStar = yBar[k] == '*';
+      if (xStar && yStar) {
+        merged[k] = '#';
+      } else if (xStar) {
+        merged[k] = 'x';
+      } else if (yStar) {
+        merged[k] = 'y';
+      }
+    }
+    p.mergedLines[i] = merged;
+  }
+  return p;
+}
+
+}  // namespace tabulor

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "dataset/data_set.hpp"
+
+namespace tabulor {
+
+inline constexpr int kHistogramClasses = 10;
+
+// Ten equal classes over one stretch's range; element 0 of every table is unused.
+struct Histogram {
+  std::array<double, kHistogramClasses + 1> rawMidpoints{};
+  // Empty when the standard deviation is 0: such a stretch has no standard units.
+  std::array<std::optional<double>, kHistogramClasses + 1> zMidpoints{};
+  std::array<std::int16_t, kHistogramClasses + 1> counts{};
+  std::array<std::string, kHistogramClasses + 1> bars;  // 0 to 10 "*"
+};
+
+// The histogram of v over rows f..f+n-1, whose lowest, range, mean and standard deviation the
+// caller has computed for the same stretch.
+Histogram BuildHistogram(const DataSet& data, std::int16_t v, std::int16_t f, std::int16_t n,
+                         double lowest, double range, double mean, double standardDeviation);
+
+// Both groups' histograms and, per class, a line of 10 characters: "x" where only the x bar
+// reaches, "y" where only the y bar does, "#" where both do.
+struct PairedHistogram {
+  Histogram x;
+  Histogram y;
+  std::array<std::string, kHistogramClasses + 1> mergedLines;
+};
+
+struct HistogramStretch {
+  std::int16_t first = 0;
+  std::int16_t count = 0;
+  double lowest = 0;
+  double range = 0;
+  double mean = 0;
+  double standardDeviation = 0;
+};
+
+PairedHistogram BuildPairedHistogram(const DataSet& data, std::int16_t v,
+                                     const HistogramStretch& x, const HistogramStretch& y);
+
+}  // namespace tabulor

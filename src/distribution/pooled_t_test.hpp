@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "tables/stat_tables.hpp"
+
+namespace tabulor {
+
+struct PooledTTestResult {
+  std::optional<double> t;             // empty without d.f. or without pooled variance
+  std::optional<std::int16_t> df;      // empty when each group has one record
+  std::string oneTailText;             // empty whenever t is
+  std::string twoTailText;
+};
+
+// Student's t for the difference of two means with pooled variance; sX and sY are the groups'
+// sums of squared deviations. nx and ny are at least 1.
+PooledTTestResult PooledTTest(StatTables& tables, double meanX, double meanY, double sX, double sY,
+                              std::int16_t nx, std::int16_t ny);
+
+}  // namespace tabulor

@@ -1,0 +1,20 @@
+#include <cstdint>
+
+#include "distribution/report_pieces.hpp"
+#include "shell/menu_bar.hpp"
+#include "shell/printing.hpp"
+
+namespace tabulor {
+
+void DistributionReportMenu(Session& session) {
+  for (;;) {
+    std::int16_t index = 1;
+    MenuAnswer answer = MenuBar(session, 2, 1, "Menu Print", index);
+    if (answer.keyName == "Escape") return;
+    if (answer.keyName != "Return") continue;
+    if (answer.choice == "Menu") return;
+    if (answer.choice == "Print") PrintScreen(session, 4, 23);
+  }
+}
+
+}  // namespace tabulor

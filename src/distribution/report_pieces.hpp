@@ -1,0 +1,15 @@
+#pragma once
+
+#include "shell/session.hpp"
+
+namespace tabulor {
+
+// The sample a value picture is built from: first when its text form is longer than second's,
+// otherwise second.
+double WiderSample(double first, double second);
+
+// The distribution reports' menu "Menu Print" on row 2, first item highlighted each time it is
+// shown; returns when the user leaves the report.
+void DistributionReportMenu(Session& session);
+
+}  // namespace tabulor

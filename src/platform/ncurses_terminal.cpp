@@ -1,0 +1,191 @@
+#include "platform/ncurses_terminal.hpp"
+
+#include <curses.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <term.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <csignal>
+#include <stdexcept>
+
+#include "platform/cp437.hpp"
+#include "platform/stop_signals.hpp"
+#include "platform/utf8.hpp"
+
+namespace tabulor {
+namespace {
+
+constexpr int kInput = STDIN_FILENO;
+constexpr int kOutput = STDOUT_FILENO;
+constexpr const char* kEnlarge = "Please enlarge the terminal to 80x25";
+
+// Text palette order (blue, green, cyan, red, ...) against the curses order (red, green, ...).
+constexpr short kPaletteToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
+                                       COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+wchar_t Glyph(std::uint8_t code) {
+  return static_cast<wchar_t>(DecodeUtf8(Cp437ToUtf8(code)));
+}
+
+// The terminfo strings that undo what curses set up, for the crash handler.
+std::string ResetSequences() {
+  std::string bytes;
+  for (const char* name : {"sgr0", "cnorm", "rmcup"}) {
+    char* value = tigetstr(const_cast<char*>(name));
+    if (value != nullptr && value != reinterpret_cast<char*>(-1)) bytes += value;
+  }
+  return bytes;
+}
+
+}  // namespace
+
+NcursesTerminal::NcursesTerminal() {
+  // Only the character type: numbers are read and written the same in every locale.
+  std::setlocale(LC_CTYPE, "");
+  termios modes{};
+  bool haveModes = ::tcgetattr(kInput, &modes) == 0;
+  // Before curses starts, so that it keeps our handlers instead of installing its own.
+  InstallStopSignals();
+  curses_ = newterm(nullptr, stdout, stdin);
+  if (curses_ == nullptr) {
+    RemoveStopSignals();
+    throw std::runtime_error("cannot start the terminal (is TERM set?)");
+  }
+  set_term(curses_);
+  running_ = true;
+  raw();
+  noecho();
+  nonl();
+  meta(stdscr, TRUE);
+  keypad(stdscr, FALSE);
+  intrflush(stdscr, FALSE);
+  typeahead(-1);  // a pending key must not cut a frame short
+  curs_set(0);
+  if (has_colors()) {
+    start_color();
+    colours_ = COLORS >= 16 ? ColourMode::kSixteen : ColourMode::kEight;
+  }
+  if (haveModes) SetCrashRestore(kOutput, ResetSequences(), kInput, modes);
+  Resize();
+}
+
+NcursesTerminal::~NcursesTerminal() { Stop(); }
+
+void NcursesTerminal::Stop() {
+  if (!running_) return;
+  running_ = false;
+  curs_set(1);
+  endwin();
+  delscreen(curses_);
+  curses_ = nullptr;
+  RemoveStopSignals();
+}
+
+std::string NcursesTerminal::PollKey(const Screen& screen) {
+  if (!running_) throw RunStopped("the terminal was given back");
+  if (int signal_number = StopSignal()) throw RunStopped("stopped by a signal", signal_number);
+  if (TakeResize()) Resize();
+  Present(screen);
+  if (!decoder_.HasKey()) ReadInput();
+  return decoder_.NextKey();
+}
+
+void NcursesTerminal::Beep() {
+  if (running_) beep();
+}
+
+void NcursesTerminal::Show(const Screen& screen) {
+  if (running_) Present(screen);
+}
+
+void NcursesTerminal::ReadInput() {
+  using Clock = std::chrono::steady_clock;
+  auto started = Clock::now();
+  pollfd input{kInput, POLLIN, 0};
+  int ready = ::poll(&input, 1, kPollMs);
+  if (ready > 0 && (input.revents & POLLIN) != 0) {
+    unsigned char bytes[256];
+    ssize_t count = ::read(kInput, bytes, sizeof bytes);
+    if (count > 0) {
+      for (ssize_t i = 0; i < count; ++i) decoder_.Add(bytes[i]);
+      return;
+    }
+    // End of input: the terminal is gone, and every further read would return at once.
+    if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
+      throw RunStopped("the terminal hung up", SIGHUP);
+    }
+  } else if (ready > 0) {
+    throw RunStopped("the terminal hung up", SIGHUP);
+  }
+  auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
+  decoder_.Idle(static_cast<int>(waited.count()));
+}
+
+void NcursesTerminal::Resize() {
+  winsize size{};
+  if (::ioctl(kOutput, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+      (size.ws_row != LINES || size.ws_col != COLS)) {
+    resizeterm(size.ws_row, size.ws_col);
+  }
+  tooSmall_ = LINES < kScreenRows || COLS < kScreenColumns;
+  shownValid_ = false;
+  attrset(A_NORMAL);
+  erase();
+  clearok(curscr, TRUE);
+  if (tooSmall_) {
+    mvaddnstr(0, 0, kEnlarge, COLS);
+    refresh();
+  }
+}
+
+void NcursesTerminal::Present(const Screen& screen) {
+  if (tooSmall_) return;
+  if (shownValid_ && screen == shown_) return;
+  for (const CellRun& run : shownValid_ ? ChangedRuns(shown_, screen) : WholeScreen()) {
+    DrawRun(screen, run);
+  }
+  wnoutrefresh(stdscr);
+  doupdate();
+  shown_ = screen;
+  shownValid_ = true;
+}
+
+void NcursesTerminal::DrawRun(const Screen& screen, const CellRun& run) {
+  std::array<cchar_t, kScreenColumns> cells{};
+  for (int i = 0; i < run.length; ++i) {
+    const Cell& cell = screen.At(run.row, run.col + i);
+    wchar_t text[2] = {Glyph(cell.ch), L'\0'};
+    attr_t attributes = A_NORMAL;
+    short pair = 0;
+    if (colours_ == ColourMode::kNone) {
+      // Without colours the light-background cells (the highlight) are shown reversed.
+      if ((cell.bg & 7) == 7) attributes = A_REVERSE;
+    } else {
+      pair = PairOf(cell.fg, cell.bg);
+    }
+    setcchar(&cells[static_cast<std::size_t>(i)], text, attributes, pair, nullptr);
+  }
+  mvadd_wchnstr(run.row - 1, run.col - 1, cells.data(), run.length);
+}
+
+short NcursesTerminal::PairOf(std::uint8_t fg, std::uint8_t bg) {
+  std::size_t index = static_cast<std::size_t>((fg & 15) * 16 + (bg & 15));
+  if (pairs_[index] != 0) return pairs_[index];
+  if (nextPair_ >= COLOR_PAIRS) return 0;
+  // With eight colours dark grey becomes black: normal text is light grey on black and the
+  // highlight black on light grey.
+  auto curses = [&](std::uint8_t colour) {
+    short base = kPaletteToCurses[colour & 7];
+    return static_cast<short>(colours_ == ColourMode::kSixteen && (colour & 8) ? base + 8 : base);
+  };
+  init_pair(nextPair_, curses(fg), curses(bg));
+  pairs_[index] = nextPair_;
+  return nextPair_++;
+}
+
+}  // namespace tabulor

@@ -1,0 +1,217 @@
+#include "platform/system_printer_port.hpp"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <vector>
+
+extern char** environ;
+
+namespace tabulor {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+constexpr const char* kDefaultFile = "LPT1.PRN";
+
+// A destination that could not be opened: a printer that is not ready.
+class FailedJob : public PrintJob {
+ public:
+  bool Write(std::string_view) override { return false; }
+  bool Close() override { return false; }
+};
+
+int MillisecondsUntil(Clock::time_point deadline) {
+  auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now()).count();
+  return left > 0 ? static_cast<int>(left) : 0;
+}
+
+// Writes all bytes to a non-blocking descriptor, giving up when it takes none for `patience`.
+// SIGPIPE is held back in this thread meanwhile, so a reader that went away is a failed write
+// (EPIPE) and not the end of the program.
+bool WriteWithin(int fd, std::string_view bytes, milliseconds patience) {
+  sigset_t pipeSignal, previousMask, pending;
+  sigemptyset(&pipeSignal);
+  sigaddset(&pipeSignal, SIGPIPE);
+  ::pthread_sigmask(SIG_BLOCK, &pipeSignal, &previousMask);
+  sigpending(&pending);
+  bool pipeWasPending = sigismember(&pending, SIGPIPE) == 1;
+
+  bool ok = true;
+  bool brokenPipe = false;
+  Clock::time_point deadline = Clock::now() + patience;
+  while (!bytes.empty()) {
+    ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+      deadline = Clock::now() + patience;
+    } else if (written < 0 && errno == EINTR) {
+      continue;
+    } else if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      int wait = MillisecondsUntil(deadline);
+      if (wait == 0) {
+        ok = false;
+        break;
+      }
+      pollfd output{fd, POLLOUT, 0};
+      ::poll(&output, 1, wait);
+    } else {
+      brokenPipe = written < 0 && errno == EPIPE;
+      ok = false;
+      break;
+    }
+  }
+
+  if (brokenPipe && !pipeWasPending) {
+    timespec none{};
+    ::sigtimedwait(&pipeSignal, nullptr, &none);
+  }
+  ::pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
+  return ok;
+}
+
+// A job written to a file descriptor: a file, a device, or the pipe to a print command.
+class DescriptorJob : public PrintJob {
+ public:
+  DescriptorJob(int fd, pid_t child, milliseconds patience)
+      : fd_(fd), child_(child), patience_(patience) {}
+  ~DescriptorJob() override { Close(); }
+  DescriptorJob(const DescriptorJob&) = delete;
+  DescriptorJob& operator=(const DescriptorJob&) = delete;
+
+  bool Write(std::string_view bytes) override {
+    if (fd_ < 0 || failed_) return false;
+    if (!WriteWithin(fd_, bytes, patience_)) failed_ = true;
+    return !failed_;
+  }
+
+  bool Close() override {
+    if (fd_ < 0) return closedOk_;
+    bool ok = ::close(fd_) == 0 && !failed_;
+    fd_ = -1;
+    if (child_ > 0) ok = WaitForChild() && ok;
+    closedOk_ = ok;
+    return ok;
+  }
+
+ private:
+  // The command has seen the end of its input; it is given `patience` to finish and exit 0.
+  bool WaitForChild() {
+    Clock::time_point deadline = Clock::now() + patience_;
+    int status = 0;
+    for (;;) {
+      pid_t done = ::waitpid(child_, &status, WNOHANG);
+      if (done == child_) break;
+      if (done < 0 && errno != EINTR) return false;
+      if (MillisecondsUntil(deadline) == 0) {
+        ::kill(child_, SIGKILL);
+        while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+        }
+        return false;
+      }
+      timespec pause{0, 5'000'000};
+      ::nanosleep(&pause, nullptr);
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+
+  int fd_;
+  pid_t child_;
+  milliseconds patience_;
+  bool failed_ = false;
+  bool closedOk_ = false;
+};
+
+std::vector<std::string> Words(std::string_view text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : text) {
+    if (c == ' ' || c == '\t') {
+      if (!word.empty()) words.push_back(std::move(word));
+      word.clear();
+    } else {
+      word.push_back(c);
+    }
+  }
+  if (!word.empty()) words.push_back(std::move(word));
+  return words;
+}
+
+std::unique_ptr<PrintJob> OpenFile(const std::string& path, milliseconds patience) {
+  // O_NONBLOCK: a FIFO without a reader or a device that is offline must not hang the open.
+  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                  0666);
+  if (fd < 0) return std::make_unique<FailedJob>();
+  return std::make_unique<DescriptorJob>(fd, 0, patience);
+}
+
+std::unique_ptr<PrintJob> StartCommand(std::string_view command, milliseconds patience) {
+  std::vector<std::string> words = Words(command);
+  if (words.empty()) return std::make_unique<FailedJob>();
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+
+  int pipeEnds[2];
+  if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return std::make_unique<FailedJob>();
+
+  // The command reads the job; what it prints would only spoil the screen.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], STDIN_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+
+  // Its own process group, an empty signal mask and default actions: it must not inherit the
+  // terminal's signals or our handlers' dispositions.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t none, defaults;
+  sigemptyset(&none);
+  sigemptyset(&defaults);
+  for (int signal_number : {SIGPIPE, SIGTERM, SIGHUP, SIGINT, SIGWINCH}) {
+    sigaddset(&defaults, signal_number);
+  }
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setflags(&attributes,
+                           POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
+
+  pid_t child = 0;
+  int failed = ::posix_spawnp(&child, argv[0], &actions, &attributes, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  ::close(pipeEnds[0]);
+  if (failed != 0) {
+    ::close(pipeEnds[1]);
+    return std::make_unique<FailedJob>();
+  }
+  ::fcntl(pipeEnds[1], F_SETFL, O_NONBLOCK);
+  return std::make_unique<DescriptorJob>(pipeEnds[1], child, patience);
+}
+
+}  // namespace
+
+SystemPrinterPort::SystemPrinterPort()
+    : SystemPrinterPort(std::getenv("TABULOR_PRINTER") ? std::getenv("TABULOR_PRINTER") : "") {}
+
+SystemPrinterPort::SystemPrinterPort(std::string destination, milliseconds patience)
+    : destination_(std::move(destination)), patience_(patience) {}
+
+std::unique_ptr<PrintJob> SystemPrinterPort::Open(std::string_view device) {
+  if (device != "LPT1" && device != "LPT1:") return std::make_unique<FailedJob>();
+  if (destination_.empty()) return OpenFile(kDefaultFile, patience_);
+  if (destination_.front() == '|') return StartCommand(destination_.substr(1), patience_);
+  return OpenFile(destination_, patience_);
+}
+
+}  // namespace tabulor

@@ -1,0 +1,145 @@
+#include "shell/input_field.hpp"
+
+#include "shell/key_name.hpp"
+#include "shell/text_functions.hpp"
+
+namespace tabulor {
+namespace {
+
+// Within a field, code 8 is Backspace, not a key that ends the field.
+std::string FieldKeyName(const std::string& key) {
+  std::string name = KeyName(key);
+  return name == "AltUpArrow" ? "None" : name;
+}
+
+bool IsNumberCharacter(const std::string& key) {
+  return key.size() == 1 && (key[0] == '-' || key[0] == '.' || (key[0] >= '0' && key[0] <= '9'));
+}
+
+}  // namespace
+
+FieldAnswer InputField(Session& session, int row, int col, std::string_view prompt, int width,
+                       std::string_view value, std::string_view type) {
+  session.PrintAt(row, col, prompt);
+  return EditField(session, row, col + static_cast<int>(prompt.size()) + 1, width, value, type);
+}
+
+FieldAnswer EditField(Session& session, int row, int col, int width, std::string_view value,
+                      std::string_view type) {
+  if (type == "Numeric") return EditNumberField(session, row, col, width, value);
+  if (type == "String") return EditTextField(session, row, col, width, value);
+  return {};
+}
+
+FieldAnswer EditNumberField(Session& session, int row, int col, int width, std::string_view value) {
+  if (width < 0) width = 0;
+  std::string content = JustifiedRight(value, width);
+  session.Highlight();
+  session.PrintAt(row, col, content);
+  bool typed = false;
+
+  FieldAnswer answer;
+  for (;;) {
+    std::string key = session.WaitKey();
+    std::string name = FieldKeyName(key);
+    if (name != "None") {
+      answer.keyName = name;
+      break;
+    }
+    bool changed = false;
+    if (!typed) {
+      if (IsNumberCharacter(key) && width > 0) {
+        content = std::string(static_cast<std::size_t>(width - 1), ' ') + key;
+        typed = true;
+        changed = true;
+      } else {
+        session.Beep();
+      }
+    } else if (key == "\x08") {
+      content = " " + content.substr(0, content.size() - 1);
+      changed = true;
+    } else if (!IsNumberCharacter(key) || content.front() != ' ') {
+      session.Beep();
+    } else {
+      content = content.substr(1) + key;
+      changed = true;
+    }
+    if (changed) {
+      session.Highlight();
+      session.PrintAt(row, col, content);
+    }
+  }
+  answer.result = content;
+  session.Normal();
+  return answer;
+}
+
+FieldAnswer EditTextField(Session& session, int row, int col, int width, std::string_view value) {
+  if (width < 0) width = 0;
+  std::string shown = PaddedRight(value, width);
+  std::string result;
+  TextFieldMemory& memory = session.textField;
+  session.Highlight();
+  session.PrintAt(row, col, shown);
+  int insertion = col;
+  const int end = col + width;
+  bool typed = false;
+  auto ownCharacter = [&]() -> std::string {
+    return typed ? " " : shown.substr(0, 1);
+  };
+
+  FieldAnswer answer;
+  for (;;) {
+    std::string key = session.PollKey();
+    if (key.empty()) {
+      if (insertion == end) continue;
+      if (++memory.pollCounter >= 100) {
+        memory.pollCounter = 0;
+        memory.cursorCharacter = memory.cursorCharacter == "_" ? ownCharacter() : "_";
+      }
+      session.PrintAt(row, insertion, memory.cursorCharacter);
+      continue;
+    }
+    std::string name = FieldKeyName(key);
+    if (name != "None") {
+      answer.keyName = name;
+      break;
+    }
+    if (key == "\x08") {
+      if (insertion == col) {
+        session.Beep();
+      } else {
+        if (insertion < end) session.PrintAt(row, insertion, " ");
+        --insertion;
+        session.PrintAt(row, insertion, " ");
+        result.pop_back();
+      }
+    } else if (insertion == end) {
+      session.Beep();
+    } else if (key.size() != 1 || key[0] < 32 || key[0] > 126) {
+      session.Beep();
+    } else {
+      if (!typed) {
+        session.PrintAt(row, col, std::string(static_cast<std::size_t>(width), ' '));
+        typed = true;
+      }
+      session.PrintAt(row, insertion, key);
+      ++insertion;
+      result += key;
+    }
+  }
+  // The blinking underline must not stay behind in a field that has ended.
+  if (insertion < end) session.PrintAt(row, insertion, ownCharacter());
+
+  answer.result = typed ? PaddedRight(result, width) : shown;
+  session.Normal();
+  return answer;
+}
+
+MenuAnswer PromptMenu(Session& session, int row, int col, std::string_view prompt,
+                      std::string_view items, std::int16_t& index) {
+  session.PrintAt(row, col, std::string(prompt) + " ");
+  return MenuBar(session, row, col + static_cast<int>(prompt.size()) + 1, items, index);
+}
+
+}  // namespace tabulor

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "shell/menu_bar.hpp"
+#include "shell/session.hpp"
+
+namespace tabulor {
+
+// How a field ended: the content (width characters) and the name of the key that ended it,
+// never "None".
+struct FieldAnswer {
+  std::string result;
+  std::string keyName;
+};
+
+// Writes the prompt at (row, col) and edits a field one column after it.
+FieldAnswer InputField(Session& session, int row, int col, std::string_view prompt, int width,
+                       std::string_view value, std::string_view type);
+// type "Numeric" edits right-aligned like a calculator, "String" left-aligned with a blinking
+// cursor; any other type does nothing and returns an empty answer.
+FieldAnswer EditField(Session& session, int row, int col, int width, std::string_view value,
+                      std::string_view type);
+FieldAnswer EditNumberField(Session& session, int row, int col, int width, std::string_view value);
+FieldAnswer EditTextField(Session& session, int row, int col, int width, std::string_view value);
+
+// A prompt followed by a menu bar on the same row.
+MenuAnswer PromptMenu(Session& session, int row, int col, std::string_view prompt,
+                      std::string_view items, std::int16_t& index);
+
+}  // namespace tabulor

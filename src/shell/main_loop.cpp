@@ -1,0 +1,49 @@
+#include "analysis/analysis_menu.hpp"
+#include "dataset/commands.hpp"
+#include "dataset/unsaved_rows.hpp"
+#include "shell/menu_bar.hpp"
+#include "shell/screen_routines.hpp"
+#include "shell/start_up.hpp"
+
+namespace tabulor {
+
+void MainLoop(Program& program) {
+  Session& session = program.session;
+  for (;;) {
+    ClearLine(session, 2);
+    ClearLine(session, 3);
+    if (!program.pendingNotice.empty()) {
+      ShowMessage(session, 3, 1, program.pendingNotice);
+      program.pendingNotice.clear();
+    }
+    MenuAnswer answer;
+    do {
+      answer = MenuBar(session, 1, 1, "Define Edit Save Load Sort Analyze Print Quit",
+                       program.MainMenuIndex);
+    } while (answer.keyName != "Return");
+
+    const std::string& choice = answer.choice;
+    if (choice == "Define") {
+      DefineVariables(program);
+    } else if (choice == "Edit") {
+      EditData(program);
+    } else if (choice == "Save") {
+      SaveDataSet(program);
+    } else if (choice == "Load") {
+      LoadDataSet(program);
+    } else if (choice == "Sort") {
+      SortDataSet(program);
+    } else if (choice == "Analyze") {
+      AnalysisMenu(program);
+    } else if (choice == "Print") {
+      PrintDataSet(program);
+    } else if (choice == "Quit") {
+      // Rows below a blank row are dropped by Quit; the user may go back and keep them.
+      if (!ConfirmRowsBelowBlank(program, "Quit")) continue;
+      AskSaveChanges(program);
+      return;
+    }
+  }
+}
+
+}  // namespace tabulor

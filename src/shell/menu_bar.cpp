@@ -1,0 +1,82 @@
+#include "shell/menu_bar.hpp"
+
+#include <array>
+
+#include "shell/help_line.hpp"
+#include "shell/key_name.hpp"
+#include "shell/text_functions.hpp"
+
+namespace tabulor {
+namespace {
+
+constexpr std::int16_t kSlots = 20;
+
+int HelpContext(const Session& session, int row) {
+  if (row == 1) return 1;
+  if (session.CurrentReport == "Crosstab") return 5;
+  if (session.CurrentReport == "Corr1toAll" || session.CurrentReport == "CorrAlAl") return 6;
+  return 4;
+}
+
+}  // namespace
+
+MenuAnswer MenuBar(Session& session, int row, int col, std::string_view items,
+                   std::int16_t& index) {
+  ShowHelpLine(session, HelpContext(session, row));
+
+  std::array<std::string, kSlots + 1> slot;
+  std::int16_t count = 1;
+  for (char c : items) {
+    if (c == ' ') {
+      if (count < kSlots) ++count;
+    } else {
+      slot[count] += c;
+    }
+  }
+
+  MenuAnswer answer;
+  for (;;) {
+    session.Locate(row, col);
+    for (std::int16_t i = 1; i <= kSlots; ++i) {
+      if (i == index) {
+        session.Highlight();
+      } else {
+        session.Normal();
+      }
+      session.Print(slot[i]);
+      session.Normal();
+      session.Print(" ");
+    }
+
+    std::string key = session.WaitKey();
+
+    // A letter only moves the highlight: first the items after it, then from the first item on.
+    std::string letter = UpperCase(key);
+    std::int16_t match = 0;
+    for (std::int16_t i = static_cast<std::int16_t>(index + 1); i <= count && match == 0; ++i) {
+      if (!slot[i].empty() && UpperCase(slot[i].substr(0, 1)) == letter) match = i;
+    }
+    for (std::int16_t i = 1; i <= index && i <= count && match == 0; ++i) {
+      if (!slot[i].empty() && UpperCase(slot[i].substr(0, 1)) == letter) match = i;
+    }
+    if (match != 0) {
+      index = match;
+      continue;
+    }
+
+    std::string name = KeyName(key);
+    if (name == "LeftArrow") {
+      index = index <= 1 ? count : static_cast<std::int16_t>(index - 1);
+    } else if (name == "RightArrow") {
+      index = index >= count ? 1 : static_cast<std::int16_t>(index + 1);
+    } else if (name != "None") {
+      if (name == "Return" && index >= 1 && index <= count) answer.choice = slot[index];
+      answer.keyName = name;
+      break;
+    }
+  }
+  session.Normal();
+  return answer;
+}
+
+}  // namespace tabulor

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "shell/session.hpp"
+
+namespace tabulor {
+
+// How a menu bar ended: keyName is the name of the key that ended it; choice is the highlighted
+// item when that key was Return and empty otherwise (callers act on it only after Return).
+struct MenuAnswer {
+  std::string choice;
+  std::string keyName;
+};
+
+// A row of items separated by single blanks, driven by Left/Right, first letters, Return and
+// Escape. index is the item highlighted first and, on return, the item highlighted last.
+MenuAnswer MenuBar(Session& session, int row, int col, std::string_view items,
+                   std::int16_t& index);
+
+}  // namespace tabulor

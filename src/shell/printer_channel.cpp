@@ -1,0 +1,56 @@
+#include "shell/printer_channel.hpp"
+
+#include <string>
+
+namespace tabulor {
+namespace {
+
+// The text as the device receives it, a line end inserted wherever the line has reached width.
+std::string Wrapped(std::string_view text, int width, int& column) {
+  std::string bytes;
+  bytes.reserve(text.size() + 2);
+  for (char c : text) {
+    if (c == '\r' || c == '\n') {
+      column = 0;
+    } else if (static_cast<unsigned char>(c) >= 32) {
+      // Control codes such as the form feed take no column.
+      if (column == width) {
+        bytes += "\r\n";
+        column = 0;
+      }
+      ++column;
+    }
+    bytes += c;
+  }
+  return bytes;
+}
+
+}  // namespace
+
+PrinterChannel::PrinterChannel(Session& session, std::string_view device)
+    : session_(session), job_(session.printer.Open(device)) {}
+
+PrinterChannel::~PrinterChannel() {
+  if (job_) Close();
+}
+
+void PrinterChannel::Write(std::string_view text) { Send(Wrapped(text, width_, column_)); }
+
+void PrinterChannel::WriteLine(std::string_view text) {
+  Send(Wrapped(text, width_, column_) + "\r\n");
+  column_ = 0;
+}
+
+void PrinterChannel::Close() {
+  if (!job_) return;
+  bool closed = job_->Close();
+  job_.reset();
+  if (!closed) session_.ErrorFlag = "Yes";
+}
+
+void PrinterChannel::Send(std::string_view bytes) {
+  if (bytes.empty()) return;
+  if (!job_ || !job_->Write(bytes)) session_.ErrorFlag = "Yes";
+}
+
+}  // namespace tabulor

@@ -1,0 +1,48 @@
+#include "shell/screen_routines.hpp"
+
+#include "shell/constants.hpp"
+#include "shell/text_functions.hpp"
+
+namespace tabulor {
+
+void ClearLine(Session& session, int row) {
+  session.Normal();
+  session.PrintAt(row, 1, BlankLine);
+  session.Locate(row, 1);
+}
+
+void ClearLines(Session& session, int firstRow, int lastRow) {
+  for (int row = firstRow; row <= lastRow; ++row) ClearLine(session, row);
+}
+
+void ClearLineFrom(Session& session, int row, int col) {
+  session.Normal();
+  if (col < 80) session.PrintAt(row, col, std::string(static_cast<std::size_t>(80 - col), ' '));
+}
+
+void ShowMessage(Session& session, int row, int col, std::string_view text) {
+  session.Normal();
+  ClearLine(session, row);
+  session.Beep();
+  session.PrintAt(row, col, text);
+}
+
+void OneMomentPlease(Session& session) {
+  session.Normal();
+  session.PrintAt(12, 27, cp437::kTopLeft + BoxRule + cp437::kTopRight);
+  session.PrintAt(13, 27,
+                  cp437::kVertical + std::string(" One moment please... ") + cp437::kVertical);
+  session.PrintAt(14, 27, cp437::kBottomLeft + BoxRule + cp437::kBottomRight);
+}
+
+void PaintGridLines(Session& session, const std::array<std::string, 21>& gridLines) {
+  for (int line = 1; line <= 20; ++line) {
+    session.PrintAt(line + 3, 1, gridLines[static_cast<std::size_t>(line)]);
+  }
+}
+
+void ShowTextLine(Session& session, int row, int col, std::string_view text) {
+  session.PrintAt(row, col, PaddedRight(text, 80));
+}
+
+}  // namespace tabulor

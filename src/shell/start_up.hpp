@@ -1,0 +1,16 @@
+#pragma once
+
+#include "shell/program.hpp"
+
+namespace tabulor {
+
+// The whole run: start-up, title, main menu until Quit, farewell.
+void RunProgram(Program& program);
+// The main menu on row 1; returns when the user quits.
+void MainLoop(Program& program);
+// The title block, until a key is pressed.
+void ShowTitle(Program& program);
+// Where an installed program finds its table files.
+const char* InstalledDataDirectory();
+
+}  // namespace tabulor

@@ -1,0 +1,56 @@
+#include "tables/table_items.hpp"
+
+#include <cmath>
+#include <limits>
+
+#include "shell/number_text.hpp"
+
+namespace tabulor {
+
+namespace {
+
+bool IsLineEnd(char c) {
+  return c == '\r' || c == '\n';
+}
+
+}  // namespace
+
+std::optional<std::string> TableItemReader::NextItem() {
+  while (position_ < bytes_.size() && (bytes_[position_] == ' ' || IsLineEnd(bytes_[position_]))) {
+    ++position_;
+  }
+  if (position_ >= bytes_.size()) return std::nullopt;
+
+  std::size_t end = position_;
+  while (end < bytes_.size() && !IsLineEnd(bytes_[end]))
+    ++end;
+  const std::string_view line = bytes_.substr(position_, end - position_);
+  position_ = end;
+
+  if (line.front() == '"') {
+    // Without a closing quote the item runs to the end of its line.
+    return std::string(line.substr(1, line.find('"', 1) - 1));
+  }
+  return std::string(line.substr(0, line.find(',')));
+}
+
+std::string LabelField(std::string_view item, int column, int width) {
+  const auto start = static_cast<std::size_t>(column - 1);
+  if (start >= item.size()) return {};
+  return std::string(item.substr(start, static_cast<std::size_t>(width)));
+}
+
+double NumericField(std::string_view item, int column, int width) {
+  return TextToNumber(LabelField(item, column, width));
+}
+
+std::optional<std::int16_t> DfField(std::string_view item, int column, int width) {
+  const double rounded = std::round(NumericField(item, column, width));
+  if (!(rounded >= std::numeric_limits<std::int16_t>::min() &&
+        rounded <= std::numeric_limits<std::int16_t>::max())) {
+    return std::nullopt;
+  }
+  return static_cast<std::int16_t>(rounded);
+}
+
+}  // namespace tabulor

@@ -1,0 +1,215 @@
+#include "analysis/analysis_menu.hpp"
+#include "dataset/grid.hpp"
+
+#include <gtest/gtest.h>
+
+#include "distribution/report_test_support.hpp"
+#include "platform/posix_file_store.hpp"
+#include "shell/constants.hpp"
+#include "support/data_set_fixture.hpp"
+#include "tables/load_stat_tables.hpp"
+
+namespace tabulor {
+namespace {
+
+using testing::HeadlessProgram;
+using testing::RowUtf8;
+
+const char* const kAnalysisMenu = "Distribution ANOVA Correlation/Regression Crosstab";
+const char* const kCoefficientMenu = "Coefficient: Pearson Spearman";
+// The key-help lines of a menu bar below row 1 and of a text prompt.
+const char* const kMenuHelp = "←─→─1st Letter─change ◄─┘─select Esc─stepback";
+const char* const kPromptHelp = "Esc─stepback";
+
+void LoadData(HeadlessProgram& hp) {
+  DataSet& data = hp.data();
+  testing::AddVariable(data, "AGE", "Numeric", 3);
+  testing::AddVariable(data, "SEX", "String", 3);
+  testing::AddVariable(data, "HEIGHT", "Numeric", 6);
+  testing::AddVariable(data, "SCORE", "Numeric", 5);
+  testing::AddRecord(data, {"31", "f", "170", "1"});
+  testing::AddRecord(data, {"25", "M", "182", "4"});
+  testing::AddRecord(data, {"47", "F", "165", "2"});
+  testing::AddRecord(data, {"52", "m", "177", "5"});
+  testing::AddRecord(data, {"38", "F", "160", "3"});
+  testing::AddRecord(data, {"29", "M", "190", "6"});
+  BuildGridFrame(data);
+}
+
+TEST(AnalysisMenu, EscapeSteps) {
+  struct Case {
+    const char* what;
+    const char* keys;
+    const char* row2;  // what is asked when the keys have run out
+    const char* help;
+    const char* leave;  // the keys that then leave Analyze
+  } cases[] = {
+      {"the analysis menu", "", kAnalysisMenu, kMenuHelp, "<esc>"},
+      {"other key at the analysis menu", "<up>", kAnalysisMenu, kMenuHelp, "<esc>"},
+      {"Escape at Distribution", "<ret><esc>", kAnalysisMenu, kMenuHelp, "<esc>"},
+      {"other key at Distribution", "<ret><up>", "Distribution: Single Paired", kMenuHelp,
+       "<esc><esc>"},
+      {"Escape at Single's variable", "<ret><ret><esc>", kAnalysisMenu, kMenuHelp, "<esc>"},
+      {"Escape at Paired's independent", "<ret><right><ret><esc>", kAnalysisMenu, kMenuHelp,
+       "<esc>"},
+      {"Escape at Paired's dependent", "<ret><right><ret>SEX<ret><esc>", "Independent Variable:",
+       kPromptHelp, "<esc><esc>"},
+      {"Escape at ANOVA's independent", "<right><ret><esc>", kAnalysisMenu, kMenuHelp, "<esc>"},
+      {"Escape at ANOVA's dependent", "<right><ret>SEX<ret><esc>", "Independent Variable:",
+       kPromptHelp, "<esc><esc>"},
+      {"Escape at Coefficient", "<right><right><ret><esc>", kAnalysisMenu, kMenuHelp, "<esc>"},
+      {"Escape at Display", "<right><right><ret><ret><esc>", kCoefficientMenu, kMenuHelp,
+       "<esc><esc>"},
+      {"other key at Display", "<right><right><ret><ret><up>",
+       "Coefficient: Pearson Spearman     Display: Detail OneToAll AllToAll", kMenuHelp,
+       "<esc><esc><esc>"},
+      {"Escape at Detail's x", "<right><right><ret><ret><ret><esc>", kCoefficientMenu, kMenuHelp,
+       "<esc><esc>"},
+      {"Escape at Detail's y", "<right><right><ret><ret><ret>AGE<ret><esc>",
+       "Independent Variable(x):", kPromptHelp, "<esc><esc><esc>"},
+      {"Escape at OneToAll's x", "<right><right><ret><ret><right><ret><esc>", kCoefficientMenu,
+       kMenuHelp, "<esc><esc>"},
+      {"Escape at Crosstab's X", "<left><ret><esc>", kAnalysisMenu, kMenuHelp, "<esc>"},
+      {"Escape at Crosstab's Y", "<left><ret>AGE<ret><esc>", "Variable X:", kPromptHelp,
+       "<esc><esc>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeadlessProgram hp;
+    LoadData(hp);
+    auto records = hp.data().RecordTable;
+    std::vector<Screen> notes;
+    testing::PlayWithNotes(hp, {c.keys, c.leave}, notes);
+    EXPECT_NO_THROW(AnalysisMenu(hp.program));
+    ASSERT_EQ(notes.size(), 1U);
+    EXPECT_EQ(RowUtf8(notes[0], 2), c.row2);
+    EXPECT_EQ(RowUtf8(notes[0], 3), "");
+    EXPECT_EQ(RowUtf8(notes[0], 24), c.help);
+    EXPECT_EQ(hp.Beeps(), 0);
+    EXPECT_EQ(hp.data().RecordTable, records);
+  }
+}
+
+TEST(AnalysisMenu, SingleRunsAndTheDistributionMenuStays) {
+  HeadlessProgram hp;
+  LoadData(hp);
+  std::vector<Screen> notes;
+  testing::PlayWithNotes(hp, {"<ret><ret>height<ret>", "<esc>", "<esc><esc>"}, notes);
+  EXPECT_NO_THROW(AnalysisMenu(hp.program));
+  ASSERT_EQ(notes.size(), 2U);
+  EXPECT_EQ(RowUtf8(notes[0], 6), "Variable: HEIGHT");
+  EXPECT_EQ(RowUtf8(notes[0], 10).substr(0, 13), "       n:   6");
+  // Back on the Distribution menu, over the redrawn grid.
+  EXPECT_EQ(RowUtf8(notes[1], 2), "Distribution: Single Paired");
+  for (int row = 4; row <= 23; ++row) {
+    std::string line = hp.data().GridLines[static_cast<std::size_t>(row - 3)];
+    line.erase(line.find_last_not_of(' ') + 1);
+    EXPECT_EQ(RowUtf8(notes[1], row), testing::Utf8(line)) << "row " << row;
+  }
+  EXPECT_NE(RowUtf8(notes[1], 6).find("31"), std::string::npos);  // record 1 in its grid row
+}
+
+TEST(AnalysisMenu, PairedGroupValuesLoseBlanksAndCase) {
+  HeadlessProgram hp;
+  PosixFileStore files;
+  LoadStatTables(hp.program.tables, files, {TABULOR_SOURCE_DIR "/data"});
+  LoadData(hp);
+  std::vector<Screen> notes;
+  testing::PlayWithNotes(
+      hp, {"<ret><right><ret>sex<ret>SCORE<ret>", " m <ret>", "f<ret>", "<esc>", "<esc><esc>"},
+      notes);
+  EXPECT_NO_THROW(AnalysisMenu(hp.program));
+  ASSERT_EQ(notes.size(), 4U);
+  EXPECT_EQ(RowUtf8(notes[0], 2), "For Independent (SEX) Group(x):");
+  EXPECT_EQ(RowUtf8(notes[1], 2).substr(49), "Group(y):");
+  EXPECT_EQ(RowUtf8(notes[2], 6), "Dependent: SCORE  Independent: SEX for M(x), F(y)");
+  // The case-sensitive sort puts "f" and "m" after "F F M M": only those first runs count.
+  EXPECT_EQ(RowUtf8(notes[2], 13).substr(0, 24), "       n:   2          2");
+  EXPECT_EQ(RowUtf8(notes[3], 2), "Distribution: Single Paired");
+}
+
+TEST(AnalysisMenu, CoefficientMenuKeepsTheLastCoefficient) {
+  HeadlessProgram hp;
+  PosixFileStore files;
+  LoadStatTables(hp.program.tables, files, {TABULOR_SOURCE_DIR "/data"});
+  LoadData(hp);
+  std::vector<Screen> notes;
+  testing::PlayWithNotes(hp, {"<right><right><ret><right><ret><ret>AGE<ret>HEIGHT<ret>", "<esc>",
+                              "<esc><esc><esc>"},
+                         notes);
+  EXPECT_NO_THROW(AnalysisMenu(hp.program));
+  ASSERT_EQ(notes.size(), 2U);
+  EXPECT_EQ(RowUtf8(notes[1], 2), kCoefficientMenu);
+  // "Spearman" from column 22, after "Coefficient: " and "Pearson ".
+  EXPECT_TRUE(testing::HasColours(notes[1], 2, 22, 29, BackColour, ForeColour));
+  EXPECT_EQ(hp.program.analysis.CoefficientIndex, 2);
+}
+
+TEST(AnalysisMenu, ClearsTheWorkTextsEachTimeItIsShown) {
+  HeadlessProgram hp;
+  for (int i = 0; i <= 10; ++i) {
+    hp.program.crosstab.CrossXLabel[i] = "X";
+    hp.program.crosstab.CrossYLabel[i] = "Y";
+  }
+  for (int i = 0; i <= 6; ++i) hp.program.correlation.plot.PlotLines[i] = "P";
+  hp.Type("<esc>");
+  AnalysisMenu(hp.program);
+  for (int i = 1; i <= 10; ++i) {
+    EXPECT_EQ(hp.program.crosstab.CrossXLabel[i], "");
+    EXPECT_EQ(hp.program.crosstab.CrossYLabel[i], "");
+  }
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(hp.program.correlation.plot.PlotLines[i], "");
+  EXPECT_EQ(hp.program.crosstab.CrossXLabel[0], "X");  // element 0 is not a work text
+}
+
+TEST(PromptForVariable, AcceptsANameAnyCase) {
+  struct Case {
+    const char* keys;
+    std::int16_t variable;
+    const char* keyName;
+  } cases[] = {
+      {"height<ret>", 3, "Return"},
+      {"Age extra<ret>", 1, "Return"},  // only the first word counts
+      {"SEX<down>", 2, "DownArrow"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    HeadlessProgram hp;
+    LoadData(hp);
+    hp.Type(c.keys);
+    std::int16_t v = 0;
+    EXPECT_EQ(PromptForVariable(hp.program, 2, 1, "Variable:", v), c.keyName);
+    EXPECT_EQ(v, c.variable);
+    EXPECT_EQ(hp.Beeps(), 0);
+  }
+}
+
+TEST(PromptForVariable, RejectsAnUnknownNameUntilEscape) {
+  struct Case {
+    const char* keys;
+    bool withVariables;
+    const char* message;
+  } cases[] = {
+      {"HT<ret>", true, "HT not defined.  Reenter variable:"},
+      {"<ret>", true, " not defined.  Reenter variable:"},  // an empty answer is a name too
+      {"AGE<ret>", false, "AGE not defined.  Reenter variable:"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    HeadlessProgram hp;
+    if (c.withVariables) LoadData(hp);
+    std::vector<Screen> notes;
+    testing::PlayWithNotes(hp, {c.keys, "<esc>"}, notes);
+    std::int16_t v = 7;
+    EXPECT_EQ(PromptForVariable(hp.program, 2, 1, "Variable:", v), "Escape");
+    EXPECT_EQ(v, 7);  // left as it was
+    ASSERT_EQ(notes.size(), 1U);
+    EXPECT_EQ(RowUtf8(notes[0], 3), c.message);
+    EXPECT_EQ(RowUtf8(notes[0], 2), "Variable:");  // asked again with an empty field
+    EXPECT_EQ(hp.Beeps(), 1);
+    EXPECT_EQ(hp.Row(3), "");
+  }
+}
+
+}  // namespace
+}  // namespace tabulor

@@ -1,0 +1,248 @@
+#include "anova/analysis_of_variance.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/posix_file_store.hpp"
+#include "platform/terminal.hpp"
+#include "support/data_set_fixture.hpp"
+#include "support/headless_program.hpp"
+#include "tables/critical_values.hpp"
+#include "tables/load_stat_tables.hpp"
+
+namespace tabulor {
+namespace {
+
+using testing::AddRecord;
+using testing::AddVariable;
+using testing::HeadlessProgram;
+using testing::LineDiff;
+
+std::string Golden(const std::string& name) {
+  std::ifstream in(std::string(TABULOR_SOURCE_DIR) + "/tests/anova/golden/" + name);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// TREAT (String, 7) and SCORE (Numeric, 7), names centred with a blank on each side.
+void MakeData(HeadlessProgram& hp, const std::vector<std::pair<std::string, std::string>>& rows) {
+  AddVariable(hp.data(), "TREAT", "String", 7);
+  AddVariable(hp.data(), "SCORE", "Numeric", 7);
+  for (const auto& [g, v] : rows)
+    AddRecord(hp.data(), {g, v});
+}
+
+// The worked example A (1, 2), B (3), C (4, 5, 6), in an order the sort has to change.
+void MakeExample(HeadlessProgram& hp) {
+  MakeData(hp, {{"C", "4"}, {"A", "1"}, {"B", "3"}, {"C", "5"}, {"A", "2"}, {"C", "6"}});
+}
+
+void LoadShippedTables(HeadlessProgram& hp) {
+  PosixFileStore files;
+  LoadStatTables(hp.program.tables, files, {TABULOR_SOURCE_DIR "/data"});
+  ASSERT_TRUE(hp.program.tables.f1Loaded && hp.program.tables.f5Loaded);
+}
+
+// F tables by hand: numerator d.f. first..first+12, denominator d.f. first..first+32, every
+// critical value 5% = f5 and 1% = f1.
+void HandFTables(HeadlessProgram& hp, std::int16_t first, double f5, double f1) {
+  StatTables& t = hp.program.tables;
+  for (std::int16_t c = 1; c <= 13; ++c)
+    t.FTableNumDf[c] = static_cast<std::int16_t>(first + c - 1);
+  for (std::int16_t r = 1; r <= 33; ++r)
+    t.FTableDenDf[r] = static_cast<std::int16_t>(first + r - 1);
+  for (std::int16_t c = 1; c <= 13; ++c) {
+    for (std::int16_t r = 1; r <= 33; ++r) {
+      t.F5Table[c][r] = f5;
+      t.F1Table[c][r] = f1;
+    }
+  }
+  t.f1Loaded = t.f5Loaded = true;
+}
+
+std::vector<std::string> Records(const DataSet& data) {
+  return {data.RecordTable.begin() + 1, data.RecordTable.begin() + 1 + data.RecordCount};
+}
+
+void RunAnova(HeadlessProgram& hp, std::string_view keys) {
+  hp.Type(keys);
+  AnalysisOfVariance(hp.program, 1, 2);
+}
+
+TEST(AnalysisOfVariance, SummaryAndGroupDetailScreensOfTheWorkedExample) {
+  struct Case {
+    const char* keys;
+    const char* golden;
+  };
+  const Case cases[] = {
+      {"<esc>", "anova_summary.txt"},
+      {"<right><ret><esc>", "anova_group_detail.txt"},
+      // Summary redraws its table below the unchanged header.
+      {"<right><ret><right><ret><esc>", "anova_summary.txt"},
+      // An arrow that ends the bar shows it again and changes nothing.
+      {"<up><home><esc>", "anova_summary.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    HeadlessProgram hp;
+    LoadShippedTables(hp);
+    MakeExample(hp);
+    const std::vector<std::string> before = Records(hp.data());
+    hp.session().ErrorFlag = "Yes";  // left by an earlier failure; must not end the analysis
+    RunAnova(hp, c.keys);
+    const std::string expected = Golden(c.golden);
+    EXPECT_EQ(hp.Rows(1, 24), expected) << LineDiff(expected, hp.Rows(1, 24));
+    EXPECT_EQ(Records(hp.data()), before);
+    EXPECT_EQ(hp.Beeps(), 0);
+    EXPECT_TRUE(hp.printer.jobs.empty());
+  }
+}
+
+TEST(AnalysisOfVariance, MenuReopensOnTheItemChosenLastInAnEarlierRun) {
+  HeadlessProgram hp;
+  LoadShippedTables(hp);
+  MakeExample(hp);
+  RunAnova(hp, "<right><ret><esc>");  // GroupDetail
+  EXPECT_EQ(hp.program.anova.AnovaMenuIndex, 2);
+  hp.session().console.Clear();
+  RunAnova(hp, "<ret><esc>");  // Return alone chooses GroupDetail again
+  EXPECT_EQ(hp.Row(9), "Group       n    Mean             StdDev           StdErr");
+}
+
+TEST(AnalysisOfVariance, PrintCopiesTheReportRows) {
+  HeadlessProgram hp;
+  LoadShippedTables(hp);
+  MakeExample(hp);
+  RunAnova(hp, "<left><ret><esc>");  // Left from "Menu" wraps to "Print"
+  ASSERT_EQ(hp.printer.jobs.size(), 1u);
+  const std::string& bytes = hp.printer.jobs[0].bytes;
+  EXPECT_NE(bytes.find("   Between               15.0000"), std::string::npos) << bytes;
+  EXPECT_EQ(hp.Row(3), "");
+}
+
+// The significance text, judged with the worked example's F = 9, dfB = 2 and dfW = 3.
+TEST(AnalysisOfVariance, SignificanceText) {
+  struct Case {
+    const char* what;
+    std::int16_t firstDf;
+    double f5, f1;
+    bool loaded;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"F below the 5% value", 1, 9.5, 30, true, "p > .05"},
+      {"F equal to the 5% value", 1, 9, 30, true, ".01 < p < .05"},
+      {"F equal to the 1% value", 1, 5, 9, true, ".01 < p < .05"},
+      {"F above the 1% value", 1, 5, 8.9, true, "p < .01"},
+      // dfW = 3 lies below a first denominator d.f. of 4: no row applies.
+      {"d.f. below the first tabulated", 4, 9, 30, true, std::string(kDfNotTabledText)},
+      {"tables not loaded", 1, 9, 30, false, std::string(kNoTableText)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeadlessProgram hp;
+    HandFTables(hp, c.firstDf, c.f5, c.f1);
+    hp.program.tables.f1Loaded = hp.program.tables.f5Loaded = c.loaded;
+    MakeExample(hp);
+    RunAnova(hp, "<esc>");
+    EXPECT_EQ(hp.Row(6), "Independent: TREAT   Dependent: SCORE          " + c.text);
+  }
+}
+
+TEST(AnalysisOfVariance, BlankFiguresWithTheirReason) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> rows;
+    std::string note;
+    std::string within;  // row 14; MSW blank when it has no value
+    std::string between;
+  };
+  const Case cases[] = {
+      // Groups of one record: dfW = 0; SSB = (1-2.5)^2 + (4-2.5)^2 = 4.5.
+      {"every group of one record",
+       {{"A", "1"}, {"B", "4"}},
+       "Every group holds one record: no within d.f., so MSW, F and p are blank.",
+       "Within                 0.0000      0",
+       "Between                4.5000      1               4.5000"},
+      // Constant groups: MSW = 0; SSB = 2*(2-3.5)^2 + 2*(5-3.5)^2 = 9.
+      {"no variation within the groups",
+       {{"A", "2"}, {"A", "2"}, {"B", "5"}, {"B", "5"}},
+       "There is no variation within the groups, so F and p are blank.",
+       "Within                 0.0000      2               0.0000",
+       "Between                9.0000      1               9.0000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeadlessProgram hp;
+    LoadShippedTables(hp);
+    MakeData(hp, c.rows);
+    RunAnova(hp, "<right><ret><right><ret><esc>");  // GroupDetail, Summary
+    EXPECT_EQ(hp.Row(3), c.note);
+    EXPECT_EQ(hp.Row(6), "Independent: TREAT   Dependent: SCORE");
+    EXPECT_EQ(hp.Row(13), c.between);
+    EXPECT_EQ(hp.Row(14), c.within);
+    EXPECT_EQ(hp.Beeps(), 0);
+  }
+}
+
+// What the refusal shows on row 3 while it waits for its key.
+std::string RefusalShown(HeadlessProgram& hp) {
+  std::string row3;
+  hp.terminal.SetKeySource([&](const Screen&) -> std::optional<std::string> {
+    if (!row3.empty()) return std::nullopt;
+    row3 = hp.Row(3);
+    return std::string("\r");
+  });
+  AnalysisOfVariance(hp.program, 1, 2);
+  return row3;
+}
+
+TEST(AnalysisOfVariance, RefusesWhatCannotBeAnalysed) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> rows;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"no records", {}, "Error -- There are no records to analyze.  Press Return."},
+      {"one group only",
+       {{"A", "3"}, {"A", "1"}, {"A", "2"}},
+       "Error --  TREAT  contains one group only (2 or more needed).  Press Return."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeadlessProgram hp;
+    LoadShippedTables(hp);
+    MakeData(hp, c.rows);
+    const std::vector<std::string> before = Records(hp.data());
+    hp.session().ErrorFlag = "Yes";
+    EXPECT_EQ(RefusalShown(hp), c.message);
+    EXPECT_EQ(hp.Beeps(), 1);
+    EXPECT_EQ(hp.Row(3), "");
+    EXPECT_EQ(hp.Row(4), "") << "no report drawn";
+    EXPECT_EQ(Records(hp.data()), before);
+  }
+}
+
+TEST(AnalysisOfVariance, TooManyGroupsEndsTheAnalysisWithRecordsRestored) {
+  HeadlessProgram hp;
+  LoadShippedTables(hp);
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (char c = 'K'; c >= 'A'; --c)
+    rows.push_back({std::string(1, c), "1"});  // 11 groups
+  MakeData(hp, rows);
+  const std::vector<std::string> before = Records(hp.data());
+  EXPECT_EQ(RefusalShown(hp),
+            "Error --  TREAT  contains too many groups (maxium 10 allowed).  Press Return.");
+  EXPECT_EQ(Records(hp.data()), before);
+  EXPECT_EQ(hp.Row(4), "");
+}
+
+}  // namespace
+}  // namespace tabulor

@@ -1,0 +1,83 @@
+#include "anova/anova_figures.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <tuple>
+#include <vector>
+
+namespace tabulor {
+namespace {
+
+// A group table from groups of values, as BuildAnovaGroups would fill it (order is irrelevant
+// to the sums of squares).
+GroupTable Groups(const std::vector<std::vector<double>>& groups, double& grandMean) {
+  GroupTable t;
+  double total = 0;
+  int n = 0;
+  for (const auto& values : groups) {
+    std::int16_t i = ++t.NumberOfGroups;
+    for (double x : values)
+      t.GroupSum[i] += x;
+    t.GroupSize[i] = static_cast<std::int16_t>(values.size());
+    t.GroupMean[i] = t.GroupSum[i] / t.GroupSize[i];
+    for (double x : values)
+      t.GroupDeviations[i] += (x - t.GroupMean[i]) * (x - t.GroupMean[i]);
+    total += t.GroupSum[i];
+    n += t.GroupSize[i];
+  }
+  grandMean = total / n;
+  return t;
+}
+
+TEST(AnovaSumsOfSquares, FiguresAndTheFiguresThatHaveNoValue) {
+  struct Case {
+    const char* what;
+    std::vector<std::vector<double>> groups;
+    double SSB, SSW;
+    std::int16_t dfB, dfW;
+    std::optional<double> MSB, MSW, F;
+  };
+  const Case cases[] = {
+      // The worked example: A (1, 2), B (3), C (4, 5, 6), grand mean 3.5;
+      // SSB = 2*4 + 1*0.25 + 3*2.25 = 15, SSW = 0.5 + 0 + 2 = 2.5, MSW = 2.5/3, F = 7.5/(2.5/3).
+      {"worked example", {{1, 2}, {3}, {4, 5, 6}}, 15, 2.5, 2, 3, 7.5, 2.5 / 3, 9},
+      // One record per group: dfW = 0, so there is no MSW and no F.
+      {"every group of one record", {{1}, {4}}, 4.5, 0, 1, 0, 4.5, std::nullopt, std::nullopt},
+      // Constant groups: MSW = 0, the ratio has no finite value.
+      {"no variation within", {{2, 2}, {5, 5}}, 9, 0, 1, 2, 9, 0, std::nullopt},
+      // Means of 0.1, 0.1, 0.1 are not exactly 0.1; that rounding dust is no variation either.
+      {"rounding dust within",
+       {{0.1, 0.1, 0.1}, {0.7, 0.7, 0.7}},
+       0.54,
+       0,
+       1,
+       4,
+       0.54,
+       0,
+       std::nullopt},
+      // One group: no between d.f. and no MSB.
+      {"one group", {{1, 3}}, 0, 2, 0, 1, std::nullopt, 2, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    double grandMean = 0;
+    GroupTable t = Groups(c.groups, grandMean);
+    AnovaFigures f = AnovaSumsOfSquares(t, grandMean);
+    EXPECT_NEAR(f.SSB, c.SSB, 1e-12);
+    EXPECT_NEAR(f.SSW, c.SSW, 1e-12);
+    EXPECT_EQ(f.dfB, c.dfB);
+    EXPECT_EQ(f.dfW, c.dfW);
+    for (auto [name, actual, expected] :
+         {std::tuple{"MSB", f.MSB, c.MSB}, {"MSW", f.MSW, c.MSW}, {"F", f.F, c.F}}) {
+      SCOPED_TRACE(name);
+      ASSERT_EQ(actual.has_value(), expected.has_value());
+      if (expected) {
+        EXPECT_NEAR(*actual, *expected, 1e-12);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tabulor

@@ -1,0 +1,257 @@
+#include "correlation/correlation_detail.hpp"
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "correlation/pair_statistics.hpp"
+#include "correlation_fixtures.hpp"
+
+namespace tabulor {
+namespace {
+
+using testing::PairData;
+
+struct Computed {
+  explicit Computed(DataSet data_) : data(std::move(data_)) {}
+  DataSet data;
+  StatTables tables = testing::SmallTTable();
+  CorrelationState state;
+};
+
+const CorrelationDetailResults& Compute(Computed& c, bool pearson) {
+  ComputeCorrelationDetail(c.data, c.tables, c.state, 1, 2, pearson);
+  return c.state.detail;
+}
+
+TEST(CorrelationDetail, PearsonOnAnscombesFirstSet) {
+  Computed c{PairData(testing::kAnscombeX, testing::kAnscombeY)};
+  const CorrelationDetailResults& d = Compute(c, true);
+  // Published to three places (Anscombe 1973); tolerance half a unit in the last place.
+  EXPECT_DOUBLE_EQ(d.MeanX, 9);
+  EXPECT_NEAR(d.MeanY, 7.50, 0.005);
+  EXPECT_NEAR(d.SdY * d.SdY, 4.127, 0.0005);
+  EXPECT_NEAR(d.r, 0.816, 0.0005);
+  EXPECT_NEAR(d.Slope, 0.500, 0.0005);
+  EXPECT_NEAR(d.Intercept, 3.00, 0.005);
+  EXPECT_NEAR(d.TRatio, 4.24, 0.005);
+  EXPECT_EQ(d.Df, 9);
+  // StdErr is SdY * sqrt(1 - r^2): sqrt(4.127) * sqrt(1 - 0.6665) = 1.1731.
+  EXPECT_NEAR(d.StdErr, 1.1731, 0.0001);
+  // 4.24 lies above 3.250, the .005 one-tailed value for 9 d.f.
+  EXPECT_EQ(d.TwoTailText, "p < 0.01 ");
+  EXPECT_EQ(d.OneTailText, "p < 0.005");
+  EXPECT_TRUE(d.rShown && d.dfShown && d.tShown && d.lineShown);
+  EXPECT_EQ(d.note, "");
+  // Extremes of the data: x 4..14, y 4.26..10.84.
+  EXPECT_EQ(d.MinX, 4);
+  EXPECT_EQ(d.MaxX, 14);
+  EXPECT_EQ(d.MinY, 4.26);
+  EXPECT_EQ(d.MaxY, 10.84);
+}
+
+TEST(CorrelationDetail, CoefficientAndTRatioByMethod) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> x, y;
+    bool pearson;
+    double r;
+    double tRatio;
+    const char* twoTail;
+  };
+  std::vector<std::string> ax = testing::kAnscombeX;
+  std::vector<std::string> negY;
+  for (const std::string& v : testing::kAnscombeY) {
+    negY.push_back("-" + v);
+  }
+  const double root3 = static_cast<double>(std::sqrt(3.0f));  // sqrt(N - 2) in single precision
+  const Case cases[] = {
+      // Negated y: r and t change sign, the probability texts do not.
+      {"negative correlation", ax, negY, true, -0.81642051634484, -4.241455288892834, "p < 0.01 "},
+      // Ranks 2 1 4 3 5 against 1..5: D2 = 4, r = 1 - 6 * 4 / (5 * 24) = 0.8;
+      // t = 0.8 * sqrt(3) / sqrt(1 - 0.64), between 1.638 (.20) and 2.353 (.10) for 3 d.f.
+      {"Spearman on ranks",
+       {"1", "2", "3", "4", "5"},
+       {"2", "1", "4", "3", "5"},
+       false,
+       0.8,
+       0.8 * root3 / 0.6,
+       "  .20   > p >   .10  "},
+      // The formula takes values as stored: D2 = 1 + 4 + 9 = 14, r = 1 - 6 * 14 / (3 * 8).
+      // |1 - r^2| = 5.25 keeps the t ratio defined: -2.5 * 1 / sqrt(5.25) = -1.091, between
+      // 1.000 (.50) and 3.078 (.20) for 1 d.f.
+      {"Spearman formula on values that are no ranks",
+       {"1", "2", "3"},
+       {"2", "4", "6"},
+       false,
+       -2.5,
+       -2.5 / std::sqrt(5.25),
+       "  .50   > p >   .20  "},
+  };
+  for (const Case& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    Computed c{PairData(tc.x, tc.y)};
+    const CorrelationDetailResults& d = Compute(c, tc.pearson);
+    EXPECT_NEAR(d.r, tc.r, 1e-12);
+    // 1e-12 tells sqrt(3) in single precision (1.7320507764816284) from double precision.
+    EXPECT_NEAR(d.TRatio, tc.tRatio, 1e-12);
+    EXPECT_EQ(d.TwoTailText, tc.twoTail);
+  }
+}
+
+TEST(CorrelationDetail, SpearmanOfAVariableWithItselfIsExactlyOne) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> y;
+    double r;
+  } cases[] = {
+      {"same ranks", {"1", "2", "3", "4", "5"}, 1},       // D2 = 0
+      {"reversed ranks", {"5", "4", "3", "2", "1"}, -1},  // D2 = 40 = 5 * 24 / 3
+  };
+  for (const Case& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    Computed c{PairData({"1", "2", "3", "4", "5"}, tc.y)};
+    const CorrelationDetailResults& d = Compute(c, false);
+    EXPECT_EQ(d.r, tc.r);
+    // |r| = 1 leaves nothing for the t ratio to divide by; the probability of a perfect fit is 0.
+    EXPECT_FALSE(d.tShown);
+    EXPECT_EQ(d.TwoTailText, "p = 0 (|r| = 1)");
+    EXPECT_EQ(d.note, "r is exactly 1 or -1: the t ratio is infinite.");
+    EXPECT_EQ(d.StdErr, 0);
+  }
+}
+
+TEST(CorrelationDetail, DegenerateDataLeavesFiguresBlankWithAReason) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> x, y;
+    bool rShown, dfShown, tShown, lineShown;
+    const char* twoTail;
+    const char* note;
+  };
+  const Case cases[] = {
+      // 0.1 three times has the mean 0.10000000000000002, so Sxx is not exactly 0.
+      {"x holds one value",
+       {"0.1", "0.1", "0.1"},
+       {"1", "2", "3"},
+       false,
+       true,
+       false,
+       false,
+       "",
+       "X has the same value in every record: no r."},
+      {"y holds one value",
+       {"1", "2", "3"},
+       {"5", "5", "5"},
+       false,
+       true,
+       false,
+       false,
+       "",
+       "Y has the same value in every record: no r."},
+      {"two records",
+       {"1", "2"},
+       {"3", "5"},
+       true,
+       false,
+       false,
+       true,
+       "",
+       "Two records leave no degrees of freedom: no t test."},
+      {"perfect fit",
+       {"1", "2", "3"},
+       {"2", "4", "6"},
+       true,
+       true,
+       false,
+       true,
+       "p = 0 (|r| = 1)",
+       "r is exactly 1 or -1: the t ratio is infinite."},
+      {"sums overflow",
+       {"1E200", "2E200", "4E200"},
+       {"1", "2", "3"},
+       false,
+       true,
+       false,
+       false,
+       "",
+       "The values are too large for the sums: no r."},
+  };
+  for (const Case& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    Computed c{PairData(tc.x, tc.y)};
+    // A full report first, so that anything left over from it would show.
+    ComputeCorrelationDetail(PairData(testing::kAnscombeX, testing::kAnscombeY), c.tables, c.state,
+                             1, 2, true);
+    const CorrelationDetailResults& d = Compute(c, true);
+    EXPECT_EQ(d.rShown, tc.rShown);
+    EXPECT_EQ(d.dfShown, tc.dfShown);
+    EXPECT_EQ(d.tShown, tc.tShown);
+    EXPECT_EQ(d.lineShown, tc.lineShown);
+    EXPECT_EQ(d.TwoTailText, tc.twoTail);
+    EXPECT_EQ(d.note, tc.note);
+    if (!d.tShown) {
+      EXPECT_EQ(d.TRatio, 0);
+    }
+    if (!d.rShown) {
+      EXPECT_EQ(d.r, 0);
+    }
+  }
+}
+
+TEST(CorrelationDetail, TwoRecordsStillGiveTheLineThroughThem) {
+  // (1, 3) and (2, 5): r = 1, the line y = 2x + 1, no scatter about it.
+  Computed c{PairData({"1", "2"}, {"3", "5"})};
+  const CorrelationDetailResults& d = Compute(c, true);
+  EXPECT_EQ(d.r, 1);
+  EXPECT_DOUBLE_EQ(d.Slope, 2);
+  EXPECT_DOUBLE_EQ(d.Intercept, 1);
+  EXPECT_EQ(d.StdErr, 0);
+}
+
+TEST(CorrelationDetail, BuildsThePlotFromTheExtremes) {
+  // Anscombe's set I: (4, 4.26) is the lowest point and (14, 9.96) the point of the largest x,
+  // (12, 10.84) the highest; XStep = 10 / 17 puts 12 into cell 14 ([11.647, 12.235]).
+  Computed c{PairData(testing::kAnscombeX, testing::kAnscombeY)};
+  const CorrelationDetailResults& d = Compute(c, true);
+  const ScatterPlot& plot = c.state.plot;
+  EXPECT_DOUBLE_EQ(plot.XStep, 10.0 / 17);
+  EXPECT_DOUBLE_EQ(plot.YStep, (d.MaxY - d.MinY) / 6);
+  EXPECT_EQ(plot.PlotCounts[1][1], 1);
+  EXPECT_EQ(plot.PlotCounts[6][14], 1);
+  int total = 0;
+  for (int b = 1; b <= 6; ++b) {
+    for (int cell = 1; cell <= 17; ++cell)
+      total += plot.PlotCounts[b][cell];
+  }
+  // No point of this set lies on a cell boundary, so each is counted once.
+  EXPECT_EQ(total, 11);
+}
+
+TEST(PredictY, BandsAroundTheLine) {
+  Computed c{PairData(testing::kAnscombeX, testing::kAnscombeY)};
+  const CorrelationDetailResults& d = Compute(c, true);
+  // The least-squares line passes through the means.
+  EXPECT_NEAR(PredictY(d, d.MeanX).yPrime, d.MeanY, 1e-12);
+  for (double xPrime : {d.MeanX, -250.0, 1e6}) {
+    SCOPED_TRACE(xPrime);
+    Prediction p = PredictY(d, xPrime);
+    EXPECT_DOUBLE_EQ(p.yPrime, d.Slope * xPrime + d.Intercept);
+    // The factors are the single-precision 2.57, 1.96, 1.64 and 1.28, widened; the range is
+    // 2 z StdErr whatever X' is.
+    const float z[] = {0, 2.57f, 1.96f, 1.64f, 1.28f};
+    for (int k = 1; k <= 4; ++k) {
+      SCOPED_TRACE(k);
+      double half = static_cast<double>(z[k]) * d.StdErr;
+      EXPECT_DOUBLE_EQ(p.bands[k].lower, p.yPrime - half);
+      EXPECT_DOUBLE_EQ(p.bands[k].upper, p.yPrime + half);
+      EXPECT_NEAR(p.bands[k].upper - p.bands[k].lower, 2 * half, 1e-9 * (1 + std::fabs(xPrime)));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tabulor

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dataset/data_set.hpp"
+#include "support/data_set_fixture.hpp"
+#include "tables/stat_tables.hpp"
+
+namespace tabulor::testing {
+
+// Two numeric variables X and Y of width 8 holding the given values, one record per pair.
+inline DataSet PairData(const std::vector<std::string>& x, const std::vector<std::string>& y,
+                        const std::string& xName = "X", const std::string& yName = "Y") {
+  DataSet data;
+  AddVariable(data, xName, "Numeric", 8);
+  AddVariable(data, yName, "Numeric", 8);
+  for (std::size_t i = 0; i < x.size(); ++i)
+    AddRecord(data, {x[i], y[i]});
+  return data;
+}
+
+// Anscombe, F. J. (1973), "Graphs in Statistical Analysis", The American Statistician 27(1),
+// data set I: mean of x 9, mean of y 7.50, variance of y 4.127, r 0.816, y = 3.00 + 0.500 x,
+// t of the slope 4.24 with 9 d.f.
+inline const std::vector<std::string> kAnscombeX = {"10", "8", "13", "9", "11", "14",
+                                                    "6",  "4", "12", "7", "5"};
+inline const std::vector<std::string> kAnscombeY = {"8.04", "6.95", "7.58",  "8.81", "8.33", "9.96",
+                                                    "7.24", "4.26", "10.84", "4.82", "5.68"};
+
+// Three rows of a standard t table (critical values for one-tailed .40 .25 .10 .05 .025 .01
+// .005, as in any statistics textbook appendix): d.f. 1, 3 and 9.
+inline StatTables SmallTTable() {
+  StatTables tables;
+  const double rows[3][8] = {{1, 0.325, 1.000, 3.078, 6.314, 12.706, 31.821, 63.657},
+                             {3, 0.277, 0.765, 1.638, 2.353, 3.182, 4.541, 5.841},
+                             {9, 0.261, 0.703, 1.383, 1.833, 2.262, 2.821, 3.250}};
+  for (int r = 0; r < 3; ++r) {
+    tables.TTableDf[r + 1] = static_cast<std::int16_t>(rows[r][0]);
+    for (int k = 1; k <= 7; ++k)
+      tables.TTable[k][r + 1] = rows[r][k];
+  }
+  const char* one[] = {"",        "  .40  ", "  .25  ", "  .10  ",
+                       "  .05  ", "  .025 ", "  .01  ", "  .005 "};
+  const char* two[] = {"",        "  .80  ", "  .50  ", "  .20  ",
+                       "  .10  ", "  .05  ", "  .02  ", "  .01  "};
+  for (int k = 1; k <= 7; ++k) {
+    tables.TOneTailLabel[k] = one[k];
+    tables.TTwoTailLabel[k] = two[k];
+  }
+  tables.tLoaded = true;
+  return tables;
+}
+
+}  // namespace tabulor::testing

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "crosstab/crosstab_reports.hpp"
+#include "platform/posix_file_store.hpp"
+#include "support/data_set_fixture.hpp"
+#include "support/headless_program.hpp"
+#include "tables/critical_values.hpp"
+#include "tables/load_stat_tables.hpp"
+
+namespace tabulor {
+namespace {
+
+using testing::AddRecord;
+using testing::AddVariable;
+using testing::HeadlessProgram;
+using testing::LineDiff;
+
+std::string Golden(const std::string& name) {
+  std::ifstream in(std::string(TABULOR_SOURCE_DIR) + "/tests/crosstab/golden/" + name);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void LoadShippedTables(HeadlessProgram& hp) {
+  PosixFileStore files;
+  LoadStatTables(hp.program.tables, files, {TABULOR_SOURCE_DIR "/data"});
+  ASSERT_TRUE(hp.program.tables.chiSqrLoaded);
+}
+
+// COLOUR (String, 6) against SIZE (String, 4).
+void MakeData(HeadlessProgram& hp, const std::vector<std::pair<std::string, std::string>>& rows) {
+  AddVariable(hp.data(), "COLOUR", "String", 6);
+  AddVariable(hp.data(), "SIZE", "String", 4);
+  for (const auto& [x, y] : rows)
+    AddRecord(hp.data(), {x, y});
+}
+
+std::vector<std::string> Records(const DataSet& data) {
+  return {data.RecordTable.begin() + 1, data.RecordTable.begin() + 1 + data.RecordCount};
+}
+
+// 7 X categories X1..X7 and 9 Y categories Y1..Y9; X i with Y j occurs 1 + 3 * ((i + j) mod 2)
+// times (156 records), written last pair first so that both sorts move records.
+void MakeSevenByNine(HeadlessProgram& hp) {
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (int j = 9; j >= 1; --j) {
+    for (int i = 7; i >= 1; --i) {
+      for (int n = 0; n < 1 + 3 * ((i + j) % 2); ++n) {
+        rows.push_back({"X" + std::to_string(i), "Y" + std::to_string(j)});
+      }
+    }
+  }
+  MakeData(hp, rows);
+}
+
+TEST(CrossTabulation, SevenByNineScrolls) {
+  struct Case {
+    const char* keys;
+    const char* golden;
+  };
+  // The golden screens were laid out from the screen tables with the counts, the single
+  // precision expected counts and the chi-square computed apart from the program.
+  const Case cases[] = {
+      {"<esc>", "crosstab_7x9_first.txt"},
+      {"<a-right><esc>", "crosstab_7x9_right.txt"},
+      {"<a-down><a-down><esc>", "crosstab_7x9_down_twice.txt"},
+      // The offsets stop at 5 and 8, and go back to 0.
+      {"<a-right><a-right><a-left><a-down><a-down><a-down><a-up><a-up><esc>",
+       "crosstab_7x9_first.txt"},
+      {"<a-down><a-down><a-down><esc>", "crosstab_7x9_down_twice.txt"},
+      // Any other key that ends the bar redraws the table and nothing else.
+      {"<up><esc>", "crosstab_7x9_first.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    HeadlessProgram hp;
+    LoadShippedTables(hp);
+    MakeSevenByNine(hp);
+    const std::vector<std::string> before = Records(hp.data());
+    hp.Type(c.keys);
+    CrossTabulation(hp.program, 1, 2);
+    const std::string expected = Golden(c.golden);
+    EXPECT_EQ(hp.Rows(1, 24), expected) << LineDiff(expected, hp.Rows(1, 24));
+    EXPECT_EQ(Records(hp.data()), before);
+    EXPECT_EQ(hp.session().CurrentReport, "");
+    EXPECT_TRUE(hp.printer.jobs.empty());
+  }
+}
+
+TEST(CrossTabulation, IndependentTwoByTwo) {
+  // a, b, a, b against 1, 1, 2, 2: all counts 1, expected 1.0000, chi-square 0, d.f. 1.
+  HeadlessProgram hp;
+  LoadShippedTables(hp);
+  MakeData(hp, {{"a", "1"}, {"b", "1"}, {"a", "2"}, {"b", "2"}});
+  std::string reportWhileShown;
+  hp.terminal.SetKeySource([&](const Screen&) -> std::optional<std::string> {
+    if (!reportWhileShown.empty()) return std::nullopt;
+    reportWhileShown = hp.session().CurrentReport;
+    return std::string("\x1b");
+  });
+  CrossTabulation(hp.program, 1, 2);
+  EXPECT_EQ(reportWhileShown, "Crosstab");
+  EXPECT_EQ(hp.session().CurrentReport, "");
+  EXPECT_EQ(hp.Rows(6, 17),
+            "X: COLOUR  Y: SIZE          d.f.:   1    Chi-Square:   0.0000  p > .10\n"
+            "\n"
+            "              a          b          Total\n"
+            "\n"
+            "1          O:   1          1          2\n"
+            "           T:   1.0000     1.0000\n"
+            "\n"
+            "2          O:   1          1          2\n"
+            "           T:   1.0000     1.0000\n"
+            "\n"
+            "      Totals:   2          2          4\n"
+            "\n");
+}
+
+TEST(CrossTabulation, OneCategoryHasNoDegreesOfFreedom) {
+  HeadlessProgram hp;
+  LoadShippedTables(hp);
+  // One X category: its grouping leaves ErrorFlag alone.
+  MakeData(hp, {{"a", "2"}, {"a", "1"}, {"a", "2"}});
+  hp.session().ErrorFlag = "Yes";  // left by an earlier failure; must not end the crosstab
+  hp.Type("<esc>");
+  CrossTabulation(hp.program, 1, 2);
+  EXPECT_EQ(hp.Row(6), "X: COLOUR  Y: SIZE          d.f.:   0    Chi-Square:   0.0000  " +
+                           std::string(kDfNotTabledText));
+  EXPECT_EQ(hp.program.crosstab.CrossPText, kDfNotTabledText);
+}
+
+// What the refusal shows on row 3 while it waits for its key.
+std::string RefusalShown(HeadlessProgram& hp, std::int16_t x, std::int16_t y) {
+  std::string row3;
+  hp.terminal.SetKeySource([&](const Screen&) -> std::optional<std::string> {
+    if (!row3.empty()) return std::nullopt;
+    row3 = hp.Row(3);
+    return std::string("\r");
+  });
+  CrossTabulation(hp.program, x, y);
+  return row3;
+}
+
+TEST(CrossTabulation, RefusesWhatCannotBeTabulated) {
+  struct Case {
+    const char* what;
+    bool elevenOnX;  // else eleven on Y
+    int records;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"no records", true, 0, "Error -- There are no records to analyze.  Press Return."},
+      {"eleven X categories", true, 11,
+       "Error -- COLOUR contains too many groups (maximum 10 allowed).  Press Return."},
+      {"eleven Y categories", false, 11,
+       "Error -- SIZE contains too many groups (maximum 10 allowed).  Press Return."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeadlessProgram hp;
+    LoadShippedTables(hp);
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (int i = c.records; i >= 1; --i) {
+      std::string many = std::to_string(i);
+      rows.push_back(c.elevenOnX ? std::pair{many, std::string("y")} : std::pair{"x", many});
+    }
+    MakeData(hp, rows);
+    const std::vector<std::string> before = Records(hp.data());
+    EXPECT_EQ(RefusalShown(hp, 1, 2), c.message);
+    EXPECT_EQ(hp.Beeps(), 1);
+    EXPECT_EQ(hp.Row(3), "");
+    EXPECT_EQ(hp.Row(4), "") << "no report drawn";
+    EXPECT_EQ(Records(hp.data()), before);
+    EXPECT_EQ(hp.session().CurrentReport, "");
+  }
+}
+
+TEST(CrossTabulation, MenuKeepsItsItemBetweenVisits) {
+  HeadlessProgram hp;
+  LoadShippedTables(hp);
+  MakeData(hp, {{"a", "1"}, {"b", "2"}});
+  hp.Type("<right><ret><esc>");  // Print
+  CrossTabulation(hp.program, 1, 2);
+  EXPECT_EQ(hp.program.crosstab.CrosstabMenuIndex, 2);
+  hp.Type("<ret><esc>");  // Return alone prints again
+  CrossTabulation(hp.program, 1, 2);
+  EXPECT_EQ(hp.printer.jobs.size(), 2u);
+}
+
+}  // namespace
+}  // namespace tabulor

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dataset/commands.hpp"
+#include "dataset/data_set_file.hpp"
+#include "dataset/unsaved_rows.hpp"
+#include "support/data_set_fixture.hpp"
+#include "support/headless_program.hpp"
+
+namespace tabulor {
+namespace {
+
+using testing::AddRecord;
+using testing::AddVariable;
+using testing::HeadlessProgram;
+
+// The example of the file format: AGE (Numeric, 3), NAME (String, 8), SEX (String, 3).
+void FillExample(DataSet& data) {
+  AddVariable(data, "AGE", "Numeric", 3);
+  AddVariable(data, "NAME", "String", 8);
+  AddVariable(data, "SEX", "String", 3);
+  AddRecord(data, {"42", "Smith", "M"});
+  AddRecord(data, {"37", "Jones", "F"});
+}
+
+std::string ExampleFile() {
+  DataSet data;
+  FillExample(data);
+  return FormatDataSetFile(data);
+}
+
+void ExpectExample(const DataSet& actual) {
+  DataSet expected;
+  FillExample(expected);
+  ASSERT_EQ(expected.VariableCount, actual.VariableCount);
+  for (std::int16_t v = 1; v <= expected.VariableCount; ++v) {
+    EXPECT_EQ(expected.VarName[v], actual.VarName[v]) << v;
+    EXPECT_EQ(expected.VarType[v], actual.VarType[v]) << v;
+    EXPECT_EQ(expected.VarStart[v], actual.VarStart[v]) << v;
+    EXPECT_EQ(expected.VarWidth[v], actual.VarWidth[v]) << v;
+  }
+  EXPECT_EQ(expected.RecordCount, actual.RecordCount);
+  EXPECT_EQ(expected.RecordTable, actual.RecordTable);
+}
+
+struct ExampleProgram : HeadlessProgram {
+  explicit ExampleProgram(std::string changed = "Yes") {
+    FillExample(data());
+    data().DataChanged = changed;
+  }
+};
+
+TEST(SaveDataSet, WritesTheFileUnderTheTypedOrOfferedName) {
+  struct Case {
+    std::string offered;
+    std::string script;
+    std::string file;
+    std::string dataFileName;
+  };
+  const Case cases[] = {
+      {"", "ABC<ret>", "ABC", "ABC     "},
+      {"OLD     ", "<ret>", "OLD", "OLD     "},
+      // Escape does not cancel: the offered value, or what was typed, is saved.
+      {"OLD     ", "<esc>", "OLD", "OLD     "},
+      {"OLD     ", "NEW<esc>", "NEW", "NEW     "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    ExampleProgram hp;
+    hp.data().DataFileName = c.offered;
+    hp.Type(c.script);
+    EXPECT_TRUE(SaveDataSet(hp.program));
+    EXPECT_EQ(0u, hp.terminal.KeysLeft());
+    ASSERT_EQ(1u, hp.files.files.count(c.file));
+    EXPECT_EQ(ExampleFile(), hp.files.files[c.file]);
+    EXPECT_EQ(c.dataFileName, hp.data().DataFileName);
+    EXPECT_EQ("No", hp.data().DataChanged);
+    EXPECT_EQ("", hp.Row(2));
+    // The grid is back in place of the busy box.
+    EXPECT_EQ("  1  42 Smith    M", hp.Row(6).substr(0, 18));
+  }
+}
+
+TEST(SaveDataSet, PromptOffersTheLastName) {
+  ExampleProgram hp;
+  hp.data().DataFileName = "OLD     ";
+  EXPECT_THROW(SaveDataSet(hp.program), RunStopped);
+  EXPECT_EQ("SAVE: Enter array name: OLD", hp.Row(2));
+}
+
+TEST(SaveDataSet, FailureSaysSoAndKeepsTheChanges) {
+  struct Case {
+    std::string script;
+    bool failWrites;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"ABC<ret>", true, "Error -- ABC      could not be saved."},  // a full disk
+      {"<ret>", false, "Error --          could not be saved."},    // no name typed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    ExampleProgram hp;
+    hp.files.failWrites = c.failWrites;
+    hp.Type(c.script);
+    EXPECT_FALSE(SaveDataSet(hp.program));
+    EXPECT_EQ("Yes", hp.data().DataChanged);
+    EXPECT_EQ(c.message, hp.Row(3));
+    EXPECT_EQ("", hp.Row(2));
+    EXPECT_EQ(1, hp.Beeps());
+    EXPECT_TRUE(hp.files.files.empty());
+  }
+}
+
+TEST(AskSaveChanges, AcceptsOnlyYOrNAndAsksAgainWhenTheSaveFails) {
+  struct Case {
+    std::string name;
+    std::string changed;
+    std::string script;
+    int writes;
+    bool saved;
+    int beeps;
+  };
+  const Case cases[] = {
+      {"nothing changed", "No", "", 0, false, 0},
+      {"N drops the changes", "Yes", "n<ret>", 0, false, 1},
+      {"Y saves", "Yes", "y<ret>ABC<ret>", 1, true, 1},
+      {"other answers are refused", "Yes", "X<ret><esc>N<ret>", 0, false, 3},
+      // No name is saved nowhere; the question comes again and the second save succeeds.
+      {"failed save", "Yes", "Y<ret><ret>Y<ret>ABC<ret>", 2, true, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExampleProgram hp(c.changed);
+    hp.Type(c.script);
+    AskSaveChanges(hp.program);
+    EXPECT_EQ(0u, hp.terminal.KeysLeft());
+    EXPECT_EQ("No", hp.data().DataChanged);
+    EXPECT_EQ(c.writes, hp.files.writes);
+    EXPECT_EQ(c.saved, hp.files.files.count("ABC") == 1);
+    EXPECT_EQ(c.beeps, hp.Beeps());
+    EXPECT_EQ("", hp.Row(2));
+  }
+}
+
+TEST(AskSaveChanges, QuestionAndRefusalTexts) {
+  ExampleProgram hp;
+  hp.Type("x<ret>");
+  EXPECT_THROW(AskSaveChanges(hp.program), RunStopped);
+  EXPECT_EQ("Current array has changed.  Save? (Y/N):", hp.Row(2));
+  EXPECT_EQ("Please enter Y for Yes or N for No.", hp.Row(3));
+  EXPECT_EQ("Yes", hp.data().DataChanged);
+}
+
+TEST(LoadDataSet, ReplacesTheDataSetWithTheFile) {
+  HeadlessProgram hp;
+  AddVariable(hp.data(), "OLD", "String", 3);
+  hp.data().DataChanged = "Yes";
+  hp.program.editor.TopRecord = 5;
+  hp.files.files["ABC"] = ExampleFile();
+  hp.Type("N<ret>ABC<ret>");  // the changes are offered for saving first
+  LoadDataSet(hp.program);
+  EXPECT_EQ(0u, hp.terminal.KeysLeft());
+  ExpectExample(hp.data());
+  EXPECT_EQ("ABC     ", hp.data().DataFileName);
+  EXPECT_EQ("No", hp.data().DataChanged);
+  EXPECT_EQ(1, hp.program.editor.TopRecord);
+  EXPECT_EQ("", hp.Row(2));
+  EXPECT_EQ("  1  42 Smith    M", hp.Row(6).substr(0, 18));
+  EXPECT_NE(std::string::npos, hp.Row(5).find("AGE"));
+}
+
+TEST(LoadDataSet, KeepsTheDataSetWhenTheFileIsMissingOrRefused) {
+  struct Case {
+    std::string script;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"ABC<ret><esc>", "Error -- ABC      not found."},
+      {"BAD<ret><esc>", "Error -- BAD is not a data set file (line 3: no blank before dashes)."},
+      {"<esc>", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    ExampleProgram hp("No");
+    hp.files.files["BAD"] = "N T\r\nX Y\r\n-x-\r\n";
+    hp.Type(c.script);
+    LoadDataSet(hp.program);
+    EXPECT_EQ(0u, hp.terminal.KeysLeft());  // the prompt came back for the Escape
+    ExpectExample(hp.data());
+    EXPECT_EQ(c.message, hp.Row(3));
+    EXPECT_EQ(c.message.empty() ? 0 : 1, hp.Beeps());
+    EXPECT_EQ("", hp.Row(2));
+  }
+}
+
+TEST(LoadDataSet, MessageStaysWhileTheNextNameIsTyped) {
+  ExampleProgram hp("No");
+  hp.Type("ABC<ret>");
+  EXPECT_THROW(LoadDataSet(hp.program), RunStopped);
+  EXPECT_EQ("LOAD: Enter array name:", hp.Row(2));
+  EXPECT_EQ("Error -- ABC      not found.", hp.Row(3));
+}
+
+TEST(ConfirmRowsBelowBlank, WarnsOnlyWhenRowsBelowTheFirstBlankRowHoldText) {
+  struct Case {
+    std::string name;
+    std::string action;
+    std::string script;
+    bool goOn;
+    int beeps;
+  };
+  const Case cases[] = {
+      {"save anyway", "Save", "y<ret>", true, 1},
+      {"do not save", "Save", "N<ret>", false, 1},
+      {"do not quit", "Quit", "<ret>n<ret>", false, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExampleProgram hp;
+    hp.data().RecordTable[5].replace(0, 3, "  9");  // rows 3 and 4 blank
+    hp.Type(c.script);
+    EXPECT_EQ(3, BlankRowAboveText(hp.data()));
+    EXPECT_EQ(c.goOn, ConfirmRowsBelowBlank(hp.program, c.action));
+    EXPECT_EQ(0u, hp.terminal.KeysLeft());
+    EXPECT_EQ(c.beeps, hp.Beeps());
+    EXPECT_EQ("", hp.Row(2));
+    EXPECT_EQ("", hp.Row(3));
+  }
+
+  ExampleProgram clean;
+  EXPECT_EQ(0, BlankRowAboveText(clean.data()));
+  EXPECT_TRUE(ConfirmRowsBelowBlank(clean.program, "Save"));
+  EXPECT_EQ(0, clean.Beeps());
+}
+
+TEST(SaveDataSet, WarnsBeforeLeavingOutRowsBelowTheFirstBlankRow) {
+  ExampleProgram asked;
+  asked.data().RecordTable[4].replace(0, 3, "  9");
+  EXPECT_THROW(SaveDataSet(asked.program), RunStopped);
+  EXPECT_EQ("Rows below blank row 3 are not saved.  Save anyway? (Y/N):", asked.Row(2));
+
+  ExampleProgram declined;
+  declined.data().RecordTable[4].replace(0, 3, "  9");
+  declined.Type("N<ret>");
+  EXPECT_FALSE(SaveDataSet(declined.program));
+  EXPECT_EQ(0, declined.files.writes);
+  EXPECT_EQ("Yes", declined.data().DataChanged);
+
+  ExampleProgram saved;
+  saved.data().RecordTable[4].replace(0, 3, "  9");
+  saved.Type("Y<ret>ABC<ret>");
+  EXPECT_TRUE(SaveDataSet(saved.program));
+  EXPECT_EQ(ExampleFile(), saved.files.files["ABC"]);  // records 1 and 2 only
+}
+
+}  // namespace
+}  // namespace tabulor

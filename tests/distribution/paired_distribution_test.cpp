@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "distribution/distribution_reports.hpp"
+#include "platform/posix_file_store.hpp"
+#include "report_test_support.hpp"
+#include "support/data_set_fixture.hpp"
+#include "tables/load_stat_tables.hpp"
+
+namespace tabulor {
+namespace {
+
+using testing::HeadlessProgram;
+
+struct Record {
+  const char* score;
+  const char* sex;
+};
+
+struct PairedReport : ::testing::Test {
+  HeadlessProgram hp;
+  void SetUp() override {
+    PosixFileStore files;
+    LoadStatTables(hp.program.tables, files, {TABULOR_SOURCE_DIR "/data"});
+    ASSERT_TRUE(hp.program.tables.tLoaded);
+    testing::AddVariable(hp.data(), "SCORE", "Numeric", 5);
+    testing::AddVariable(hp.data(), "SEX", "String", 3);
+  }
+  void Load(const std::vector<Record>& records) {
+    for (const Record& r : records) testing::AddRecord(hp.data(), {r.score, r.sex});
+  }
+};
+
+// Group M holds 1, 2, 3 and group F 4, 5, 6, interleaved so that the report must sort.
+const std::vector<Record> kExample = {{"1", "M"}, {"4", "F"}, {"2", "M"},
+                                      {"5", "F"}, {"3", "M"}, {"6", "F"}};
+
+TEST_F(PairedReport, MatchesTheLayout) {
+  Load(kExample);
+  auto records = hp.data().RecordTable;
+  hp.Type("<esc>");
+  PairedDistribution(hp.program, 1, 2, "M", "F");
+  // Built from the layout table by placing each text at its row and column; the t texts are
+  // the labels of data/T.Tbl for d.f. 4, where 2.776 < 3.674 < 3.747.
+  std::string expected = testing::ReadGolden("distribution/golden/paired_distribution.txt");
+  std::string actual = hp.Rows(1, 24);
+  EXPECT_EQ(actual, expected) << testing::LineDiff(expected, actual);
+  EXPECT_EQ(hp.data().RecordTable, records);
+  EXPECT_EQ(hp.Beeps(), 0);
+}
+
+TEST_F(PairedReport, SecondExample) {
+  // 10, 12, 14, 16 against 11, 13: t = 1 / sqrt(22 * 0.75 / 4) = 0.4924 with 4 d.f.
+  Load({{"10", "A"}, {"11", "B"}, {"12", "A"}, {"13", "B"}, {"14", "A"}, {"16", "A"}});
+  hp.Type("<right><ret><esc>");
+  PairedDistribution(hp.program, 1, 2, "A", "B");
+  EXPECT_EQ(hp.Row(8).substr(0, 29), "t Ratio:  0.492 ,    d.f.:  4");
+  EXPECT_EQ(hp.Row(13).substr(0, 24), "       n:   4          2");
+  EXPECT_EQ(hp.printer.jobs.size(), 1U);
+}
+
+TEST_F(PairedReport, RefusedWhenAGroupHasNoRecords) {
+  struct Case {
+    std::vector<Record> records;
+    const char* x;
+    const char* y;
+    const char* message;
+  } cases[] = {
+      {kExample, "Z", "F", "Error -- No records for SEX = Z.  Press Return."},
+      {kExample, "M", "", "Error -- No records for SEX = .  Press Return."},
+      {{}, "M", "F", "Error -- No records to analyze.  Press Return."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.x << " / " << c.y);
+    HeadlessProgram run;
+    testing::AddVariable(run.data(), "SCORE", "Numeric", 5);
+    testing::AddVariable(run.data(), "SEX", "String", 3);
+    for (const Record& r : c.records) testing::AddRecord(run.data(), {r.score, r.sex});
+    auto records = run.data().RecordTable;
+    std::vector<Screen> noted;
+    testing::PlayWithNotes(run, {"", "<ret>"}, noted);
+    PairedDistribution(run.program, 1, 2, c.x, c.y);
+    EXPECT_EQ(testing::RowUtf8(noted.at(0), 3), c.message);
+    EXPECT_EQ(run.Beeps(), 1);
+    EXPECT_EQ(run.Row(3), "");
+    EXPECT_EQ(run.data().RecordTable, records);
+    for (std::int16_t r = 1; r <= run.data().RecordCount; ++r) EXPECT_EQ(run.data().RowOrder[r], r);
+  }
+}
+
+TEST_F(PairedReport, NoTWithoutDegreesOfFreedomOrSpread) {
+  struct Case {
+    std::vector<Record> records;
+    const char* row8;
+    const char* note;
+    const char* row13;
+  } cases[] = {
+      // One record a group: t, d.f. and the probability texts are left blank.
+      {{{"3", "M"}, {"5", "F"}},
+       "t Ratio:        ,    d.f.:   ,  (Two Tail)",
+       "One record in each group: no degrees of freedom for t.",
+       "       n:   1          1"},
+      // No spread in either group: 2 d.f. but no t.
+      {{{"3", "M"}, {"3", "M"}, {"5", "F"}, {"5", "F"}},
+       "t Ratio:        ,    d.f.:  2,  (Two Tail)",
+       "No spread within either group: t cannot be computed.",
+       "       n:   2          2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    HeadlessProgram run;
+    testing::AddVariable(run.data(), "SCORE", "Numeric", 5);
+    testing::AddVariable(run.data(), "SEX", "String", 3);
+    for (const Record& r : c.records) testing::AddRecord(run.data(), {r.score, r.sex});
+    std::vector<Screen> noted;
+    testing::PlayWithNotes(run, {"", "<esc>"}, noted);
+    PairedDistribution(run.program, 1, 2, "M", "F");
+    EXPECT_EQ(testing::RowUtf8(noted.at(0), 3), c.note);
+    EXPECT_EQ(testing::RowUtf8(noted.at(0), 8), c.row8);
+    EXPECT_EQ(testing::RowUtf8(noted.at(0), 9), std::string(31, ' ') + " (One Tail)");
+    EXPECT_EQ(testing::RowUtf8(noted.at(0), 13).substr(0, 24), c.row13);
+    EXPECT_EQ(run.Row(3), "");
+    EXPECT_EQ(run.Beeps(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace tabulor

@@ -1,0 +1,108 @@
+#include "distribution/variable_statistics.hpp"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "dataset/data_set_routines.hpp"
+#include "one_variable_data.hpp"
+
+namespace tabulor {
+namespace {
+
+using testing::OneVariableData;
+
+std::vector<double> ValuesOf(const DataSet& data, std::int16_t first, std::int16_t last) {
+  std::vector<double> values;
+  for (std::int16_t r = first; r <= last; ++r) values.push_back(FieldValue(data, 1, r));
+  return values;
+}
+
+TEST(VariableStatistics, Examples) {
+  struct Case {
+    std::vector<std::string> values;
+    double sum, mean, median, mode, variance, lowest, highest;
+    std::vector<double> sorted;
+  } cases[] = {
+      // The worked example: S = 117 - 23^2 / 7 = 290 / 7, variance S / 6.
+      {{"3", "1", "9", "3", "2", "3", "2"}, 23, 23.0 / 7, 3, 3, 290.0 / 42, 1, 9,
+       {1, 2, 2, 3, 3, 3, 9}},
+      // Counts tie at 2: mode (1 + 2) / 2; S = 4 * 0.25.
+      {{"1", "1", "2", "2"}, 6, 1.5, 1.5, 1.5, 1.0 / 3, 1, 2, {1, 1, 2, 2}},
+      // No value repeats: mode 0.
+      {{"5", "6", "7"}, 18, 6, 6, 0, 1, 5, 7, {5, 6, 7}},
+      // Variance with divisor n - 1 = 1.
+      {{"4", "4"}, 8, 4, 4, 4, 0, 4, 4, {4, 4}},
+      // One value: no spread, no mode.
+      {{"7.5"}, 7.5, 7.5, 7.5, 0, 0, 7.5, 7.5, {7.5}},
+      // Negatives sort first; median (-3 + 2) / 2; S = 138 - 4 * 1.5^2 = 129.
+      {{"-3", "2", "-10", "5"}, -6, -1.5, -0.5, 0, 43, -10, 5, {-10, -3, 2, 5}},
+      // A value that just became the best is not also a tie: (2 + 3) / 2, not (2 + 2 + 3) / 3.
+      {{"3", "2", "1", "3", "2"}, 11, 2.2, 2, 2.5, 0.7, 1, 3, {1, 2, 2, 3, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.values.size() << " values, first " << c.values[0]);
+    DataSet data = OneVariableData(c.values);
+    auto n = static_cast<std::int16_t>(c.values.size());
+    VariableSummary s = VariableStatistics(data, 1, 1, n);
+    EXPECT_DOUBLE_EQ(s.sum, c.sum);
+    EXPECT_DOUBLE_EQ(s.mean, c.mean);
+    EXPECT_DOUBLE_EQ(s.median, c.median);
+    EXPECT_DOUBLE_EQ(s.mode, c.mode);
+    EXPECT_NEAR(s.variance, c.variance, 1e-12);
+    EXPECT_NEAR(s.squaredDeviations, c.variance * std::max(n - 1, 1), 1e-12);
+    EXPECT_DOUBLE_EQ(s.standardDeviation, std::sqrt(s.variance));
+    EXPECT_DOUBLE_EQ(s.lowest, c.lowest);
+    EXPECT_DOUBLE_EQ(s.highest, c.highest);
+    EXPECT_DOUBLE_EQ(s.range, c.highest - c.lowest);
+    EXPECT_EQ(ValuesOf(data, 1, n), c.sorted);
+  }
+}
+
+TEST(VariableStatistics, StandardErrorTakesTheRootOfNInSinglePrecision) {
+  DataSet data = OneVariableData({"2", "4", "4", "4", "5", "5", "7", "9"});
+  VariableSummary s = VariableStatistics(data, 1, 1, 8);
+  double sd = std::sqrt(32.0 / 7.0);  // the library's worked example
+  EXPECT_DOUBLE_EQ(s.standardError, sd / static_cast<double>(std::sqrt(8.0F)));
+  // The float root differs from the double one by about 2e-8 relative, far beyond 4 ulps.
+  EXPECT_NE(s.standardError, sd / std::sqrt(8.0));
+}
+
+TEST(VariableStatistics, SortsOnlyTheStretchAndMovesRowOrderAlong) {
+  DataSet data = OneVariableData({"9", "8", "7", "6", "5"});
+  VariableSummary s = VariableStatistics(data, 1, 2, 3);  // rows 2..4: 8, 7, 6
+  EXPECT_EQ(s.median, 7);
+  EXPECT_EQ(ValuesOf(data, 1, 5), (std::vector<double>{9, 6, 7, 8, 5}));
+  EXPECT_EQ(data.RowOrder[2], 4);  // the 6 came from row 4
+  EXPECT_EQ(data.RowOrder[4], 2);
+}
+
+TEST(VariableStatistics, OnlyTheFirst150DistinctValuesCompeteForTheMode) {
+  struct Case {
+    int distinct;  // values 1..distinct, the last of them twice
+    double mode;
+  } cases[] = {{150, 150}, {151, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.distinct << " distinct values");
+    std::vector<std::string> values;
+    for (int i = c.distinct; i >= 1; --i) values.push_back(std::to_string(i));
+    values.push_back(std::to_string(c.distinct));
+    DataSet data = OneVariableData(values, "Numeric", 3);
+    VariableSummary s = VariableStatistics(data, 1, 1, data.RecordCount);
+    EXPECT_EQ(s.mode, c.mode);
+  }
+}
+
+TEST(VariableStatistics, StringVariableIsOrderedAsText) {
+  // Text order puts "10 " before "100" before "9  "; the statistics still read numbers.
+  DataSet data = OneVariableData({"9", "100", "10"}, "String", 3);
+  VariableSummary s = VariableStatistics(data, 1, 1, 3);
+  EXPECT_EQ(ValuesOf(data, 1, 3), (std::vector<double>{10, 100, 9}));
+  EXPECT_EQ(s.lowest, 10);
+  EXPECT_EQ(s.highest, 9);
+  EXPECT_EQ(s.range, -1);
+  EXPECT_EQ(s.median, 100);
+}
+
+}  // namespace
+}  // namespace tabulor

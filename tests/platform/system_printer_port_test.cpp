@@ -1,0 +1,125 @@
+#include "platform/system_printer_port.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace tabulor {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+
+class SystemPrinterPortTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    directory_ = fs::temp_directory_path() /
+                 ("tabulor-printer-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(directory_);
+    fs::create_directories(directory_);
+  }
+  void TearDown() override { fs::remove_all(directory_); }
+
+  std::string Path(const char* name) const { return (directory_ / name).string(); }
+  static std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  fs::path directory_;
+};
+
+// A job as the printing routines send it: lines ended by CR LF, then a form feed.
+const std::string kJob = "Line one\r\nLine two\r\n\x0c";
+
+TEST_F(SystemPrinterPortTest, AFileDestinationIsAppendedTo) {
+  std::string file = Path("printer.out");
+  std::ofstream(file) << "earlier\n";
+  SystemPrinterPort port(file);
+  for (const char* device : {"LPT1", "LPT1:"}) {
+    std::unique_ptr<PrintJob> job = port.Open(device);
+    EXPECT_TRUE(job->Write(kJob));
+    EXPECT_TRUE(job->Close());
+  }
+  EXPECT_EQ(Contents(file), "earlier\n" + kJob + kJob);
+}
+
+TEST_F(SystemPrinterPortTest, ACommandReadsTheJobOnItsInput) {
+  // Several blanks between words: the words are split on blanks, no shell is involved.
+  std::string file = Path("piped.out");
+  SystemPrinterPort port("|dd   of=" + file + "  status=none");
+  std::unique_ptr<PrintJob> job = port.Open("LPT1:");
+  EXPECT_TRUE(job->Write(kJob));
+  EXPECT_TRUE(job->Write("more"));
+  EXPECT_TRUE(job->Close());
+  EXPECT_EQ(Contents(file), kJob + "more");
+}
+
+TEST_F(SystemPrinterPortTest, DestinationsThatAreNotReady) {
+  std::string fifo = Path("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    const char* what;
+    std::string destination;
+    std::string device;
+    bool writeFails;  // false: the write may be taken, the close must fail
+  };
+  const std::vector<Case> cases = {
+      {"a directory that does not exist", Path("missing/printer.out"), "LPT1:", true},
+      {"a FIFO nobody reads", fifo, "LPT1:", true},
+      {"a command that is not there", "|tabulor-no-such-command-here", "LPT1:", true},
+      {"an empty command", "|", "LPT1", true},
+      {"a device other than LPT1", Path("other.out"), "LPT2:", true},
+      {"a command that exits non-zero", "|false", "LPT1:", false},
+      // A shell would run touch; without one dd refuses the extra operands and fails.
+      {"shell syntax is no shell", "|dd of=" + Path("dd.out") + " status=none && touch " +
+                                       Path("touched"),
+       "LPT1:", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SystemPrinterPort port(c.destination, milliseconds(2000));
+    std::unique_ptr<PrintJob> job = port.Open(c.device);
+    bool written = job->Write(kJob);
+    if (c.writeFails) {
+      EXPECT_FALSE(written);
+    }
+    EXPECT_FALSE(job->Close());
+  }
+  EXPECT_FALSE(fs::exists(Path("touched")));
+  EXPECT_FALSE(fs::exists(Path("other.out")));
+}
+
+TEST_F(SystemPrinterPortTest, AReaderThatStopsMakesWritesFailNotTheProgram) {
+  // head takes one byte and exits; the rest meets a closed pipe (EPIPE, not SIGPIPE).
+  SystemPrinterPort port("|head -c 1");
+  std::unique_ptr<PrintJob> job = port.Open("LPT1:");
+  EXPECT_FALSE(job->Write(std::string(1 << 20, 'x')));
+  EXPECT_FALSE(job->Write("after"));
+  EXPECT_FALSE(job->Close());
+}
+
+TEST_F(SystemPrinterPortTest, AReaderThatNeverReadsIsGivenUpOn) {
+  // sleep never reads: once the pipe is full no byte is taken for the whole patience.
+  const milliseconds patience(300);
+  SystemPrinterPort port("|sleep 30", patience);
+  auto started = std::chrono::steady_clock::now();
+  std::unique_ptr<PrintJob> job = port.Open("LPT1:");
+  EXPECT_FALSE(job->Write(std::string(1 << 20, 'x')));
+  EXPECT_FALSE(job->Close());
+  auto took = std::chrono::steady_clock::now() - started;
+  // One patience for the write and one for the command to end; far less than sleep's 30 s.
+  EXPECT_LT(took, 4 * patience + milliseconds(1000));
+}
+
+}  // namespace
+}  // namespace tabulor

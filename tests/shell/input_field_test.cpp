@@ -1,0 +1,147 @@
+#include "shell/input_field.hpp"
+
+#include <gtest/gtest.h>
+
+#include "support/headless_program.hpp"
+
+namespace tabulor {
+namespace {
+
+using testing::HeadlessProgram;
+
+// The field's cells on row 2 as text.
+std::string FieldText(const HeadlessProgram& hp, int col, int width) {
+  return hp.screen().RowText(2).substr(static_cast<std::size_t>(col - 1),
+                                       static_cast<std::size_t>(width));
+}
+
+TEST(EditNumberField, EntersDigitsFromTheRightLikeACalculator) {
+  HeadlessProgram hp;
+  // Width 3, default 8: "  8"; 1 -> "  1"; 2 -> " 12"; 5 -> "125"; 4 beeps; Backspace -> " 12".
+  hp.Type("1");
+  hp.Type("2");
+  hp.Type("5");
+  hp.Type("4<bs><ret>");
+  FieldAnswer answer = EditNumberField(hp.session(), 2, 10, 3, "8");
+  EXPECT_EQ(answer.result, " 12");
+  EXPECT_EQ(answer.keyName, "Return");
+  EXPECT_EQ(hp.Beeps(), 1);
+  EXPECT_EQ(FieldText(hp, 10, 3), " 12");
+  EXPECT_TRUE(testing::HasColours(hp.screen(), 2, 10, 12, BackColour, ForeColour));
+  EXPECT_EQ(hp.session().console.Foreground(), ForeColour);
+}
+
+TEST(EditNumberField, Cases) {
+  struct Case {
+    std::string script;
+    std::string value;
+    int width;
+    std::string result;
+    std::string keyName;
+    int beeps;
+  };
+  const Case cases[] = {
+      {"<ret>", "8", 3, "  8", "Return", 0},         // default right-justified
+      {"<ret>", "12345", 3, "345", "Return", 0},     // a longer default keeps its right end
+      {"a<ret>", "8", 3, "  8", "Return", 1},        // a letter first beeps, default stays
+      {"<bs><ret>", "8", 3, "  8", "Return", 1},     // Backspace before typing is refused
+      {"<f1>1<ret>", "8", 3, "  1", "Return", 1},    // function key refused, not ending
+      {"-.-<ret>", "", 4, " -.-", "Return", 0},      // not checked for being a number
+      {"12<esc>", "8", 3, " 12", "Escape", 0},       // Escape keeps what was typed
+      {"1<up>", "", 2, " 1", "UpArrow", 0},
+      {"1<#6>", "", 2, " 1", "AltRightArrow", 0},
+      {"9<bs><bs><ret>", "", 2, "  ", "Return", 0},  // emptied field
+      {"1<ret>", "", 0, "", "Return", 1},            // width 0 takes nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    HeadlessProgram hp;
+    hp.Type(c.script);
+    FieldAnswer answer = EditNumberField(hp.session(), 2, 1, c.width, c.value);
+    EXPECT_EQ(answer.result, c.result);
+    EXPECT_EQ(answer.keyName, c.keyName);
+    EXPECT_EQ(hp.Beeps(), c.beeps);
+  }
+}
+
+TEST(EditTextField, Cases) {
+  struct Case {
+    std::string script;
+    std::string value;
+    int width;
+    std::string result;
+    std::string keyName;
+    int beeps;
+  };
+  const Case cases[] = {
+      {"<ret>", "AB", 4, "AB  ", "Return", 0},        // default padded
+      {"xy<ret>", "AB", 4, "xy  ", "Return", 0},      // typing replaces the default
+      {"abcde<ret>", "", 4, "abcd", "Return", 1},     // full field beeps
+      {"abcd<bs>z<ret>", "", 4, "abcz", "Return", 0}, // a full field still takes Backspace
+      {"<bs><ret>", "AB", 4, "AB  ", "Return", 1},    // nothing to erase
+      {"a<bs><ret>", "AB", 4, "    ", "Return", 0},   // typed, then erased
+      {"<f2>a<ret>", "", 3, "a  ", "Return", 1},      // unnamed extended key refused
+      {"<#7>a<ret>", "", 3, "a  ", "Return", 1},      // control character refused
+      {"q<esc>", "", 3, "q  ", "Escape", 0},
+      {"<esc>", "Y", 1, "Y", "Escape", 0},
+      {"<del>", "", 3, "   ", "Delete", 0},
+      {"a<ret>", "", 0, "", "Return", 1},             // width 0: every character beeps
+      {"<ret>", "", 0, "", "Return", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    HeadlessProgram hp;
+    hp.Type(c.script);
+    FieldAnswer answer = EditTextField(hp.session(), 2, 1, c.width, c.value);
+    EXPECT_EQ(answer.result, c.result);
+    EXPECT_EQ(answer.keyName, c.keyName);
+    EXPECT_EQ(hp.Beeps(), c.beeps);
+  }
+}
+
+TEST(EditTextField, CursorBlinksEveryHundredPollsAndIsNotLeftBehind) {
+  HeadlessProgram hp;
+  std::string idle;
+  for (int i = 0; i < 99; ++i) idle += "<idle>";
+  hp.Type(idle);
+  hp.Type("<idle>");  // the 100th poll shows the underline
+  hp.Type("x");
+  hp.Type("<ret>");
+  // Check the screen at the moment between polls through a second field run.
+  FieldAnswer answer = EditTextField(hp.session(), 2, 5, 3, "AB");
+  EXPECT_EQ(answer.result, "x  ");
+  // After the field ended, no underline is left at the insertion column.
+  EXPECT_EQ(FieldText(hp, 5, 3), "x  ");
+
+  HeadlessProgram blink;
+  blink.Type(idle + "<idle>");
+  EXPECT_THROW(EditTextField(blink.session(), 2, 5, 3, "AB"), RunStopped);
+  EXPECT_EQ(FieldText(blink, 5, 3), "_B ");
+  blink.Type(idle + "<idle>");
+  EXPECT_THROW(EditTextField(blink.session(), 2, 5, 3, "AB"), RunStopped);
+  EXPECT_EQ(FieldText(blink, 5, 3), "AB ");  // the underline turned back into the default's A
+}
+
+TEST(InputField, PutsTheFieldOneColumnAfterThePrompt) {
+  HeadlessProgram hp;
+  hp.Type("AGE<ret>");
+  FieldAnswer answer = InputField(hp.session(), 2, 35, "Variable name:", 8, "", "String");
+  EXPECT_EQ(answer.result, "AGE     ");
+  EXPECT_EQ(hp.screen().RowText(2).substr(34, 15), "Variable name: ");
+  EXPECT_EQ(FieldText(hp, 50, 3), "AGE");
+  EXPECT_TRUE(testing::HasColours(hp.screen(), 2, 50, 57, BackColour, ForeColour));
+}
+
+TEST(PromptMenu, StartsTheBarRightAfterTheBlank) {
+  HeadlessProgram hp;
+  std::int16_t index = 1;
+  hp.Type("<right><ret>");
+  MenuAnswer answer = PromptMenu(hp.session(), 3, 1, "Error -- Print device not ready.",
+                                 "Retry Abort", index);
+  EXPECT_EQ(answer.choice, "Abort");
+  EXPECT_EQ(hp.Row(3), "Error -- Print device not ready. Retry Abort");
+  EXPECT_TRUE(testing::HasColours(hp.screen(), 3, 40, 44, BackColour, ForeColour));
+}
+
+}  // namespace
+}  // namespace tabulor

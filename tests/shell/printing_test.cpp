@@ -1,0 +1,179 @@
+#include "shell/printing.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/constants.hpp"
+#include "shell/printer_channel.hpp"
+#include "support/headless_program.hpp"
+
+namespace tabulor {
+namespace {
+
+using testing::HasColours;
+using testing::HeadlessProgram;
+
+TEST(PrinterChannel, ContinuesLinesLongerThanTheWidthOnTheNextLine) {
+  struct Step {
+    bool line;  // WriteLine rather than Write
+    std::string text;
+  };
+  struct Case {
+    std::string name;
+    int width;
+    std::vector<Step> steps;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"one break", 10, {{true, "abcdefghijklmno"}}, "abcdefghij\r\nklmno\r\n"},
+      {"exactly the width: no empty line", 10, {{true, "abcdefghij"}}, "abcdefghij\r\n"},
+      {"counted across writes", 10, {{false, "abcdef"}, {true, "ghijkl"}},
+       "abcdefghij\r\nkl\r\n"},
+      {"several breaks", 3, {{true, "abcdefg"}}, "abc\r\ndef\r\ng\r\n"},
+      {"control codes take no column", 5, {{true, "\x0F" "abcde"}}, "\x0F" "abcde\r\n"},
+      {"form feed and line end", 80, {{false, "\f"}, {true, ""}}, "\f\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessProgram hp;
+    {
+      PrinterChannel channel(hp.session(), "LPT1:");
+      channel.SetWidth(c.width);
+      for (const Step& step : c.steps) {
+        if (step.line) {
+          channel.WriteLine(step.text);
+        } else {
+          channel.Write(step.text);
+        }
+      }
+      channel.Close();
+    }
+    ASSERT_EQ(1u, hp.printer.jobs.size());
+    EXPECT_EQ(c.bytes, hp.printer.jobs[0].bytes);
+    EXPECT_EQ("LPT1:", hp.printer.jobs[0].device);
+    EXPECT_TRUE(hp.printer.jobs[0].closed);
+    EXPECT_EQ("", hp.session().ErrorFlag);
+  }
+}
+
+TEST(PrinterChannel, AFailedWriteOrCloseSetsTheErrorFlag) {
+  struct Case {
+    std::string name;
+    int notReadyJobs;
+    bool write;
+  };
+  const Case cases[] = {
+      {"write to a printer that is not ready", 1, true},
+      {"close of a printer that is not ready", 1, false},
+      {"ready printer", 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessProgram hp;
+    hp.printer.notReadyJobs = c.notReadyJobs;
+    PrinterChannel channel(hp.session(), "LPT1");
+    hp.session().ErrorFlag = "No";
+    if (c.write) {
+      channel.WriteLine("x");
+      EXPECT_EQ(c.notReadyJobs > 0 ? "Yes" : "No", hp.session().ErrorFlag);
+    }
+    hp.session().ErrorFlag = "No";
+    channel.Close();
+    EXPECT_EQ(c.notReadyJobs > 0 ? "Yes" : "No", hp.session().ErrorFlag);
+  }
+}
+
+TEST(PrinterError, OnlyReturnEndsTheQuestion) {
+  struct Case {
+    std::string script;
+    std::string answer;
+  };
+  const Case cases[] = {
+      {"<ret>", "Retry"},
+      {"<right><ret>", "Abort"},
+      {"a<ret>", "Abort"},
+      {"<esc><ret>", "Retry"},
+      // The question is shown again with the highlight where it was left.
+      {"<right><esc><up><ret>", "Abort"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    HeadlessProgram hp;
+    hp.session().ErrorFlag = "Yes";
+    hp.Type(c.script);
+    EXPECT_EQ(c.answer, PrinterError(hp.session()));
+    EXPECT_EQ(0u, hp.terminal.KeysLeft());
+    EXPECT_EQ(1, hp.Beeps());
+    EXPECT_EQ("", hp.Row(3));
+    EXPECT_EQ("No", hp.session().ErrorFlag);
+  }
+}
+
+TEST(PrinterError, StartsOnRetryEveryTime) {
+  HeadlessProgram hp;
+  hp.Type("<right><ret>");
+  ASSERT_EQ("Abort", PrinterError(hp.session()));
+  // Stops at the second question while it waits for a key.
+  EXPECT_THROW(PrinterError(hp.session()), RunStopped);
+  EXPECT_EQ("Error -- Print device not ready. Retry Abort", hp.Row(3));
+  // The bar starts one blank after the 32 characters of the prompt.
+  EXPECT_TRUE(HasColours(hp.screen(), 3, 34, 38, BackColour, ForeColour));
+  EXPECT_TRUE(HasColours(hp.screen(), 3, 40, 44, ForeColour, BackColour));
+}
+
+// Rows 4 and 5 hold every box character the reports draw, and text in columns 78 to 80.
+void DrawBoxRows(Session& session) {
+  session.PrintAt(4, 1, "\xDA\xC4\xC4\xBF A \xB3 B \xC5");
+  session.PrintAt(4, 78, "XYZ");
+  session.PrintAt(5, 1, "\xC0\xC4\xD9");
+  session.PrintAt(5, 77, "+*");
+}
+
+// Three blank lines, each row as three blanks and columns 1 to 77, a form feed and a line end:
+// ┌ └ ┘ go unchanged, │ ─ ┐ ┼ become | - + +.
+const std::string kBoxRowsPrinted = " \r\n \r\n \r\n" +
+                                    std::string("   \xDA--+ A | B +") + std::string(65, ' ') +
+                                    "\r\n" + "   \xC0-\xD9" + std::string(73, ' ') + "+\r\n" +
+                                    "\f\r\n";
+
+TEST(PrintScreen, CopiesColumnsOneTo77WithLinesAsPlainCharacters) {
+  HeadlessProgram hp;
+  DrawBoxRows(hp.session());
+  PrintScreen(hp.session(), 4, 5);
+  ASSERT_EQ(1u, hp.printer.jobs.size());
+  EXPECT_EQ("LPT1:", hp.printer.jobs[0].device);
+  EXPECT_EQ(kBoxRowsPrinted, hp.printer.jobs[0].bytes);
+  EXPECT_TRUE(hp.printer.jobs[0].closed);
+  EXPECT_EQ("", hp.Row(3));
+  EXPECT_EQ(0, hp.Beeps());
+}
+
+TEST(PrintScreen, RetryPrintsTheWholeJobAgainAbortStops) {
+  struct Case {
+    std::string script;
+    std::size_t jobs;
+    std::string lastJob;
+  };
+  const Case cases[] = {
+      {"<ret>", 2, kBoxRowsPrinted},
+      {"<right><ret>", 1, ""},  // a printer that is not ready takes nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    HeadlessProgram hp;
+    DrawBoxRows(hp.session());
+    hp.printer.notReadyJobs = 1;
+    hp.Type(c.script);
+    PrintScreen(hp.session(), 4, 5);
+    ASSERT_EQ(c.jobs, hp.printer.jobs.size());
+    EXPECT_EQ(c.lastJob, hp.printer.jobs.back().bytes);
+    EXPECT_TRUE(hp.printer.jobs.back().closed);
+    EXPECT_EQ("", hp.Row(3));
+    EXPECT_EQ("No", hp.session().ErrorFlag);
+  }
+}
+
+}  // namespace
+}  // namespace tabulor

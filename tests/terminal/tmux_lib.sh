@@ -1,0 +1,169 @@
+# Helpers for terminal tests: the real program in a detached tmux pane of exactly 80x25.
+# Source this file, then:
+#   tmux_start NAME DIR COMMAND...  run COMMAND in DIR; its exit status is shown as EXITED:<n>
+#   tmux_start_bare NAME DIR COMMAND...  the same without the wrapper (pane pid = COMMAND's pid)
+#   tmux_keys NAME KEY...           tmux key names (Right, Enter, Escape, F1, S, ...), one by one
+#   tmux_text NAME TEXT             literal text
+#   tmux_screen NAME                the pane as text;  tmux_row NAME N  one row (1-based)
+#   tmux_wait_for NAME TEXT [SECONDS]  wait until TEXT is on screen, else fail with a dump
+#   tmux_expect_row NAME N TEXT     row N, trailing blanks removed, must equal TEXT
+#   tmux_format NAME FORMAT         a tmux format of the pane, e.g. '#{alternate_on}'
+#   tmux_wait_exit NAME [SECONDS]   wait until the pane's command ended; prints the whole pane
+#                                   with its scrolled-off lines (tmux scrolls it to add a notice)
+#   fail MESSAGE                    report, dump every pane, exit 1
+# Everything runs on a private tmux server that is killed on exit. TABULOR_PRINTER points to
+# $TMUX_TEST_DIR/printer.out unless the caller set it.
+set -u
+
+TMUX_TEST_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tabulor-tmux.XXXXXX")
+TMUX_SOCKET="tabulor-test-$$"
+TMUX_TERM=${TMUX_TERM:-tmux-256color}
+: "${TABULOR_PRINTER:=$TMUX_TEST_DIR/printer.out}"
+export TABULOR_PRINTER
+
+# The pane keeps its last screen after the program ends, so the farewell can be read.
+cat >"$TMUX_TEST_DIR/tmux.conf" <<CONF
+set -g default-terminal "$TMUX_TERM"
+set -g remain-on-exit on
+set -g status off
+set -g history-limit 100
+CONF
+
+tmux_() { tmux -L "$TMUX_SOCKET" -f "$TMUX_TEST_DIR/tmux.conf" "$@"; }
+
+tmux_cleanup() {
+  tmux_ kill-server >/dev/null 2>&1
+  rm -rf "$TMUX_TEST_DIR"
+}
+trap tmux_cleanup EXIT
+
+quote_words() {
+  local quoted="" word
+  for word in "$@"; do quoted+=" $(printf '%q' "$word")"; done
+  printf '%s' "${quoted# }"
+}
+
+tmux_start() {
+  local name=$1 dir=$2
+  shift 2
+  local command
+  command="cd $(printf '%q' "$dir") && modes=\$(stty -g) && $(quote_words "$@");"
+  command+=" status=\$?; [ \"\$(stty -g)\" = \"\$modes\" ] && echo MODES:restored;"
+  command+=" echo EXITED:\$status"
+  # Chained, so the server records the output from the first byte.
+  tmux_ new-session -d -x 80 -y 25 -s "$name" "$command" \; \
+    pipe-pane -t "$name" -o "cat >>$(printf '%q' "$TMUX_TEST_DIR/$name.out")"
+}
+
+tmux_start_bare() {
+  local name=$1 dir=$2
+  shift 2
+  tmux_ new-session -d -x 80 -y 25 -s "$name" "cd $(printf '%q' "$dir") && exec $(quote_words "$@")" \; \
+    pipe-pane -t "$name" -o "cat >>$(printf '%q' "$TMUX_TEST_DIR/$name.out")"
+}
+
+# Everything the program in NAME wrote to its terminal so far.
+tmux_output() { cat "$TMUX_TEST_DIR/$1.out"; }
+
+# The terminal was given back: the alternate screen was left and the cursor shown again, each
+# as the last word of the output on that matter (tmux itself hides the cursor of a dead pane).
+tmux_expect_restored() {
+  local name=$1 why=$2 modes
+  modes=$(tmux_output "$name" | grep -aoE $'\e\\[\\?(25|1049)[hl]' | tr -d '\033')
+  [ "$(grep -F '1049' <<<"$modes" | tail -n 1)" = "[?1049l" ] ||
+    fail "$why: the alternate screen was not left"
+  [ "$(grep -F '?25' <<<"$modes" | tail -n 1)" = "[?25h" ] || fail "$why: the cursor stays hidden"
+  grep -qF '[?25l' <<<"$modes" || fail "$why: the cursor was never hidden (output not recorded?)"
+  [ "$(tmux_format "$name" '#{alternate_on}')" = 0 ] || fail "$why: the pane is still alternate"
+}
+
+# A lone Escape is told from a sequence by a pause; wait well past it.
+tmux_keys() {
+  local name=$1 key
+  shift
+  for key in "$@"; do
+    tmux_ send-keys -t "$name" "$key"
+    if [ "$key" = Escape ]; then sleep 0.15; else sleep 0.05; fi
+  done
+}
+
+tmux_text() { tmux_ send-keys -t "$1" -l "$2"; sleep 0.05; }
+
+tmux_screen() { tmux_ capture-pane -p -t "$1"; }
+
+tmux_row() { tmux_screen "$1" | sed -n "${2}p"; }
+
+tmux_format() { tmux_ display-message -p -t "$1" "$2"; }
+
+tmux_dump() {
+  local session
+  for session in $(tmux_ list-sessions -F '#{session_name}' 2>/dev/null); do
+    echo "---- screen of $session ----"
+    tmux_screen "$session" | cat -A | sed 's/\$$/|/'
+  done
+}
+
+fail() {
+  echo "FAIL: $*" >&2
+  tmux_dump >&2
+  exit 1
+}
+
+tmux_wait_for() {
+  local name=$1 text=$2 seconds=${3:-10}
+  local deadline=$((SECONDS + seconds))
+  while ! tmux_screen "$name" | grep -qF -- "$text"; do
+    if [ "$SECONDS" -ge "$deadline" ]; then fail "waited ${seconds}s for \"$text\""; fi
+    sleep 0.05
+  done
+}
+
+tmux_wait_exit() {
+  local name=$1 seconds=${2:-10}
+  local deadline=$((SECONDS + seconds))
+  while [ "$(tmux_format "$name" '#{pane_dead}')" != 1 ]; do
+    if [ "$SECONDS" -ge "$deadline" ]; then fail "the program in $name did not end"; fi
+    sleep 0.05
+  done
+  tmux_ capture-pane -p -S - -t "$name"
+}
+
+tmux_expect_row() {
+  local name=$1 row=$2 expected=$3 actual
+  actual=$(tmux_row "$name" "$row" | sed 's/[[:space:]]*$//')
+  [ "$actual" = "$expected" ] || fail "row $row is \"$actual\", expected \"$expected\""
+}
+
+# The characters of row N shown in highlight: on a light grey background (SGR 47) or reversed.
+tmux_highlight() {
+  tmux_ capture-pane -e -p -t "$1" | sed -n "${2}p" | awk '
+    BEGIN { esc = sprintf("%c", 27) }
+    {
+      line = $0; bg = ""; reverse = 0; out = ""
+      while (length(line) > 0) {
+        if (substr(line, 1, 2) == esc "[") {
+          end = index(line, "m")
+          n = split(substr(line, 3, end - 3), codes, ";")
+          if (n == 0) { bg = ""; reverse = 0 }
+          for (i = 1; i <= n; i++) {
+            c = codes[i] + 0
+            if (codes[i] == "" || c == 0) { bg = ""; reverse = 0 }
+            else if (c == 7) reverse = 1
+            else if (c == 27) reverse = 0
+            else if ((c >= 40 && c <= 49) || (c >= 100 && c <= 107)) bg = c
+          }
+          line = substr(line, end + 1)
+        } else {
+          if (bg == 47 || reverse) out = out substr(line, 1, 1)
+          line = substr(line, 2)
+        }
+      }
+      print out
+    }'
+}
+
+tmux_expect_highlight() {
+  local actual
+  actual=$(tmux_highlight "$1" "$2")
+  [ "$actual" = "$3" ] || fail "row $2 highlights \"$actual\", expected \"$3\""
+}
