@@ -22,8 +22,8 @@ struct BenchRun {
     testing::AddVariable(hp.data(), "SCORE", "Numeric", 6);
     testing::AddVariable(hp.data(), "G", "String", 1);
     for (int r = 1; r <= kMaxRecords; ++r) {
-      testing::AddRecord(hp.data(), {std::to_string((r * 73) % 201 / 2.0).substr(0, 5),
-                                     r % 2 == 0 ? "A" : "B"});
+      testing::AddRecord(
+          hp.data(), {std::to_string((r * 73) % 201 / 2.0).substr(0, 5), r % 2 == 0 ? "A" : "B"});
     }
   }
 };

@@ -37,8 +37,8 @@ void DistributionMenu(Program& program) {
   Session& session = program.session;
   for (;;) {
     ClearLine(session, 2);
-    MenuAnswer answer =
-        PromptMenu(session, 2, 1, "Distribution:", "Single Paired", program.analysis.DistributionIndex);
+    MenuAnswer answer = PromptMenu(session, 2, 1, "Distribution:", "Single Paired",
+                                   program.analysis.DistributionIndex);
     if (answer.keyName == "Escape") return;
     if (answer.keyName != "Return") continue;
     if (answer.choice == "Single") {

@@ -7,7 +7,8 @@ void ClearAnalysisWork(Program& program) {
     program.crosstab.CrossXLabel[i].clear();
     program.crosstab.CrossYLabel[i].clear();
   }
-  for (int i = 1; i <= 6; ++i) program.correlation.plot.PlotLines[i].clear();
+  for (int i = 1; i <= 6; ++i)
+    program.correlation.plot.PlotLines[i].clear();
 }
 
 }  // namespace tabulor

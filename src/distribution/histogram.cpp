@@ -64,13 +64,11 @@ Histogram BuildHistogram(const DataSet& data, std::int16_t v, std::int16_t f, st
   return h;
 }
 
-PairedHistogram BuildPairedHistogram(const DataSet& data, std::int16_t v,
-                                     const HistogramStretch& x, const HistogramStretch& y) {
+PairedHistogram BuildPairedHistogram(const DataSet& data, std::int16_t v, const HistogramStretch& x,
+                                     const HistogramStretch& y) {
   PairedHistogram p;
-  p.x = BuildHistogram(data, v, x.first, x.count, x.lowest, x.range, x.mean,
-                       x.standardDeviation);
-  p.y = BuildHistogram(data, v, y.first, y.count, y.lowest, y.range, y.mean,
-                       y.standardDeviation);
+  p.x = BuildHistogram(data, v, x.first, x.count, x.lowest, x.range, x.mean, x.standardDeviation);
+  p.y = BuildHistogram(data, v, y.first, y.count, y.lowest, y.range, y.mean, y.standardDeviation);
   for (int i = 1; i <= kHistogramClasses; ++i) {
     std::string xBar = PaddedRight(p.x.bars[i], 10);
     std::string yBar = PaddedRight(p.y.bars[i], 10);

@@ -42,7 +42,7 @@ struct HistogramStretch {
   double standardDeviation = 0;
 };
 
-PairedHistogram BuildPairedHistogram(const DataSet& data, std::int16_t v,
-                                     const HistogramStretch& x, const HistogramStretch& y);
+PairedHistogram BuildPairedHistogram(const DataSet& data, std::int16_t v, const HistogramStretch& x,
+                                     const HistogramStretch& y);
 
 }  // namespace tabulor

@@ -19,7 +19,9 @@ HistogramStretch StretchOf(const ValueRun& run, const VariableSummary& s) {
   return {run.first, run.count, s.lowest, s.range, s.mean, s.standardDeviation};
 }
 
-std::string Blanks(std::size_t width) { return std::string(width, ' '); }
+std::string Blanks(std::size_t width) {
+  return std::string(width, ' ');
+}
 
 }  // namespace
 
@@ -50,9 +52,8 @@ void PairedDistribution(Program& program, std::int16_t v, std::int16_t g, std::s
   VariableSummary sx = VariableStatistics(data, v, xRun.first, xRun.count);
   VariableSummary sy = VariableStatistics(data, v, yRun.first, yRun.count);
   PairedHistogram h = BuildPairedHistogram(data, v, StretchOf(xRun, sx), StretchOf(yRun, sy));
-  PooledTTestResult test =
-      PooledTTest(program.tables, sx.mean, sy.mean, sx.squaredDeviations, sy.squaredDeviations,
-                  xRun.count, yRun.count);
+  PooledTTestResult test = PooledTTest(program.tables, sx.mean, sy.mean, sx.squaredDeviations,
+                                       sy.squaredDeviations, xRun.count, yRun.count);
   double sample = WiderSample(WiderSample(sx.highest, sx.range), WiderSample(sy.highest, sy.range));
   RestoreRecordOrder(data);
   std::string p = ValuePicture(sample);
@@ -73,16 +74,18 @@ void PairedDistribution(Program& program, std::int16_t v, std::int16_t g, std::s
   session.PrintAt(11, 11, xValue);
   session.PrintAt(11, 22, yValue);
   session.PrintAt(12, 11, "---------- ----------");
-  static constexpr const char* kLabels[] = {"      n: ", "   Mean: ", " Median: ",
-                                            "   Mode: ", " StdDev: ", " StdErr: ",
-                                            "Highest: ", " Lowest: ", "  Range: "};
-  for (int i = 0; i < 9; ++i) session.PrintAt(13 + i, 2, kLabels[i]);
+  static constexpr const char* kLabels[] = {
+      "      n: ", "   Mean: ", " Median: ", "   Mode: ", " StdDev: ",
+      " StdErr: ", "Highest: ", " Lowest: ", "  Range: "};
+  for (int i = 0; i < 9; ++i)
+    session.PrintAt(13 + i, 2, kLabels[i]);
   session.PrintAt(13, 11, FormatPicture("###", xRun.count));
   session.PrintAt(13, 22, FormatPicture("###", yRun.count));
   for (auto [col, s] : {std::pair{11, &sx}, std::pair{22, &sy}}) {
     const double values[] = {s->mean,          s->median,  s->mode,   s->standardDeviation,
                              s->standardError, s->highest, s->lowest, s->range};
-    for (int i = 0; i < 8; ++i) session.PrintAt(14 + i, col, FormatPicture(p, values[i]));
+    for (int i = 0; i < 8; ++i)
+      session.PrintAt(14 + i, col, FormatPicture(p, values[i]));
   }
 
   session.PrintAt(10, 35, "------(x)------ ------(y)------");

@@ -9,9 +9,9 @@
 namespace tabulor {
 
 struct PooledTTestResult {
-  std::optional<double> t;             // empty without d.f. or without pooled variance
-  std::optional<std::int16_t> df;      // empty when each group has one record
-  std::string oneTailText;             // empty whenever t is
+  std::optional<double> t;         // empty without d.f. or without pooled variance
+  std::optional<std::int16_t> df;  // empty when each group has one record
+  std::string oneTailText;         // empty whenever t is
   std::string twoTailText;
 };
 

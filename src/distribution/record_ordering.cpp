@@ -1,6 +1,8 @@
 #include "distribution/record_ordering.hpp"
 
+#include <array>
 #include <utility>
+#include <vector>
 
 #include "dataset/data_set_routines.hpp"
 #include "shell/number_text.hpp"
@@ -22,6 +24,14 @@ void SwapRecords(std::int16_t& orderA, std::int16_t& orderB, std::string& record
   std::swap(orderA, orderB);
 }
 
+// -1, 0 or 1 as key A is less than, equal to or greater than key B.
+int CompareNumbers(double a, double b) { return a < b ? -1 : (a > b ? 1 : 0); }
+// By character code: the bytes compare unsigned, so codes above 127 come after the letters.
+int CompareTexts(std::string_view a, std::string_view b) {
+  int order = a.compare(b);
+  return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+
 }  // namespace
 
 std::string CompareAndSwapRecords(std::int16_t& orderA, std::int16_t& orderB, std::string& recordA,
@@ -30,15 +40,8 @@ std::string CompareAndSwapRecords(std::int16_t& orderA, std::int16_t& orderB, st
   std::string result = "NotMatching";
   std::string_view keyA = KeyText(recordA, keyStart, keyWidth);
   std::string_view keyB = KeyText(recordB, keyStart, keyWidth);
-  int order = 0;
-  if (keyType == "Numeric") {
-    double a = TextToNumber(keyA);
-    double b = TextToNumber(keyB);
-    order = a < b ? -1 : (a > b ? 1 : 0);
-  } else {
-    // By character code: the bytes compare unsigned, so codes above 127 come after the letters.
-    order = keyA.compare(keyB);
-  }
+  int order = keyType == "Numeric" ? CompareNumbers(TextToNumber(keyA), TextToNumber(keyB))
+                                    : CompareTexts(keyA, keyB);
   if (order == 0) {
     result = "Matching";
   } else if (order > 0) {
@@ -50,16 +53,43 @@ std::string CompareAndSwapRecords(std::int16_t& orderA, std::int16_t& orderB, st
 void SortRecords(DataSet& data, std::int16_t first, std::int16_t count) {
   std::int16_t keyCount = 0;
   while (keyCount < kMaxVariables && data.SortKeyList[keyCount + 1] != 0) ++keyCount;
+  if (count < 2) return;
+
+  // The pairs are compared as CompareAndSwapRecords compares them, but a Numeric key field is
+  // read as a number once per sort instead of at each of the ~40000 compares. The numbers move
+  // with their records, so every compare sees what reading the field again would give.
+  const auto rows = static_cast<std::size_t>(kMaxRecords + 1);
+  std::vector<double> numbers(static_cast<std::size_t>(keyCount + 1) * rows);
+  auto number = [&](std::int16_t i, std::int16_t r) -> double& {
+    return numbers[static_cast<std::size_t>(i) * rows + static_cast<std::size_t>(r)];
+  };
+  std::array<bool, kMaxVariables + 1> numeric{};
+  for (std::int16_t i = 1; i <= keyCount; ++i) {
+    std::int16_t v = data.SortKeyList[i];
+    numeric[i] = data.VarType[v] == "Numeric";
+    if (!numeric[i]) continue;
+    for (std::int16_t r = first; r <= first + count - 1; ++r) {
+      number(i, r) = TextToNumber(KeyText(data.RecordTable[r], data.VarStart[v], data.VarWidth[v]));
+    }
+  }
 
   for (std::int16_t pass = 1; pass <= count - 1; ++pass) {
     for (std::int16_t j = first; j <= first + count - 2; ++j) {
       for (std::int16_t i = 1; i <= keyCount; ++i) {
         std::int16_t v = data.SortKeyList[i];
-        std::string result =
-            CompareAndSwapRecords(data.RowOrder[j], data.RowOrder[j + 1], data.RecordTable[j],
-                                  data.RecordTable[j + 1], data.VarStart[v], data.VarWidth[v],
-                                  data.VarType[v]);
-        if (result == "NotMatching") break;
+        int order =
+            numeric[i]
+                ? CompareNumbers(number(i, j), number(i, j + 1))
+                : CompareTexts(KeyText(data.RecordTable[j], data.VarStart[v], data.VarWidth[v]),
+                               KeyText(data.RecordTable[j + 1], data.VarStart[v],
+                                       data.VarWidth[v]));
+        if (order == 0) continue;  // "Matching": on to the next key
+        if (order > 0) {
+          SwapRecords(data.RowOrder[j], data.RowOrder[j + 1], data.RecordTable[j],
+                      data.RecordTable[j + 1]);
+          for (std::int16_t k = 1; k <= keyCount; ++k) std::swap(number(k, j), number(k, j + 1));
+        }
+        break;  // "NotMatching": the pair is in order on key i
       }
     }
   }

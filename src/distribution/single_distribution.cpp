@@ -22,8 +22,8 @@ void SingleDistribution(Program& program, std::int16_t v) {
 
   OneMomentPlease(session);
   VariableSummary s = VariableStatistics(data, v, 1, data.RecordCount);
-  Histogram h = BuildHistogram(data, v, 1, data.RecordCount, s.lowest, s.range, s.mean,
-                               s.standardDeviation);
+  Histogram h =
+      BuildHistogram(data, v, 1, data.RecordCount, s.lowest, s.range, s.mean, s.standardDeviation);
   double sample = WiderSample(s.highest, s.range);
   RestoreRecordOrder(data);
   std::string p = ValuePicture(sample);

@@ -22,7 +22,8 @@ std::string ValuePicture(double sample) {
   if (picture.size() == 10) return picture;
   if (!pointSeen) picture += '.';
   if (picture.size() == 10) return picture;
-  while (picture.size() < 9) picture += '#';
+  while (picture.size() < 9)
+    picture += '#';
   picture += '-';
   return picture;
 }

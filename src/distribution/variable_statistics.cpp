@@ -61,7 +61,8 @@ VariableSummary VariableStatistics(DataSet& data, std::int16_t v, std::int16_t f
 
   SortRecordsByVariable(data, v, f, n);
 
-  for (std::int16_t r = f; r <= last; ++r) s.sum += FieldValue(data, v, r);
+  for (std::int16_t r = f; r <= last; ++r)
+    s.sum += FieldValue(data, v, r);
   s.mean = s.sum / n;
 
   for (std::int16_t r = f; r <= last; ++r) {

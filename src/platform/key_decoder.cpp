@@ -14,9 +14,15 @@ namespace {
 
 constexpr unsigned char kEsc = 0x1b;
 
-bool IsParameter(unsigned char byte) { return byte >= 0x30 && byte <= 0x3f; }
-bool IsIntermediate(unsigned char byte) { return byte >= 0x20 && byte <= 0x2f; }
-bool IsFinal(unsigned char byte) { return byte >= 0x40 && byte <= 0x7e; }
+bool IsParameter(unsigned char byte) {
+  return byte >= 0x30 && byte <= 0x3f;
+}
+bool IsIntermediate(unsigned char byte) {
+  return byte >= 0x20 && byte <= 0x2f;
+}
+bool IsFinal(unsigned char byte) {
+  return byte >= 0x40 && byte <= 0x7e;
+}
 
 // The CP437 code of a character typed as Unicode. Only codes 128 to 255: the glyphs of the
 // control codes would otherwise type as control keys (the smiley on code 2 as Alt+Down).
@@ -53,11 +59,16 @@ std::optional<std::vector<int>> ParameterFields(std::string_view text) {
 std::optional<char> AltArrow(PcKey key) {
   if (!key.extended) return std::nullopt;
   switch (key.code) {
-    case 72: return '\x08';
-    case 77: return '\x06';
-    case 80: return '\x02';
-    case 75: return '\x04';
-    default: return std::nullopt;
+    case 72:
+      return '\x08';
+    case 77:
+      return '\x06';
+    case 80:
+      return '\x02';
+    case 75:
+      return '\x04';
+    default:
+      return std::nullopt;
   }
 }
 
@@ -66,12 +77,22 @@ std::optional<char> AltArrow(PcKey key) {
 void KeyDecoder::Add(unsigned char byte) {
   idleMs_ = 0;
   switch (state_) {
-    case State::kGround: Ground(byte); break;
-    case State::kEscape: AfterEscape(byte); break;
+    case State::kGround:
+      Ground(byte);
+      break;
+    case State::kEscape:
+      AfterEscape(byte);
+      break;
     case State::kCsi:
-    case State::kSs3: InSequence(byte); break;
-    case State::kLinuxCsi: InLinuxCsi(byte); break;
-    case State::kUtf8: InUtf8(byte); break;
+    case State::kSs3:
+      InSequence(byte);
+      break;
+    case State::kLinuxCsi:
+      InLinuxCsi(byte);
+      break;
+    case State::kUtf8:
+      InUtf8(byte);
+      break;
   }
 }
 
@@ -92,7 +113,9 @@ void KeyDecoder::Timeout() {
   Restart();
   if (alt) EmitText("\x1b");
   switch (state) {
-    case State::kEscape: EmitText("\x1b"); break;
+    case State::kEscape:
+      EmitText("\x1b");
+      break;
     // ESC [ or ESC O and nothing after: Alt with "[" or "O".
     case State::kCsi:
       if (bare) AltWith('[');
@@ -100,7 +123,8 @@ void KeyDecoder::Timeout() {
     case State::kSs3:
       if (bare) AltWith('O');
       break;
-    default: break;  // a fragment: dropped
+    default:
+      break;  // a fragment: dropped
   }
 }
 
@@ -264,6 +288,8 @@ void KeyDecoder::Emit(PcKey key) {
   }
 }
 
-void KeyDecoder::EmitText(std::string text) { keys_.push_back(std::move(text)); }
+void KeyDecoder::EmitText(std::string text) {
+  keys_.push_back(std::move(text));
+}
 
 }  // namespace tabulor

@@ -1,6 +1,7 @@
 #include "platform/ncurses_terminal.hpp"
 
 #include <curses.h>
+#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <term.h>
@@ -11,7 +12,10 @@
 #include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstring>
 #include <stdexcept>
+#include <string_view>
+#include <type_traits>
 
 #include "platform/cp437.hpp"
 #include "platform/stop_signals.hpp"
@@ -25,11 +29,62 @@ constexpr int kOutput = STDOUT_FILENO;
 constexpr const char* kEnlarge = "Please enlarge the terminal to 80x25";
 
 // Text palette order (blue, green, cyan, red, ...) against the curses order (red, green, ...).
-constexpr short kPaletteToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
+constexpr short kPaletteToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                        COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 wchar_t Glyph(std::uint8_t code) {
   return static_cast<wchar_t>(DecodeUtf8(Cp437ToUtf8(code)));
+}
+
+// Without a UTF-8 locale curses cannot show the Unicode forms: the line drawing and arrows the
+// program uses come from the terminal's alternate character set, other codes as "?".
+chtype NarrowGlyph(std::uint8_t code) {
+  switch (code) {
+    case 0:
+      return ' ';
+    case 16:
+      return '>';
+    case 17:
+      return '<';
+    case 24:
+      return ACS_UARROW;
+    case 25:
+      return ACS_DARROW;
+    case 26:
+      return ACS_RARROW;
+    case 27:
+      return ACS_LARROW;
+    case 179:
+      return ACS_VLINE;
+    case 180:
+      return ACS_RTEE;
+    case 191:
+      return ACS_URCORNER;
+    case 192:
+      return ACS_LLCORNER;
+    case 193:
+      return ACS_BTEE;
+    case 194:
+      return ACS_TTEE;
+    case 195:
+      return ACS_LTEE;
+    case 196:
+      return ACS_HLINE;
+    case 197:
+      return ACS_PLUS;
+    case 217:
+      return ACS_LRCORNER;
+    case 218:
+      return ACS_ULCORNER;
+    default:
+      return code >= 32 && code < 127 ? code : '?';
+  }
+}
+
+// Called on every poll, 200 times a second while idle, so it must cost next to nothing.
+bool SameCells(const Screen& a, const Screen& b) {
+  static_assert(std::has_unique_object_representations_v<Screen>);
+  return std::memcmp(&a, &b, sizeof(Screen)) == 0;
 }
 
 // The terminfo strings that undo what curses set up, for the crash handler.
@@ -47,6 +102,7 @@ std::string ResetSequences() {
 NcursesTerminal::NcursesTerminal() {
   // Only the character type: numbers are read and written the same in every locale.
   std::setlocale(LC_CTYPE, "");
+  unicode_ = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
   termios modes{};
   bool haveModes = ::tcgetattr(kInput, &modes) == 0;
   // Before curses starts, so that it keeps our handlers instead of installing its own.
@@ -74,7 +130,9 @@ NcursesTerminal::NcursesTerminal() {
   Resize();
 }
 
-NcursesTerminal::~NcursesTerminal() { Stop(); }
+NcursesTerminal::~NcursesTerminal() {
+  Stop();
+}
 
 void NcursesTerminal::Stop() {
   if (!running_) return;
@@ -112,7 +170,8 @@ void NcursesTerminal::ReadInput() {
     unsigned char bytes[256];
     ssize_t count = ::read(kInput, bytes, sizeof bytes);
     if (count > 0) {
-      for (ssize_t i = 0; i < count; ++i) decoder_.Add(bytes[i]);
+      for (ssize_t i = 0; i < count; ++i)
+        decoder_.Add(bytes[i]);
       return;
     }
     // End of input: the terminal is gone, and every further read would return at once.
@@ -145,7 +204,7 @@ void NcursesTerminal::Resize() {
 
 void NcursesTerminal::Present(const Screen& screen) {
   if (tooSmall_) return;
-  if (shownValid_ && screen == shown_) return;
+  if (shownValid_ && SameCells(screen, shown_)) return;
   for (const CellRun& run : shownValid_ ? ChangedRuns(shown_, screen) : WholeScreen()) {
     DrawRun(screen, run);
   }
@@ -157,9 +216,9 @@ void NcursesTerminal::Present(const Screen& screen) {
 
 void NcursesTerminal::DrawRun(const Screen& screen, const CellRun& run) {
   std::array<cchar_t, kScreenColumns> cells{};
+  std::array<chtype, kScreenColumns + 1> narrow{};
   for (int i = 0; i < run.length; ++i) {
     const Cell& cell = screen.At(run.row, run.col + i);
-    wchar_t text[2] = {Glyph(cell.ch), L'\0'};
     attr_t attributes = A_NORMAL;
     short pair = 0;
     if (colours_ == ColourMode::kNone) {
@@ -168,9 +227,19 @@ void NcursesTerminal::DrawRun(const Screen& screen, const CellRun& run) {
     } else {
       pair = PairOf(cell.fg, cell.bg);
     }
-    setcchar(&cells[static_cast<std::size_t>(i)], text, attributes, pair, nullptr);
+    std::size_t at = static_cast<std::size_t>(i);
+    if (unicode_) {
+      wchar_t text[2] = {Glyph(cell.ch), L'\0'};
+      setcchar(&cells[at], text, attributes, pair, nullptr);
+    } else {
+      narrow[at] = NarrowGlyph(cell.ch) | attributes | COLOR_PAIR(pair);
+    }
   }
-  mvadd_wchnstr(run.row - 1, run.col - 1, cells.data(), run.length);
+  if (unicode_) {
+    mvadd_wchnstr(run.row - 1, run.col - 1, cells.data(), run.length);
+  } else {
+    mvaddchnstr(run.row - 1, run.col - 1, narrow.data(), run.length);
+  }
 }
 
 short NcursesTerminal::PairOf(std::uint8_t fg, std::uint8_t bg) {

@@ -47,6 +47,7 @@ class NcursesTerminal : public Terminal {
 
   ::screen* curses_ = nullptr;
   bool running_ = false;
+  bool unicode_ = true;  // the locale can show Unicode characters
   bool tooSmall_ = false;
   bool shownValid_ = false;
   Screen shown_;

@@ -41,8 +41,12 @@ bool installed = false;
 alignas(16) std::array<char, 64 * 1024> crashStack;
 stack_t previousStack{};
 
-void OnStop(int signal_number) { stopSignal = signal_number; }
-void OnResize(int) { resized = 1; }
+void OnStop(int signal_number) {
+  stopSignal = signal_number;
+}
+void OnResize(int) {
+  resized = 1;
+}
 
 void OnCrash(int signal_number) {
   if (crashRestoreReady) {
@@ -81,7 +85,8 @@ void InstallStopSignals() {
   stack.ss_size = crashStack.size();
   ::sigaltstack(&stack, &previousStack);
 
-  for (int signal_number : kStopSignals) Handle(signal_number, OnStop, SA_RESTART);
+  for (int signal_number : kStopSignals)
+    Handle(signal_number, OnStop, SA_RESTART);
   Handle(SIGWINCH, OnResize, SA_RESTART);
   for (int signal_number : kCrashSignals) {
     Handle(signal_number, OnCrash, SA_RESETHAND | SA_ONSTACK | SA_NODEFER);
@@ -110,7 +115,9 @@ void RemoveStopSignals() {
   ::sigaltstack(&previousStack, nullptr);
 }
 
-int StopSignal() { return stopSignal; }
+int StopSignal() {
+  return stopSignal;
+}
 
 bool TakeResize() {
   if (!resized) return false;

@@ -147,8 +147,8 @@ std::vector<std::string> Words(std::string_view text) {
 
 std::unique_ptr<PrintJob> OpenFile(const std::string& path, milliseconds patience) {
   // O_NONBLOCK: a FIFO without a reader or a device that is offline must not hang the open.
-  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                  0666);
+  int fd =
+      ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0) return std::make_unique<FailedJob>();
   return std::make_unique<DescriptorJob>(fd, 0, patience);
 }
@@ -157,7 +157,8 @@ std::unique_ptr<PrintJob> StartCommand(std::string_view command, milliseconds pa
   std::vector<std::string> words = Words(command);
   if (words.empty()) return std::make_unique<FailedJob>();
   std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
+  for (std::string& word : words)
+    argv.push_back(word.data());
   argv.push_back(nullptr);
 
   int pipeEnds[2];

@@ -33,13 +33,23 @@ FTestResult FTestText(const StatTables& tables, double f, std::int16_t dfB, std:
 }
 
 std::string ChiSquareText(const StatTables& tables, std::int16_t df, double chiSquare) {
-  if (!tables.chiSqrLoaded) return std::string(kNoTableText);
-  if (df < 1) return std::string(kDfNotTabledText);
-  if (!std::isfinite(chiSquare)) return std::string(kNotFiniteText);
+  if (!tables.chiSqrLoaded) {
+    return std::string(kNoTableText);
+  }
+  if (df < 1) {
+    return std::string(kDfNotTabledText);
+  }
+  if (!std::isfinite(chiSquare)) {
+    return std::string(kNotFiniteText);
+  }
   const int d = std::min<int>(df, 30);
   const auto& table = tables.ChiSqrTable;
-  if (table[1][d] > chiSquare) return "p > .10";
-  if (table[5][d] <= chiSquare) return "p < .001";
+  if (table[1][d] > chiSquare) {
+    return "p > .10";
+  }
+  if (table[5][d] <= chiSquare) {
+    return "p < .001";
+  }
   for (int k = 1; k <= 4; ++k) {
     if (table[k][d] <= chiSquare && chiSquare < table[k + 1][d]) {
       return tables.ChiSqrLabel[k] + " > p > " + tables.ChiSqrLabel[k + 1];

@@ -23,7 +23,9 @@ inline constexpr std::string_view kNotFiniteText = "p: not finite";
 template <std::size_t N>
 std::int16_t NearestDfIndex(const std::array<std::int16_t, N>& dfs, int count, std::int16_t df) {
   assert(count >= 2 && static_cast<std::size_t>(count) < N);
-  if (dfs[count] < df) return static_cast<std::int16_t>(count);
+  if (dfs[count] < df) {
+    return static_cast<std::int16_t>(count);
+  }
   std::int16_t index = 0;
   for (int i = 1; i <= count - 1; ++i) {
     if (dfs[i] <= df && dfs[i + 1] >= df) {

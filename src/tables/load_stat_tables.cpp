@@ -21,8 +21,14 @@ std::optional<std::string> ReadTableFile(FileStore& files,
                                          const std::vector<std::string>& directories,
                                          const std::string& name) {
   for (const std::string& directory : directories) {
-    const std::string path = directory.empty() ? name : directory + "/" + name;
-    if (auto bytes = files.ReadWhole(path)) return bytes;
+    std::string path = directory;
+    if (!path.empty()) {
+      path += '/';
+    }
+    path += name;
+    if (auto bytes = files.ReadWhole(path)) {
+      return bytes;
+    }
   }
   return std::nullopt;
 }
@@ -30,7 +36,9 @@ std::optional<std::string> ReadTableFile(FileStore& files,
 template <std::size_t N>
 bool StrictlyAscending(const std::array<std::int16_t, N>& values, int count) {
   for (int i = 1; i < count; ++i) {
-    if (!(values[i] < values[i + 1])) return false;
+    if (!(values[i] < values[i + 1])) {
+      return false;
+    }
   }
   return true;
 }
@@ -40,7 +48,9 @@ template <std::size_t Columns, std::size_t Rows>
 bool RowsRise(const std::array<std::array<double, Rows>, Columns>& table, int levels, int rows) {
   for (int i = 1; i <= rows; ++i) {
     for (int j = 1; j < levels; ++j) {
-      if (!(table[j][i] < table[j + 1][i])) return false;
+      if (!(table[j][i] < table[j + 1][i])) {
+        return false;
+      }
     }
   }
   return true;
@@ -50,7 +60,9 @@ template <std::size_t Columns, std::size_t Rows>
 bool AllFinite(const std::array<std::array<double, Rows>, Columns>& table, int columns, int rows) {
   for (int j = 1; j <= columns; ++j) {
     for (int i = 1; i <= rows; ++i) {
-      if (!std::isfinite(table[j][i])) return false;
+      if (!std::isfinite(table[j][i])) {
+        return false;
+      }
     }
   }
   return true;
@@ -60,16 +72,22 @@ bool ReadTTable(StatTables& tables, std::string_view bytes) {
   TableItemReader reader(bytes);
   const std::optional<std::string> oneTailHeader = reader.NextItem();
   const std::optional<std::string> twoTailHeader = reader.NextItem();
-  if (!oneTailHeader || !twoTailHeader) return false;
+  if (!oneTailHeader || !twoTailHeader) {
+    return false;
+  }
   for (int j = 1; j <= kTLevels; ++j) {
     tables.TOneTailLabel[j] = LabelField(*oneTailHeader, 7 * j - 3, 7);
     tables.TTwoTailLabel[j] = LabelField(*twoTailHeader, 7 * j - 3, 7);
   }
   for (int i = 1; i <= kTRows; ++i) {
     const std::optional<std::string> item = reader.NextItem();
-    if (!item) return false;
+    if (!item) {
+      return false;
+    }
     const std::optional<std::int16_t> df = DfField(*item, 1, 3);
-    if (!df) return false;
+    if (!df) {
+      return false;
+    }
     tables.TTableDf[i] = *df;
     for (int j = 1; j <= kTLevels; ++j) {
       tables.TTable[j][i] = NumericField(*item, 7 * j - 3, 7);
@@ -84,9 +102,13 @@ bool ReadFRows(TableItemReader& reader, std::array<std::int16_t, 34>& denominato
                std::array<std::array<double, 34>, 14>& table) {
   for (int i = 1; i <= kFRows; ++i) {
     const std::optional<std::string> item = reader.NextItem();
-    if (!item) return false;
+    if (!item) {
+      return false;
+    }
     const std::optional<std::int16_t> df = DfField(*item, 2, 3);
-    if (!df) return false;
+    if (!df) {
+      return false;
+    }
     denominatorDf[i] = *df;
     for (int j = 1; j <= kFColumns; ++j) {
       table[j][i] = NumericField(*item, 8 * j - 3, 8);
@@ -97,10 +119,14 @@ bool ReadFRows(TableItemReader& reader, std::array<std::int16_t, 34>& denominato
 
 bool ReadFHeader(TableItemReader& reader, std::array<std::int16_t, 14>& numeratorDf) {
   const std::optional<std::string> item = reader.NextItem();
-  if (!item) return false;
+  if (!item) {
+    return false;
+  }
   for (int j = 1; j <= kFColumns; ++j) {
     const std::optional<std::int16_t> df = DfField(*item, 8 * j - 3, 8);
-    if (!df) return false;
+    if (!df) {
+      return false;
+    }
     numeratorDf[j] = *df;
   }
   return true;
@@ -130,13 +156,17 @@ bool ReadF5Table(StatTables& tables, std::string_view bytes) {
 bool ReadChiSqrTable(StatTables& tables, std::string_view bytes) {
   TableItemReader reader(bytes);
   const std::optional<std::string> header = reader.NextItem();
-  if (!header) return false;
+  if (!header) {
+    return false;
+  }
   for (int j = 1; j <= kChiSqrLevels; ++j) {
     tables.ChiSqrLabel[j] = LabelField(*header, 6 * j - 5, 5);
   }
   for (int i = 1; i <= kChiSqrRows; ++i) {
     const std::optional<std::string> item = reader.NextItem();
-    if (!item) return false;
+    if (!item) {
+      return false;
+    }
     for (int j = 1; j <= kChiSqrLevels; ++j) {
       tables.ChiSqrTable[j][i] = NumericField(*item, 6 * j - 5, 5);
     }
@@ -155,7 +185,9 @@ void LoadStatTables(StatTables& tables, FileStore& files,
   auto load = [&](const std::string& name, bool (*read)(StatTables&, std::string_view),
                   auto clear) {
     const std::optional<std::string> bytes = ReadTableFile(files, directories, name);
-    if (bytes && read(tables, *bytes)) return true;
+    if (bytes && read(tables, *bytes)) {
+      return true;
+    }
     clear();
     unusable += (unusable.empty() ? "" : ", ") + name;
     return false;

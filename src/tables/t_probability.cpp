@@ -16,12 +16,16 @@ constexpr int kRows = 34;
 std::int16_t TRowFor(const StatTables& tables, std::int16_t df) {
   const auto& dfs = tables.TTableDf;
   for (int k = 1; k <= kRows; ++k) {
-    if (dfs[k] == df) return static_cast<std::int16_t>(k);
+    if (dfs[k] == df) {
+      return static_cast<std::int16_t>(k);
+    }
     if (k < kRows && dfs[k] < df && df < dfs[k + 1]) {
       return static_cast<std::int16_t>(df - dfs[k] < dfs[k + 1] - df ? k : k + 1);
     }
   }
-  if (df > dfs[kRows]) return kRows;
+  if (df > dfs[kRows]) {
+    return kRows;
+  }
   return 0;
 }
 
@@ -32,17 +36,27 @@ TProbabilityTexts Both(std::string_view text) {
 }  // namespace
 
 TProbabilityTexts LookUpTProbability(StatTables& tables, std::int16_t df, double t) {
-  if (!tables.tLoaded) return Both(kNoTableText);
+  if (!tables.tLoaded) {
+    return Both(kNoTableText);
+  }
   const std::int16_t row = TRowFor(tables, df);
-  if (row == 0) return Both(kDfNotTabledText);
+  if (row == 0) {
+    return Both(kDfNotTabledText);
+  }
   tables.TRowIndex = row;
-  if (!std::isfinite(t)) return Both(kNotFiniteText);
+  if (!std::isfinite(t)) {
+    return Both(kNotFiniteText);
+  }
 
   const double a = std::fabs(t);
   const int r = tables.TRowIndex;
   const auto& table = tables.TTable;
-  if (a < table[1][r]) return {"p > 0.4", "p > 0.8"};
-  if (a >= table[7][r]) return {"p < 0.005", "p < 0.01 "};
+  if (a < table[1][r]) {
+    return {"p > 0.4", "p > 0.8"};
+  }
+  if (a >= table[7][r]) {
+    return {"p < 0.005", "p < 0.01 "};
+  }
   // A value equal to a critical value belongs to the bracket whose lower bound it is.
   for (int k = 1; k <= 6; ++k) {
     if (table[k][r] <= a && a < table[k + 1][r]) {

@@ -19,11 +19,14 @@ std::optional<std::string> TableItemReader::NextItem() {
   while (position_ < bytes_.size() && (bytes_[position_] == ' ' || IsLineEnd(bytes_[position_]))) {
     ++position_;
   }
-  if (position_ >= bytes_.size()) return std::nullopt;
+  if (position_ >= bytes_.size()) {
+    return std::nullopt;
+  }
 
   std::size_t end = position_;
-  while (end < bytes_.size() && !IsLineEnd(bytes_[end]))
+  while (end < bytes_.size() && !IsLineEnd(bytes_[end])) {
     ++end;
+  }
   const std::string_view line = bytes_.substr(position_, end - position_);
   position_ = end;
 
@@ -36,7 +39,9 @@ std::optional<std::string> TableItemReader::NextItem() {
 
 std::string LabelField(std::string_view item, int column, int width) {
   const auto start = static_cast<std::size_t>(column - 1);
-  if (start >= item.size()) return {};
+  if (start >= item.size()) {
+    return {};
+  }
   return std::string(item.substr(start, static_cast<std::size_t>(width)));
 }
 

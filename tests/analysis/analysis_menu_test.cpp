@@ -52,11 +52,11 @@ TEST(AnalysisMenu, EscapeSteps) {
       {"Escape at Single's variable", "<ret><ret><esc>", kAnalysisMenu, kMenuHelp, "<esc>"},
       {"Escape at Paired's independent", "<ret><right><ret><esc>", kAnalysisMenu, kMenuHelp,
        "<esc>"},
-      {"Escape at Paired's dependent", "<ret><right><ret>SEX<ret><esc>", "Independent Variable:",
-       kPromptHelp, "<esc><esc>"},
+      {"Escape at Paired's dependent", "<ret><right><ret>SEX<ret><esc>",
+       "Independent Variable:", kPromptHelp, "<esc><esc>"},
       {"Escape at ANOVA's independent", "<right><ret><esc>", kAnalysisMenu, kMenuHelp, "<esc>"},
-      {"Escape at ANOVA's dependent", "<right><ret>SEX<ret><esc>", "Independent Variable:",
-       kPromptHelp, "<esc><esc>"},
+      {"Escape at ANOVA's dependent", "<right><ret>SEX<ret><esc>",
+       "Independent Variable:", kPromptHelp, "<esc><esc>"},
       {"Escape at Coefficient", "<right><right><ret><esc>", kAnalysisMenu, kMenuHelp, "<esc>"},
       {"Escape at Display", "<right><right><ret><ret><esc>", kCoefficientMenu, kMenuHelp,
        "<esc><esc>"},
@@ -134,9 +134,9 @@ TEST(AnalysisMenu, CoefficientMenuKeepsTheLastCoefficient) {
   LoadStatTables(hp.program.tables, files, {TABULOR_SOURCE_DIR "/data"});
   LoadData(hp);
   std::vector<Screen> notes;
-  testing::PlayWithNotes(hp, {"<right><right><ret><right><ret><ret>AGE<ret>HEIGHT<ret>", "<esc>",
-                              "<esc><esc><esc>"},
-                         notes);
+  testing::PlayWithNotes(
+      hp, {"<right><right><ret><right><ret><ret>AGE<ret>HEIGHT<ret>", "<esc>", "<esc><esc><esc>"},
+      notes);
   EXPECT_NO_THROW(AnalysisMenu(hp.program));
   ASSERT_EQ(notes.size(), 2U);
   EXPECT_EQ(RowUtf8(notes[1], 2), kCoefficientMenu);
@@ -151,14 +151,16 @@ TEST(AnalysisMenu, ClearsTheWorkTextsEachTimeItIsShown) {
     hp.program.crosstab.CrossXLabel[i] = "X";
     hp.program.crosstab.CrossYLabel[i] = "Y";
   }
-  for (int i = 0; i <= 6; ++i) hp.program.correlation.plot.PlotLines[i] = "P";
+  for (int i = 0; i <= 6; ++i)
+    hp.program.correlation.plot.PlotLines[i] = "P";
   hp.Type("<esc>");
   AnalysisMenu(hp.program);
   for (int i = 1; i <= 10; ++i) {
     EXPECT_EQ(hp.program.crosstab.CrossXLabel[i], "");
     EXPECT_EQ(hp.program.crosstab.CrossYLabel[i], "");
   }
-  for (int i = 1; i <= 6; ++i) EXPECT_EQ(hp.program.correlation.plot.PlotLines[i], "");
+  for (int i = 1; i <= 6; ++i)
+    EXPECT_EQ(hp.program.correlation.plot.PlotLines[i], "");
   EXPECT_EQ(hp.program.crosstab.CrossXLabel[0], "X");  // element 0 is not a work text
 }
 

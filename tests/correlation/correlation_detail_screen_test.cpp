@@ -55,5 +55,143 @@ TEST(CorrelationDetailScreen, PearsonReportWithAPrediction) {
   EXPECT_EQ(hp.Beeps(), 0);
 }
 
+// Columns 1 to 31 of rows 8 to 15: the labels, the figures and the probability text.
+std::string Figures(const HeadlessProgram& hp) {
+  std::string out;
+  for (int row = 8; row <= 15; ++row) {
+    std::string text = hp.Row(row).substr(0, 31);
+    text.erase(text.find_last_not_of(' ') + 1);
+    out += text + "\n";
+  }
+  return out;
+}
+
+TEST(CorrelationDetailScreen, FiguresTheDataDoNotAllowAreBlank) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> x, y;
+    const char* keys;
+    const char* figures;
+    const char* row3;
+    int beeps;
+  };
+  const Case cases[] = {
+      // Predict is refused (one beep and a notice, ended by Return); the reason stays on row 3.
+      {"x holds one value",
+       {"0.1", "0.1", "0.1"},
+       {"1", "2", "3"},
+       "P<ret><ret><esc>",
+       "         r:\n"
+       "   rSquare:\n"
+       "    StdErr:\n"
+       "      d.f.:         1\n"
+       "   t Ratio:\n"
+       "         p:\n"
+       "     Slope:\n"
+       " Y Intrsct:\n",
+       "X has the same value in every record: no r.",
+       1},
+      // (1, 3) and (2, 5): r = 1 on the line y = 2x + 1; no d.f. for a t test.
+      {"two records",
+       {"1", "2"},
+       {"3", "5"},
+       "<esc>",
+       "         r:         1.000000\n"
+       "   rSquare:         1.000000\n"
+       "    StdErr:         0.000000\n"
+       "      d.f.:\n"
+       "   t Ratio:\n"
+       "         p:\n"
+       "     Slope:         2.000000\n"
+       " Y Intrsct:         1.000000\n",
+       "Two records leave no degrees of freedom: no t test.",
+       0},
+      // y = 2x exactly: 1 d.f., an infinite t ratio, probability 0.
+      {"perfect fit",
+       {"1", "2", "3"},
+       {"2", "4", "6"},
+       "<esc>",
+       "         r:         1.000000\n"
+       "   rSquare:         1.000000\n"
+       "    StdErr:         0.000000\n"
+       "      d.f.:         1\n"
+       "   t Ratio:\n"
+       "         p: p = 0 (|r| = 1)\n"
+       "     Slope:         2.000000\n"
+       " Y Intrsct:         0.000000\n",
+       "r is exactly 1 or -1: the t ratio is infinite.",
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessProgram hp;
+    LoadShippedTables(hp);
+    AnscombeData(hp);
+    // A full report first: nothing of it may remain in the second.
+    hp.Type("<esc>");
+    CorrelationDetail(hp.program, 1, 2, "Pearson");
+    hp.data() = testing::PairData(c.x, c.y);
+    hp.Type(c.keys);
+    CorrelationDetail(hp.program, 1, 2, "Pearson");
+    EXPECT_EQ(Figures(hp), c.figures) << LineDiff(c.figures, Figures(hp));
+    EXPECT_EQ(hp.Row(3), c.row3);
+    EXPECT_EQ(hp.Beeps(), c.beeps);
+  }
+}
+
+TEST(CorrelationDetailScreen, PredictRefusalSaysWhy) {
+  HeadlessProgram hp;
+  hp.data() = testing::PairData({"1", "2", "3"}, {"7", "7", "7"});
+  // The script ends while the notice waits for its key.
+  hp.Type("P<ret>");
+  EXPECT_THROW(CorrelationDetail(hp.program, 1, 2, "Pearson"), RunStopped);
+  EXPECT_EQ(hp.Row(3), "Error -- Without a regression line Y cannot be predicted.  Press Return.");
+  EXPECT_EQ(hp.Beeps(), 1);
+}
+
+TEST(CorrelationDetailScreen, TooFewRecordsAreRefused) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> x, y;
+    const char* notice;
+  } cases[] = {
+      {"no records", {}, {}, "Error -- The data set has no records.  Press Return."},
+      {"one record",
+       {"1"},
+       {"2"},
+       "Error -- A correlation needs at least two records.  Press Return."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessProgram hp;
+    hp.data() = testing::PairData(c.x, c.y);
+    EXPECT_THROW(CorrelationDetail(hp.program, 1, 2, "Spearman"), RunStopped);
+    EXPECT_EQ(hp.Row(3), c.notice);
+    EXPECT_EQ(hp.Beeps(), 1);
+    // Return ends the notice and the report: nothing else was drawn.
+    HeadlessProgram again;
+    again.data() = testing::PairData(c.x, c.y);
+    again.Type("<ret>");
+    CorrelationDetail(again.program, 1, 2, "Spearman");
+    EXPECT_EQ(again.Rows(1, 23), std::string(23, '\n'));
+  }
+}
+
+TEST(CorrelationDetailScreen, PrintCopiesTheReportOnce) {
+  HeadlessProgram hp;
+  LoadShippedTables(hp);
+  AnscombeData(hp);
+  // Print; then DownArrow ends the bar without a choice, which prints nothing.
+  hp.Type("<right><right><ret><down><esc>");
+  CorrelationDetail(hp.program, 1, 2, "Spearman");
+  ASSERT_EQ(hp.printer.jobs.size(), 1u);
+  const std::string& bytes = hp.printer.jobs[0].bytes;
+  EXPECT_NE(bytes.find("   " + std::string(7, ' ') +
+                       "S p e a r m a n   C o r r e l a t i o n   A n a l y s i s"),
+            std::string::npos);
+  EXPECT_NE(bytes.find("+-----------------+"), std::string::npos);
+  EXPECT_EQ(hp.program.correlation.DetailMenuIndex, 3);
+}
+
 }  // namespace
 }  // namespace tabulor

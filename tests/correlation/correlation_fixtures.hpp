@@ -20,6 +20,21 @@ inline DataSet PairData(const std::vector<std::string>& x, const std::vector<std
   return data;
 }
 
+// X = 1 2 3 against: DOWN 3 2 1 (r = -1, y = 4 - x), FLAT 5 5 5 (no r), a text variable,
+// HALF 1 3 2 (Sxy 1, Sxx 2, Syy 2: r = 0.5, slope 0.5, intercept 1).
+inline DataSet OneToAllData() {
+  DataSet data;
+  AddVariable(data, "X", "Numeric", 3);
+  AddVariable(data, "FLAT", "Numeric", 6);
+  AddVariable(data, "NAME", "String", 6);
+  AddVariable(data, "HALF", "Numeric", 6);
+  AddVariable(data, "DOWN", "Numeric", 6);
+  AddRecord(data, {"1", "5", "ANN", "1", "3"});
+  AddRecord(data, {"2", "5", "BOB", "3", "2"});
+  AddRecord(data, {"3", "5", "CY", "2", "1"});
+  return data;
+}
+
 // Anscombe, F. J. (1973), "Graphs in Statistical Analysis", The American Statistician 27(1),
 // data set I: mean of x 9, mean of y 7.50, variance of y 4.127, r 0.816, y = 3.00 + 0.500 x,
 // t of the slope 4.24 with 9 d.f.

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "correlation/pair_statistics.hpp"
+#include "correlation_fixtures.hpp"
 #include "support/data_set_fixture.hpp"
 
 namespace tabulor {
@@ -51,23 +52,8 @@ TEST(OrderByStrength, StrongestFirstStableAndUndefinedLast) {
   }
 }
 
-// X = 1 2 3 against: DOWN 3 2 1 (r = -1, y = 4 - x), FLAT 5 5 5 (no r), a text variable,
-// HALF 1 3 2 (Sxy 1, Sxx 2, Syy 2: r = 0.5, slope 0.5, intercept 1).
-DataSet OneToAllData() {
-  DataSet data;
-  AddVariable(data, "X", "Numeric", 3);
-  AddVariable(data, "FLAT", "Numeric", 6);
-  AddVariable(data, "NAME", "String", 6);
-  AddVariable(data, "HALF", "Numeric", 6);
-  AddVariable(data, "DOWN", "Numeric", 6);
-  AddRecord(data, {"1", "5", "ANN", "1", "3"});
-  AddRecord(data, {"2", "5", "BOB", "3", "2"});
-  AddRecord(data, {"3", "5", "CY", "2", "1"});
-  return data;
-}
-
 TEST(BuildOneToAllList, EveryOtherNumericVariableStrongestFirst) {
-  DataSet data = OneToAllData();
+  DataSet data = testing::OneToAllData();
   CorrelationList list;
   list.CorrCount = 9;
   list.ListTop = 20;

@@ -18,7 +18,8 @@ std::vector<std::int16_t> Counts(const Histogram& h) {
 
 std::vector<std::size_t> BarLengths(const Histogram& h) {
   std::vector<std::size_t> lengths;
-  for (int i = 1; i <= kHistogramClasses; ++i) lengths.push_back(h.bars[i].size());
+  for (int i = 1; i <= kHistogramClasses; ++i)
+    lengths.push_back(h.bars[i].size());
   return lengths;
 }
 
@@ -67,7 +68,8 @@ TEST(BuildHistogram, BarsScaleAboveTenStrictly) {
     SCOPED_TRACE(::testing::Message() << "largest class " << c.perClass[0]);
     std::vector<std::string> values;
     for (std::size_t i = 0; i < c.perClass.size(); ++i) {
-      values.insert(values.end(), static_cast<std::size_t>(c.perClass[i]), std::to_string(i) + ".5");
+      values.insert(values.end(), static_cast<std::size_t>(c.perClass[i]),
+                    std::to_string(i) + ".5");
     }
     DataSet data = OneVariableData(values);
     Histogram h = BuildHistogram(data, 1, 1, data.RecordCount, 0, 10, 1, 1);
@@ -93,7 +95,8 @@ TEST(BuildHistogram, EveryValueCountedWhereTheBoundsRound) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.lowest << ".." << c.highest);
     DataSet data = OneVariableData(c.values);
-    Histogram h = BuildHistogram(data, 1, 1, data.RecordCount, c.lowest, c.highest - c.lowest, 0, 1);
+    Histogram h =
+        BuildHistogram(data, 1, 1, data.RecordCount, c.lowest, c.highest - c.lowest, 0, 1);
     EXPECT_EQ(Counts(h), c.counts);
   }
 }
@@ -130,7 +133,8 @@ TEST(BuildPairedHistogram, MergesTheBarsClassByClass) {
     PairedHistogram p = BuildPairedHistogram(data, 1, x, y);
     EXPECT_EQ(p.mergedLines[1], c.class1);
     EXPECT_EQ(p.mergedLines[10], c.class10);
-    for (int i = 2; i <= 9; ++i) EXPECT_EQ(p.mergedLines[i], std::string(10, ' '));
+    for (int i = 2; i <= 9; ++i)
+      EXPECT_EQ(p.mergedLines[i], std::string(10, ' '));
     EXPECT_EQ(p.x.counts[1], nx);
     EXPECT_EQ(p.y.counts[1] + p.y.counts[10], ny);
   }

@@ -15,7 +15,8 @@ inline DataSet OneVariableData(const std::vector<std::string>& values,
                                std::string_view type = "Numeric", std::int16_t width = 8) {
   DataSet data;
   AddVariable(data, "X", type, width);
-  for (const std::string& value : values) AddRecord(data, {value});
+  for (const std::string& value : values)
+    AddRecord(data, {value});
   return data;
 }
 

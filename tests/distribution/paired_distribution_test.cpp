@@ -26,7 +26,8 @@ struct PairedReport : ::testing::Test {
     testing::AddVariable(hp.data(), "SEX", "String", 3);
   }
   void Load(const std::vector<Record>& records) {
-    for (const Record& r : records) testing::AddRecord(hp.data(), {r.score, r.sex});
+    for (const Record& r : records)
+      testing::AddRecord(hp.data(), {r.score, r.sex});
   }
 };
 
@@ -74,7 +75,8 @@ TEST_F(PairedReport, RefusedWhenAGroupHasNoRecords) {
     HeadlessProgram run;
     testing::AddVariable(run.data(), "SCORE", "Numeric", 5);
     testing::AddVariable(run.data(), "SEX", "String", 3);
-    for (const Record& r : c.records) testing::AddRecord(run.data(), {r.score, r.sex});
+    for (const Record& r : c.records)
+      testing::AddRecord(run.data(), {r.score, r.sex});
     auto records = run.data().RecordTable;
     std::vector<Screen> noted;
     testing::PlayWithNotes(run, {"", "<ret>"}, noted);
@@ -83,7 +85,8 @@ TEST_F(PairedReport, RefusedWhenAGroupHasNoRecords) {
     EXPECT_EQ(run.Beeps(), 1);
     EXPECT_EQ(run.Row(3), "");
     EXPECT_EQ(run.data().RecordTable, records);
-    for (std::int16_t r = 1; r <= run.data().RecordCount; ++r) EXPECT_EQ(run.data().RowOrder[r], r);
+    for (std::int16_t r = 1; r <= run.data().RecordCount; ++r)
+      EXPECT_EQ(run.data().RowOrder[r], r);
   }
 }
 
@@ -110,7 +113,8 @@ TEST_F(PairedReport, NoTWithoutDegreesOfFreedomOrSpread) {
     HeadlessProgram run;
     testing::AddVariable(run.data(), "SCORE", "Numeric", 5);
     testing::AddVariable(run.data(), "SEX", "String", 3);
-    for (const Record& r : c.records) testing::AddRecord(run.data(), {r.score, r.sex});
+    for (const Record& r : c.records)
+      testing::AddRecord(run.data(), {r.score, r.sex});
     std::vector<Screen> noted;
     testing::PlayWithNotes(run, {"", "<esc>"}, noted);
     PairedDistribution(run.program, 1, 2, "M", "F");

@@ -88,6 +88,48 @@ TEST(SortRecords, SecondKeyOnlyWhereTheFirstIsEqualAndStableBeyond) {
   EXPECT_EQ((std::vector<std::string>{"a", "b", "b", "a", "z"}), Fields(data, 2));
 }
 
+// The sort's steps taken literally: full passes, each pair compared key by key through
+// CompareAndSwapRecords until a key gives "NotMatching".
+void ReferenceSort(DataSet& data, std::int16_t first, std::int16_t count) {
+  for (int pass = 1; pass <= count - 1; ++pass) {
+    for (std::int16_t j = first; j <= first + count - 2; ++j) {
+      for (std::int16_t i = 1; data.SortKeyList[i] != 0; ++i) {
+        std::int16_t v = data.SortKeyList[i];
+        if (CompareAndSwapRecords(data.RowOrder[j], data.RowOrder[j + 1], data.RecordTable[j],
+                                  data.RecordTable[j + 1], data.VarStart[v], data.VarWidth[v],
+                                  data.VarType[v]) == "NotMatching") {
+          break;
+        }
+      }
+    }
+  }
+}
+
+TEST(SortRecords, GivesWhatComparingPairByPairGives) {
+  DataSet data;
+  AddVariable(data, "G", "Numeric", 2);
+  AddVariable(data, "S", "String", 2);
+  AddVariable(data, "X", "Numeric", 4);
+  // Few values in G and S, so that all three keys are reached; X also holds texts that read as
+  // equal numbers ("1.0", "1").
+  const char* texts[] = {"1.0", "1", "-2", "10", "abc", "3e1"};
+  for (int r = 1; r <= 60; ++r) {
+    AddRecord(data, {std::to_string(r * 7 % 3 - 1), r * 5 % 4 ? "a" : "B", texts[r * 11 % 6]});
+  }
+  data.SortKeyList[1] = 1;
+  data.SortKeyList[2] = 2;
+  data.SortKeyList[3] = 3;
+  for (std::int16_t first : {1, 17}) {
+    SCOPED_TRACE(first);
+    DataSet expected = data;
+    DataSet actual = data;
+    ReferenceSort(expected, first, 40);
+    SortRecords(actual, first, 40);
+    EXPECT_EQ(expected.RecordTable, actual.RecordTable);
+    EXPECT_EQ(expected.RowOrder, actual.RowOrder);
+  }
+}
+
 TEST(SortRecords, MovesOnlyTheRowsOfTheStretch) {
   struct Case {
     std::int16_t first;

@@ -32,7 +32,8 @@ inline void PlayWithNotes(HeadlessProgram& hp, const std::vector<std::string_vie
   std::deque<std::pair<std::string, bool>> keys;
   for (std::size_t i = 0; i < segments.size(); ++i) {
     std::vector<std::string> parsed = ParseKeys(segments[i]);
-    for (std::size_t j = 0; j < parsed.size(); ++j) keys.emplace_back(parsed[j], i > 0 && j == 0);
+    for (std::size_t j = 0; j < parsed.size(); ++j)
+      keys.emplace_back(parsed[j], i > 0 && j == 0);
   }
   hp.terminal.SetKeySource(
       [&notes, keys = std::move(keys)](const Screen& screen) mutable -> std::optional<std::string> {

@@ -17,7 +17,8 @@ struct SingleReport : ::testing::Test {
   HeadlessProgram hp;
   void Load(const std::vector<std::string>& values) {
     testing::AddVariable(hp.data(), "AGE", "Numeric", 5);
-    for (const std::string& value : values) testing::AddRecord(hp.data(), {value});
+    for (const std::string& value : values)
+      testing::AddRecord(hp.data(), {value});
   }
 };
 
@@ -31,7 +32,8 @@ TEST_F(SingleReport, MatchesTheLayout) {
   std::string actual = hp.Rows(1, 24);
   EXPECT_EQ(actual, expected) << testing::LineDiff(expected, actual);
   EXPECT_EQ(hp.data().RecordTable, records);
-  for (std::int16_t r = 1; r <= 8; ++r) EXPECT_EQ(hp.data().RowOrder[r], r);
+  for (std::int16_t r = 1; r <= 8; ++r)
+    EXPECT_EQ(hp.data().RowOrder[r], r);
   EXPECT_EQ(hp.Beeps(), 0);
 }
 
@@ -41,10 +43,10 @@ TEST_F(SingleReport, ReportMenu) {
     std::size_t jobs;
   } cases[] = {
       {"<esc>", 0},
-      {"<ret>", 0},                        // "Menu"
-      {"<right><ret><ret>", 1},            // Print, then "Menu" highlighted again
-      {"<right><ret><esc>", 1},            // Escape after Print prints nothing more
-      {"<right><ret><up><ret>", 1},        // another named key shows the bar again
+      {"<ret>", 0},                         // "Menu"
+      {"<right><ret><ret>", 1},             // Print, then "Menu" highlighted again
+      {"<right><ret><esc>", 1},             // Escape after Print prints nothing more
+      {"<right><ret><up><ret>", 1},         // another named key shows the bar again
       {"<right><up><right><ret><ret>", 1},  // ...with "Menu" highlighted, not Print
       {"<right><ret><right><ret><esc>", 2},
   };
@@ -52,7 +54,8 @@ TEST_F(SingleReport, ReportMenu) {
     SCOPED_TRACE(c.keys);
     HeadlessProgram run;
     testing::AddVariable(run.data(), "AGE", "Numeric", 5);
-    for (const std::string& value : kExample) testing::AddRecord(run.data(), {value});
+    for (const std::string& value : kExample)
+      testing::AddRecord(run.data(), {value});
     run.Type(c.keys);
     SingleDistribution(run.program, 1);
     EXPECT_EQ(run.terminal.KeysLeft(), 0U);
@@ -86,7 +89,8 @@ TEST_F(SingleReport, NoSpreadLeavesTheZMidpointsBlank) {
   EXPECT_EQ(testing::RowUtf8(noted.at(0), 3), "Standard deviation is 0: no z midpoints.");
   // Columns 30 to 37 (z) stay blank; the raw midpoint, 5 in every class as the range is 0,
   // starts in column 39; all three values count in class 1.
-  EXPECT_EQ(testing::RowUtf8(noted.at(0), 10), PaddedRight("       n:   3", 38) + "5.0000000     3  ***");
+  EXPECT_EQ(testing::RowUtf8(noted.at(0), 10),
+            PaddedRight("       n:   3", 38) + "5.0000000     3  ***");
   EXPECT_EQ(testing::RowUtf8(noted.at(0), 19), std::string(38, ' ') + "5.0000000     0");
   EXPECT_EQ(hp.Row(3), "");  // the note goes with the report
   EXPECT_EQ(hp.Beeps(), 0);

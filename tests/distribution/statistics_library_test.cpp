@@ -74,8 +74,8 @@ TEST(StatisticsLibrary, LowestAndHighest) {
     double lowest, highest;
   } cases[] = {
       {kExample, 2, 9},
-      {{"-4.5"}, -4.5, -4.5},                // one row is both extremes
-      {{}, 9999999999.0, -999999999.0},      // no rows leave the starting values
+      {{"-4.5"}, -4.5, -4.5},            // one row is both extremes
+      {{}, 9999999999.0, -999999999.0},  // no rows leave the starting values
       {{"3", "-7", "12", "0"}, -7, 12},
   };
   for (const Case& c : cases) {

@@ -11,10 +11,9 @@ TEST(ValuePicture, FollowsTheDigitsOfTheSample) {
     double sample;
     const char* picture;
   } cases[] = {
-      {123.45, "###.#####-"},
-      {1234, "####.####-"},
-      {-5.5, "##.######-"},   // the sign takes a digit position
-      {0.25, ".########-"},   // no digit before the point of a number below 1
+      {123.45, "###.#####-"},     {1234, "####.####-"},
+      {-5.5, "##.######-"},        // the sign takes a digit position
+      {0.25, ".########-"},        // no digit before the point of a number below 1
       {12345.6789, "#####.####"},  // ten characters already: finished
       {123456789, "#########."},   // a point makes ten: finished
       {7, "#.#######-"},

@@ -14,7 +14,8 @@ using testing::OneVariableData;
 
 std::vector<double> ValuesOf(const DataSet& data, std::int16_t first, std::int16_t last) {
   std::vector<double> values;
-  for (std::int16_t r = first; r <= last; ++r) values.push_back(FieldValue(data, 1, r));
+  for (std::int16_t r = first; r <= last; ++r)
+    values.push_back(FieldValue(data, 1, r));
   return values;
 }
 
@@ -25,7 +26,14 @@ TEST(VariableStatistics, Examples) {
     std::vector<double> sorted;
   } cases[] = {
       // The worked example: S = 117 - 23^2 / 7 = 290 / 7, variance S / 6.
-      {{"3", "1", "9", "3", "2", "3", "2"}, 23, 23.0 / 7, 3, 3, 290.0 / 42, 1, 9,
+      {{"3", "1", "9", "3", "2", "3", "2"},
+       23,
+       23.0 / 7,
+       3,
+       3,
+       290.0 / 42,
+       1,
+       9,
        {1, 2, 2, 3, 3, 3, 9}},
       // Counts tie at 2: mode (1 + 2) / 2; S = 4 * 0.25.
       {{"1", "1", "2", "2"}, 6, 1.5, 1.5, 1.5, 1.0 / 3, 1, 2, {1, 1, 2, 2}},
@@ -85,7 +93,8 @@ TEST(VariableStatistics, OnlyTheFirst150DistinctValuesCompeteForTheMode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.distinct << " distinct values");
     std::vector<std::string> values;
-    for (int i = c.distinct; i >= 1; --i) values.push_back(std::to_string(i));
+    for (int i = c.distinct; i >= 1; --i)
+      values.push_back(std::to_string(i));
     values.push_back(std::to_string(c.distinct));
     DataSet data = OneVariableData(values, "Numeric", 3);
     VariableSummary s = VariableStatistics(data, 1, 1, data.RecordCount);

@@ -31,11 +31,12 @@ TEST(ChangedRuns, RunsOfChangedCells) {
       {"colour only", {{2, 3, " ", 8, 7}}, {{2, 3, 1}}},
       {"the last cell of the screen", {{25, 80, "x"}}, {{25, 80, 1}}},
       {"changes kJoinGap cells apart share a run",
-       {{3, 1, "a"}, {3, 2 + gap, "b"}}, {{3, 1, gap + 2}}},
+       {{3, 1, "a"}, {3, 2 + gap, "b"}},
+       {{3, 1, gap + 2}}},
       {"changes further apart are two runs",
-       {{3, 1, "a"}, {3, 3 + gap, "b"}}, {{3, 1, 1}, {3, 3 + gap, 1}}},
-      {"a run never wraps to the next row",
-       {{7, 80, "a"}, {8, 1, "b"}}, {{7, 80, 1}, {8, 1, 1}}},
+       {{3, 1, "a"}, {3, 3 + gap, "b"}},
+       {{3, 1, 1}, {3, 3 + gap, 1}}},
+      {"a run never wraps to the next row", {{7, 80, "a"}, {8, 1, "b"}}, {{7, 80, 1}, {8, 1, 1}}},
       {"rows from the top", {{20, 5, "abc"}, {4, 70, "xy"}}, {{4, 70, 2}, {20, 5, 3}}},
   };
   for (const Case& c : cases) {

@@ -81,9 +81,8 @@ TEST_F(SystemPrinterPortTest, DestinationsThatAreNotReady) {
       {"a device other than LPT1", Path("other.out"), "LPT2:", true},
       {"a command that exits non-zero", "|false", "LPT1:", false},
       // A shell would run touch; without one dd refuses the extra operands and fails.
-      {"shell syntax is no shell", "|dd of=" + Path("dd.out") + " status=none && touch " +
-                                       Path("touched"),
-       "LPT1:", false},
+      {"shell syntax is no shell",
+       "|dd of=" + Path("dd.out") + " status=none && touch " + Path("touched"), "LPT1:", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -115,8 +115,9 @@ TEST(FTestText, SaysSoWhenNoCellOrNoTableApplies) {
 StatTables MadeUpChiSquareTable() {
   StatTables tables;
   for (int d = 1; d <= 30; ++d) {
-    for (int j = 1; j <= 5; ++j)
+    for (int j = 1; j <= 5; ++j) {
       tables.ChiSqrTable[j][d] = d + j / 10.0;
+    }
   }
   tables.ChiSqrLabel = {"", ".100 ", ".050 ", ".025 ", ".010 ", ".001 "};
   tables.chiSqrLoaded = true;

@@ -40,9 +40,15 @@ MemoryFileStore ShippedWithLine(const std::string& name, std::size_t line,
 }
 
 bool Loaded(const StatTables& tables, const std::string& name) {
-  if (name == "T.Tbl") return tables.tLoaded;
-  if (name == "F1.Tbl") return tables.f1Loaded;
-  if (name == "F5.Tbl") return tables.f5Loaded;
+  if (name == "T.Tbl") {
+    return tables.tLoaded;
+  }
+  if (name == "F1.Tbl") {
+    return tables.f1Loaded;
+  }
+  if (name == "F5.Tbl") {
+    return tables.f5Loaded;
+  }
   return tables.chiSqrLoaded;
 }
 
@@ -58,7 +64,9 @@ bool LeftEmpty(const StatTables& tables, const std::string& name) {
     return tables.F1Table == empty.F1Table && tables.FTableNumDf == empty.FTableNumDf &&
            tables.FTableDenDf == empty.FTableDenDf;
   }
-  if (name == "F5.Tbl") return tables.F5Table == empty.F5Table;
+  if (name == "F5.Tbl") {
+    return tables.F5Table == empty.F5Table;
+  }
   return tables.ChiSqrTable == empty.ChiSqrTable && tables.ChiSqrLabel == empty.ChiSqrLabel;
 }
 
@@ -115,12 +123,15 @@ TEST(LoadStatTables, LeavesATableEmptyWhenItsFileIsMissingShortOrUnusable) {
       files.files.erase(c.name);
     } else {
       std::vector<std::string> lines = FileLines(files.files[c.name]);
-      if (c.keep > 0) lines.resize(c.keep);
+      if (c.keep > 0) {
+        lines.resize(c.keep);
+      }
       if (c.text) {
-        if (c.text->empty())
+        if (c.text->empty()) {
           lines.clear();
-        else
+        } else {
           lines.at(c.line) = *c.text;
+        }
       }
       files.files[c.name] = JoinLines(lines);
     }
@@ -181,16 +192,18 @@ TEST(LoadStatTables, ReadsFieldsByTheItemRules) {
     const StatTables tables = Load(files);
     EXPECT_TRUE(tables.tLoaded);
     EXPECT_EQ(tables.TOneTailLabel[4], shipped.TOneTailLabel[4]);
-    for (int j = 5; j <= 7; ++j)
+    for (int j = 5; j <= 7; ++j) {
       EXPECT_EQ(tables.TOneTailLabel[j], "") << j;
+    }
   }
   {
     SCOPED_TRACE("blank lines between the rows and extra lines after the last are not read");
     MemoryFileStore files;
     AddShippedTableFiles(files);
     std::string spaced;
-    for (const std::string& line : FileLines(files.files["T.Tbl"]))
+    for (const std::string& line : FileLines(files.files["T.Tbl"])) {
       spaced += line + "\r\n\r\n  \r\n";
+    }
     files.files["T.Tbl"] = spaced + "1    9.999  9.999\r\nextra\r\n";
     const StatTables tables = Load(files);
     EXPECT_TRUE(tables.tLoaded);
@@ -242,8 +255,9 @@ TEST(LoadStatTables, TakesEachFileFromTheFirstDirectoryThatHoldsIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
     MemoryFileStore files;
-    for (const std::string& path : c.markedPaths)
+    for (const std::string& path : c.markedPaths) {
       files.files[path] = marked;
+    }
     for (const std::string& path : c.shippedPaths) {
       files.files[path] = testing::ShippedTableFile("T.Tbl");
     }

@@ -49,8 +49,9 @@ TEST_F(ShippedTables, AreCrLfTextWithTheDocumentedDf) {
   EXPECT_EQ(tables.TTableDf, tDf);
   const std::array<std::int16_t, 14> numeratorDf = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 15, 20};
   EXPECT_EQ(tables.FTableNumDf, numeratorDf);
-  for (int i = 1; i <= 33; ++i)
+  for (int i = 1; i <= 33; ++i) {
     EXPECT_EQ(tables.FTableDenDf[i], tDf[i]) << i;
+  }
 }
 
 // Row of the t table for a d.f.: 1-30 themselves, then 40, 60, 120 and infinity.

@@ -16,8 +16,9 @@ StatTables MadeUpTTable() {
                               18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 40, 60, 120, 999};
   for (int i = 1; i <= 34; ++i) {
     tables.TTableDf[i] = dfs[i - 1];
-    for (int j = 1; j <= 7; ++j)
+    for (int j = 1; j <= 7; ++j) {
       tables.TTable[j][i] = i + j / 10.0;
+    }
   }
   for (int j = 1; j <= 7; ++j) {
     tables.TOneTailLabel[j] = "  o" + std::to_string(j) + "   ";

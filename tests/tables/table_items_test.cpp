@@ -12,8 +12,9 @@ namespace {
 std::vector<std::string> AllItems(std::string_view bytes) {
   TableItemReader reader(bytes);
   std::vector<std::string> items;
-  while (std::optional<std::string> item = reader.NextItem())
+  while (std::optional<std::string> item = reader.NextItem()) {
     items.push_back(*item);
+  }
   return items;
 }
 
