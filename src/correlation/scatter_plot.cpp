@@ -45,7 +45,7 @@ void BuildScatterPlot(const DataSet& data, ScatterPlot& plot, std::int16_t x, st
         double yLow = b * plot.YStep + minY;
         double yHigh = UpperBound(yLow + plot.YStep, (b + 1) * plot.YStep + minY, b, kBands, maxY);
         if (xLow <= xValue && xValue <= xHigh && yLow <= yValue && yValue <= yHigh) {
-          ++plot.PlotCounts[static_cast<std::size_t>(b + 1)][static_cast<std::size_t>(c + 1)];
+          ++plot.PlotCounts[static_cast<std::size_t>(b) + 1][static_cast<std::size_t>(c) + 1];
         }
       }
     }

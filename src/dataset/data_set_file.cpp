@@ -11,7 +11,9 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool IsLineEnd(char c) {
+  return c == '\r' || c == '\n';
+}
 
 // Tabs and other control codes would shift or hide the columns; no field editor can type them.
 bool IsControlCode(char c) {
@@ -79,7 +81,9 @@ bool FileLineReader::ReadFileLine(std::string& line) {
   split_ = false;
   // Line ends before any character are skipped without counting against the 128, so that empty
   // lines are skipped entirely however many there are.
-  while (position_ < bytes_.size() && IsLineEnd(bytes_[position_])) SkipLineEnd();
+  while (position_ < bytes_.size() && IsLineEnd(bytes_[position_])) {
+    SkipLineEnd();
+  }
   if (position_ == bytes_.size()) return false;
   lineNumber_ = physicalLine_;
   while (position_ < bytes_.size() && line.size() < kFileLinePiece) {
@@ -150,7 +154,9 @@ DataSetFileCheck CheckDataSetFile(std::string_view bytes) {
   DataSetFile& file = check.file;
   FindVariables(widthsLine, file);
   std::int16_t count = 0;
-  while (count < kMaxVariables && file.VarWidth[count + 1] != 0) ++count;
+  while (count < kMaxVariables && file.VarWidth[count + 1] != 0) {
+    ++count;
+  }
   if (count == 0) return Refuse(headerLine[3], "no variables");
   if (count > kMaxFileVariables) return Refuse(headerLine[3], "more than 37 variables");
   file.VariableCount = count;
@@ -211,7 +217,9 @@ void TakeDataSetFile(const DataSetFile& file, DataSet& data) {
     CentreName(data.VarWidth[v], name);
     data.VarName[v] = name;
   }
-  for (std::int16_t r = 1; r <= file.RecordLineCount; ++r) data.RecordTable[r] = file.RecordLines[r];
+  for (std::int16_t r = 1; r <= file.RecordLineCount; ++r) {
+    data.RecordTable[r] = file.RecordLines[r];
+  }
   CountRecords(data);
 }
 

@@ -27,7 +27,9 @@ void PrintDataSet(Program& program) {
       ruleLine += std::string(static_cast<std::size_t>(data.VarWidth[v]), '-') + " ";
     }
 
-    for (int i = 1; i <= 3; ++i) channel.WriteLine(" ");
+    for (int i = 1; i <= 3; ++i) {
+      channel.WriteLine(" ");
+    }
     channel.WriteLine(data.DataFileName);
     if (session.ErrorFlag == "Yes") {
       if (PrinterError(session) == "Retry") continue;

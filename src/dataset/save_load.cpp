@@ -71,8 +71,8 @@ bool SaveDataSet(Program& program) {
   if (!ConfirmRowsBelowBlank(program, "Save")) return false;
 
   // The answer stands however the field ends: Escape does not cancel.
-  FieldAnswer answer = InputField(session, 2, 1, "SAVE: Enter array name:", 8, data.DataFileName,
-                                  "String");
+  FieldAnswer answer =
+      InputField(session, 2, 1, "SAVE: Enter array name:", 8, data.DataFileName, "String");
   data.DataFileName = answer.result;
   OneMomentPlease(session);
   bool written =
@@ -102,7 +102,8 @@ void LoadDataSet(Program& program) {
 
     session.ErrorFlag = "No";
     ClearLine(session, 3);
-    std::optional<std::string> bytes = session.files.ReadWhole(FileNameForOpening(data.DataFileName));
+    std::optional<std::string> bytes =
+        session.files.ReadWhole(FileNameForOpening(data.DataFileName));
     if (!bytes) {
       ShowMessage(session, 3, 1, "Error -- " + data.DataFileName + " not found.");
       continue;
@@ -130,8 +131,7 @@ void AskSaveChanges(Program& program) {
   if (data.DataChanged == "Yes") {
     session.Beep();
     // A save that fails asks again rather than dropping the changes.
-    while (AskYesNo(session, "Current array has changed.  Save? (Y/N):") &&
-           !SaveDataSet(program)) {
+    while (AskYesNo(session, "Current array has changed.  Save? (Y/N):") && !SaveDataSet(program)) {
     }
   }
   data.DataChanged = "No";

@@ -45,7 +45,9 @@ void SortDataSet(Program& program) {
   data.DataChanged = "Yes";
   SortRecords(data, 1, data.RecordCount);
   // The sorted order is the one later temporary sorts put back.
-  for (std::int16_t i = 1; i <= kMaxRecords; ++i) data.RowOrder[i] = i;
+  for (std::int16_t i = 1; i <= kMaxRecords; ++i) {
+    data.RowOrder[i] = i;
+  }
   DrawGrid(program);
   ClearLine(session, 2);
   ClearLine(session, 3);

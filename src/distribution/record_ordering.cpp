@@ -1,6 +1,7 @@
 #include "distribution/record_ordering.hpp"
 
 #include <array>
+#include <cassert>
 #include <utility>
 #include <vector>
 
@@ -11,7 +12,7 @@
 namespace tabulor {
 namespace {
 
-// The key field of a record, without copying it: the sort reads it afresh for every compare.
+// A key field of a record, without copying it.
 std::string_view KeyText(const std::string& record, std::int16_t start, std::int16_t width) {
   auto first = static_cast<std::size_t>(start - 1);
   if (start < 1 || first >= record.size()) return {};
@@ -25,7 +26,10 @@ void SwapRecords(std::int16_t& orderA, std::int16_t& orderB, std::string& record
 }
 
 // -1, 0 or 1 as key A is less than, equal to or greater than key B.
-int CompareNumbers(double a, double b) { return a < b ? -1 : (a > b ? 1 : 0); }
+int CompareNumbers(double a, double b) {
+  return a < b ? -1 : (a > b ? 1 : 0);
+}
+
 // By character code: the bytes compare unsigned, so codes above 127 come after the letters.
 int CompareTexts(std::string_view a, std::string_view b) {
   int order = a.compare(b);
@@ -41,7 +45,7 @@ std::string CompareAndSwapRecords(std::int16_t& orderA, std::int16_t& orderB, st
   std::string_view keyA = KeyText(recordA, keyStart, keyWidth);
   std::string_view keyB = KeyText(recordB, keyStart, keyWidth);
   int order = keyType == "Numeric" ? CompareNumbers(TextToNumber(keyA), TextToNumber(keyB))
-                                    : CompareTexts(keyA, keyB);
+                                   : CompareTexts(keyA, keyB);
   if (order == 0) {
     result = "Matching";
   } else if (order > 0) {
@@ -52,8 +56,11 @@ std::string CompareAndSwapRecords(std::int16_t& orderA, std::int16_t& orderB, st
 
 void SortRecords(DataSet& data, std::int16_t first, std::int16_t count) {
   std::int16_t keyCount = 0;
-  while (keyCount < kMaxVariables && data.SortKeyList[keyCount + 1] != 0) ++keyCount;
+  while (keyCount < kMaxVariables && data.SortKeyList[keyCount + 1] != 0) {
+    ++keyCount;
+  }
   if (count < 2) return;
+  assert(first >= 1 && first + count - 1 <= kMaxRecords);
 
   // The pairs are compared as CompareAndSwapRecords compares them, but a Numeric key field is
   // read as a number once per sort instead of at each of the ~40000 compares. The numbers move
@@ -77,17 +84,18 @@ void SortRecords(DataSet& data, std::int16_t first, std::int16_t count) {
     for (std::int16_t j = first; j <= first + count - 2; ++j) {
       for (std::int16_t i = 1; i <= keyCount; ++i) {
         std::int16_t v = data.SortKeyList[i];
-        int order =
-            numeric[i]
-                ? CompareNumbers(number(i, j), number(i, j + 1))
-                : CompareTexts(KeyText(data.RecordTable[j], data.VarStart[v], data.VarWidth[v]),
-                               KeyText(data.RecordTable[j + 1], data.VarStart[v],
-                                       data.VarWidth[v]));
+        int order = numeric[i]
+                        ? CompareNumbers(number(i, j), number(i, j + 1))
+                        : CompareTexts(
+                              KeyText(data.RecordTable[j], data.VarStart[v], data.VarWidth[v]),
+                              KeyText(data.RecordTable[j + 1], data.VarStart[v], data.VarWidth[v]));
         if (order == 0) continue;  // "Matching": on to the next key
         if (order > 0) {
           SwapRecords(data.RowOrder[j], data.RowOrder[j + 1], data.RecordTable[j],
                       data.RecordTable[j + 1]);
-          for (std::int16_t k = 1; k <= keyCount; ++k) std::swap(number(k, j), number(k, j + 1));
+          for (std::int16_t k = 1; k <= keyCount; ++k) {
+            std::swap(number(k, j), number(k, j + 1));
+          }
         }
         break;  // "NotMatching": the pair is in order on key i
       }

@@ -23,8 +23,9 @@ std::vector<CellRun> ChangedRuns(const Screen& before, const Screen& after) {
 
 std::vector<CellRun> WholeScreen() {
   std::vector<CellRun> runs;
-  for (int row = 1; row <= kScreenRows; ++row)
+  for (int row = 1; row <= kScreenRows; ++row) {
     runs.push_back(CellRun{row, 1, kScreenColumns});
+  }
   return runs;
 }
 

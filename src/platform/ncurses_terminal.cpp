@@ -170,8 +170,9 @@ void NcursesTerminal::ReadInput() {
     unsigned char bytes[256];
     ssize_t count = ::read(kInput, bytes, sizeof bytes);
     if (count > 0) {
-      for (ssize_t i = 0; i < count; ++i)
+      for (ssize_t i = 0; i < count; ++i) {
         decoder_.Add(bytes[i]);
+      }
       return;
     }
     // End of input: the terminal is gone, and every further read would return at once.
@@ -243,7 +244,7 @@ void NcursesTerminal::DrawRun(const Screen& screen, const CellRun& run) {
 }
 
 short NcursesTerminal::PairOf(std::uint8_t fg, std::uint8_t bg) {
-  std::size_t index = static_cast<std::size_t>((fg & 15) * 16 + (bg & 15));
+  std::size_t index = std::size_t{fg & 15u} * 16 + (bg & 15u);
   if (pairs_[index] != 0) return pairs_[index];
   if (nextPair_ >= COLOR_PAIRS) return 0;
   // With eight colours dark grey becomes black: normal text is light grey on black and the

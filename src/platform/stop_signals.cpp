@@ -38,7 +38,7 @@ int previousCount = 0;
 bool installed = false;
 
 // A stack of its own, so that a stack overflow still restores the terminal.
-alignas(16) std::array<char, 64 * 1024> crashStack;
+alignas(16) std::array<char, std::size_t{64} * 1024> crashStack;
 stack_t previousStack{};
 
 void OnStop(int signal_number) {
@@ -85,8 +85,9 @@ void InstallStopSignals() {
   stack.ss_size = crashStack.size();
   ::sigaltstack(&stack, &previousStack);
 
-  for (int signal_number : kStopSignals)
+  for (int signal_number : kStopSignals) {
     Handle(signal_number, OnStop, SA_RESTART);
+  }
   Handle(SIGWINCH, OnResize, SA_RESTART);
   for (int signal_number : kCrashSignals) {
     Handle(signal_number, OnCrash, SA_RESETHAND | SA_ONSTACK | SA_NODEFER);

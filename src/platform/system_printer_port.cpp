@@ -157,8 +157,10 @@ std::unique_ptr<PrintJob> StartCommand(std::string_view command, milliseconds pa
   std::vector<std::string> words = Words(command);
   if (words.empty()) return std::make_unique<FailedJob>();
   std::vector<char*> argv;
-  for (std::string& word : words)
+  argv.reserve(words.size() + 1);
+  for (std::string& word : words) {
     argv.push_back(word.data());
+  }
   argv.push_back(nullptr);
 
   int pipeEnds[2];
@@ -200,10 +202,14 @@ std::unique_ptr<PrintJob> StartCommand(std::string_view command, milliseconds pa
   return std::make_unique<DescriptorJob>(pipeEnds[1], child, patience);
 }
 
+std::string DestinationFromEnvironment() {
+  const char* value = std::getenv("TABULOR_PRINTER");
+  return value != nullptr ? value : "";
+}
+
 }  // namespace
 
-SystemPrinterPort::SystemPrinterPort()
-    : SystemPrinterPort(std::getenv("TABULOR_PRINTER") ? std::getenv("TABULOR_PRINTER") : "") {}
+SystemPrinterPort::SystemPrinterPort() : SystemPrinterPort(DestinationFromEnvironment()) {}
 
 SystemPrinterPort::SystemPrinterPort(std::string destination, milliseconds patience)
     : destination_(std::move(destination)), patience_(patience) {}

@@ -9,8 +9,9 @@ char32_t DecodeUtf8(std::string_view character) {
   };
   static constexpr char32_t kLeadBits[] = {0x7f, 0x1f, 0x0f, 0x07};
   char32_t code = byte(0) & kLeadBits[character.size() - 1];
-  for (std::size_t i = 1; i < character.size(); ++i)
+  for (std::size_t i = 1; i < character.size(); ++i) {
     code = (code << 6) | (byte(i) & 0x3f);
+  }
   return code;
 }
 

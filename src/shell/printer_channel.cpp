@@ -34,7 +34,9 @@ PrinterChannel::~PrinterChannel() {
   if (job_) Close();
 }
 
-void PrinterChannel::Write(std::string_view text) { Send(Wrapped(text, width_, column_)); }
+void PrinterChannel::Write(std::string_view text) {
+  Send(Wrapped(text, width_, column_));
+}
 
 void PrinterChannel::WriteLine(std::string_view text) {
   Send(Wrapped(text, width_, column_) + "\r\n");

@@ -45,12 +45,16 @@ void PrintScreen(Session& session, int firstRow, int lastRow) {
     ShowTextLine(session, 3, 1, "Printing...");
     PrinterChannel channel(session, "LPT1:");
     session.ErrorFlag = "No";
-    for (int i = 1; i <= 3; ++i) channel.WriteLine(" ");
+    for (int i = 1; i <= 3; ++i) {
+      channel.WriteLine(" ");
+    }
 
     bool retry = false;
     for (int row = firstRow; row <= lastRow; ++row) {
       std::string line = "   ";
-      for (int col = 1; col <= 77; ++col) line += PrintableCharacter(session.console.CharAt(row, col));
+      for (int col = 1; col <= 77; ++col) {
+        line += PrintableCharacter(session.console.CharAt(row, col));
+      }
       channel.WriteLine(line);
       if (session.ErrorFlag == "Yes") {
         if (PrinterError(session) == "Abort") {

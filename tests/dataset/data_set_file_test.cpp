@@ -150,14 +150,17 @@ TEST(CheckDataSetFile, RecordsAfterABlankRecordLoadButAreNotCounted) {
 TEST(CheckDataSetFile, RefusesFilesItCannotTakeFaithfully) {
   const std::string header = "N \r\nX \r\n- \r\n";
   std::string manyRecords = header;
-  for (int r = 1; r <= 201; ++r)
+  for (int r = 1; r <= 201; ++r) {
     manyRecords += "1\r\n";
+  }
   std::string thirtyEight;  // 38 variables of width 1 need 76 columns
-  for (int v = 1; v <= 38; ++v)
+  for (int v = 1; v <= 38; ++v) {
     thirtyEight += "- ";
+  }
   std::string sevenWide;  // seven of width 10 end at column 67 + 10 = 77
-  for (int v = 1; v <= 7; ++v)
+  for (int v = 1; v <= 7; ++v) {
     sevenWide += "---------- ";
+  }
   struct Case {
     std::string name;
     std::string bytes;

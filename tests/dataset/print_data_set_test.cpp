@@ -25,24 +25,25 @@ std::string Pad75(std::string text) {
 void FillAgeSex(DataSet& data) {
   AddVariable(data, "AGE", "Numeric", 3);
   AddVariable(data, "SEX", "String", 3);
-  for (int r = 1; r <= 7; ++r) AddRecord(data, {std::to_string(20 + r), r % 2 ? "M" : "F"});
+  for (int r = 1; r <= 7; ++r) {
+    AddRecord(data, {std::to_string(20 + r), r % 2 ? "M" : "F"});
+  }
   data.DataFileName = "ABC     ";
 }
 
-// Three blank lines, the file name, a blank line, the name line and the rule line (four blanks,
-// then each name or run of hyphens padded to its width and a blank), each record as its number
-// right-justified in three, a blank and its 75 characters; a form feed ends the job.
+// A record as printed: its number right-justified in three, a blank and its 75 characters.
+std::string RecordLine(const std::string& number, const std::string& record) {
+  return number + " " + Pad75(record) + "\r\n";
+}
+
+// Three blank lines and the file name; then a blank line, the name line and the rule line (four
+// blanks, then each name or run of hyphens padded to its width and a blank), the records, and
+// the form feed that ends the job.
 const std::string kAgeSexHead = " \r\n \r\n \r\nABC     \r\n";
-const std::string kAgeSexPrinted = kAgeSexHead +
-                                   " \r\n    AGE SEX \r\n    --- --- \r\n"
-                                   "  1 " + Pad75(" 21 M") + "\r\n"
-                                   "  2 " + Pad75(" 22 F") + "\r\n"
-                                   "  3 " + Pad75(" 23 M") + "\r\n"
-                                   "  4 " + Pad75(" 24 F") + "\r\n"
-                                   "  5 " + Pad75(" 25 M") + "\r\n"
-                                   "  6 " + Pad75(" 26 F") + "\r\n"
-                                   "  7 " + Pad75(" 27 M") + "\r\n"
-                                   "\f";
+const std::string kAgeSexPrinted =
+    kAgeSexHead + " \r\n    AGE SEX \r\n    --- --- \r\n" + RecordLine("  1", " 21 M") +
+    RecordLine("  2", " 22 F") + RecordLine("  3", " 23 M") + RecordLine("  4", " 24 F") +
+    RecordLine("  5", " 25 M") + RecordLine("  6", " 26 F") + RecordLine("  7", " 27 M") + "\f";
 
 TEST(PrintDataSet, ListsTheRecordsUnderTheirNames) {
   HeadlessProgram hp;
@@ -64,11 +65,13 @@ TEST(PrintDataSet, EmptyDataSetAndThreeDigitRecordNumbers) {
 
   HeadlessProgram full;
   AddVariable(full.data(), "N", "Numeric", 3);
-  for (int r = 1; r <= 200; ++r) AddRecord(full.data(), {std::to_string(r)});
+  for (int r = 1; r <= 200; ++r) {
+    AddRecord(full.data(), {std::to_string(r)});
+  }
   PrintDataSet(full.program);
   const std::string printed = full.printer.Printed();
-  EXPECT_NE(std::string::npos, printed.find("\r\n 99 " + Pad75(" 99") + "\r\n"));
-  EXPECT_NE(std::string::npos, printed.find("\r\n200 " + Pad75("200") + "\r\n\f"));
+  EXPECT_NE(std::string::npos, printed.find("\r\n" + RecordLine(" 99", " 99")));
+  EXPECT_NE(std::string::npos, printed.find("\r\n" + RecordLine("200", "200") + "\f"));
 }
 
 TEST(PrintDataSet, PrinterNotReadyIsAnsweredWithRetryOrAbort) {
@@ -88,8 +91,8 @@ TEST(PrintDataSet, PrinterNotReadyIsAnsweredWithRetryOrAbort) {
       // The job ends at once: no form feed, and the message stays for the main menu to blank.
       {"abort", "<right><ret>", 1, -1, 1, "", "Printing ABC     ...", 1},
       // The printer is asked about only after the first four lines.
-      {"failure while the records go out", "", 0,
-       static_cast<long>(kAgeSexHead.size()), 1, kAgeSexHead, "", 0},
+      {"failure while the records go out", "", 0, static_cast<long>(kAgeSexHead.size()), 1,
+       kAgeSexHead, "", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -102,7 +105,9 @@ TEST(PrintDataSet, PrinterNotReadyIsAnsweredWithRetryOrAbort) {
     EXPECT_EQ(0u, hp.terminal.KeysLeft());
     ASSERT_EQ(c.jobs, hp.printer.jobs.size());
     EXPECT_EQ(c.lastJob, hp.printer.jobs.back().bytes);
-    for (const auto& job : hp.printer.jobs) EXPECT_TRUE(job.closed);
+    for (const auto& job : hp.printer.jobs) {
+      EXPECT_TRUE(job.closed);
+    }
     EXPECT_EQ(c.row2, hp.Row(2));
     EXPECT_EQ("", hp.Row(3));
     EXPECT_EQ(c.beeps, hp.Beeps());

@@ -13,8 +13,9 @@ namespace tabulor {
 namespace {
 
 std::vector<std::string> Decode(KeyDecoder& decoder, const std::string& bytes, bool settle) {
-  for (char c : bytes)
+  for (char c : bytes) {
     decoder.Add(static_cast<unsigned char>(c));
+  }
   if (settle) decoder.Timeout();
   std::vector<std::string> keys;
   while (decoder.HasKey())
@@ -24,8 +25,9 @@ std::vector<std::string> Decode(KeyDecoder& decoder, const std::string& bytes, b
 
 std::string Notation(const std::vector<std::string>& keys) {
   std::string text;
-  for (const std::string& key : keys)
+  for (const std::string& key : keys) {
     text += FormatKey(key) + " ";
+  }
   return text;
 }
 

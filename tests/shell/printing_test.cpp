@@ -29,10 +29,15 @@ TEST(PrinterChannel, ContinuesLinesLongerThanTheWidthOnTheNextLine) {
   const Case cases[] = {
       {"one break", 10, {{true, "abcdefghijklmno"}}, "abcdefghij\r\nklmno\r\n"},
       {"exactly the width: no empty line", 10, {{true, "abcdefghij"}}, "abcdefghij\r\n"},
-      {"counted across writes", 10, {{false, "abcdef"}, {true, "ghijkl"}},
-       "abcdefghij\r\nkl\r\n"},
+      {"counted across writes", 10, {{false, "abcdef"}, {true, "ghijkl"}}, "abcdefghij\r\nkl\r\n"},
       {"several breaks", 3, {{true, "abcdefg"}}, "abc\r\ndef\r\ng\r\n"},
-      {"control codes take no column", 5, {{true, "\x0F" "abcde"}}, "\x0F" "abcde\r\n"},
+      {"control codes take no column",
+       5,
+       {{true,
+         "\x0F"
+         "abcde"}},
+       "\x0F"
+       "abcde\r\n"},
       {"form feed and line end", 80, {{false, "\f"}, {true, ""}}, "\f\r\n"},
   };
   for (const Case& c : cases) {
@@ -133,10 +138,9 @@ void DrawBoxRows(Session& session) {
 
 // Three blank lines, each row as three blanks and columns 1 to 77, a form feed and a line end:
 // ┌ └ ┘ go unchanged, │ ─ ┐ ┼ become | - + +.
-const std::string kBoxRowsPrinted = " \r\n \r\n \r\n" +
-                                    std::string("   \xDA--+ A | B +") + std::string(65, ' ') +
-                                    "\r\n" + "   \xC0-\xD9" + std::string(73, ' ') + "+\r\n" +
-                                    "\f\r\n";
+const std::string kBoxRowsPrinted = " \r\n \r\n \r\n" + std::string("   \xDA--+ A | B +") +
+                                    std::string(65, ' ') + "\r\n" + "   \xC0-\xD9" +
+                                    std::string(73, ' ') + "+\r\n" + "\f\r\n";
 
 TEST(PrintScreen, CopiesColumnsOneTo77WithLinesAsPlainCharacters) {
   HeadlessProgram hp;

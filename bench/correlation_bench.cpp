@@ -1,0 +1,39 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "correlation/correlation_reports.hpp"
+#include "support/data_set_fixture.hpp"
+#include "support/headless_program.hpp"
+
+namespace tabulor {
+namespace {
+
+// The widest data set: 37 numeric variables of width 1 over 200 records, 666 pairs.
+void MakeData(testing::HeadlessProgram& hp) {
+  for (int v = 1; v <= 37; ++v) {
+    testing::AddVariable(hp.data(), std::string(1, static_cast<char>('0' + v)), "Numeric", 1);
+  }
+  for (int r = 1; r <= 200; ++r) {
+    std::vector<std::string> fields;
+    for (int v = 1; v <= 37; ++v)
+      fields.push_back(std::to_string((r * (v + 3) + v * v) % 10));
+    testing::AddRecord(hp.data(), fields);
+  }
+}
+
+// From the call to the drawn report, whose menu the script then leaves.
+void BM_CorrelationAllToAll37Variables200Records(benchmark::State& state) {
+  testing::HeadlessProgram hp;
+  MakeData(hp);
+  for (auto _ : state) {
+    hp.Type("<esc>");
+    CorrelationAllToAll(hp.program, "Pearson");
+  }
+  if (hp.program.correlation.list.PairCount != 666) state.SkipWithError("expected 666 pairs");
+}
+BENCHMARK(BM_CorrelationAllToAll37Variables200Records)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tabulor
