@@ -35,5 +35,25 @@ void BM_CorrelationAllToAll37Variables200Records(benchmark::State& state) {
 }
 BENCHMARK(BM_CorrelationAllToAll37Variables200Records)->Unit(benchmark::kMillisecond);
 
+void BM_CorrelationDetail(benchmark::State& state) {
+  testing::HeadlessProgram hp;
+  MakeData(hp);
+  for (auto _ : state) {
+    hp.Type("<esc>");
+    CorrelationDetail(hp.program, 1, 2, "Pearson");
+  }
+}
+BENCHMARK(BM_CorrelationDetail)->Unit(benchmark::kMillisecond);
+
+void BM_CorrelationOneToAll(benchmark::State& state) {
+  testing::HeadlessProgram hp;
+  MakeData(hp);
+  for (auto _ : state) {
+    hp.Type("<esc>");
+    CorrelationOneToAll(hp.program, 1, "Pearson");
+  }
+}
+BENCHMARK(BM_CorrelationOneToAll)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace tabulor

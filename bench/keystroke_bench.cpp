@@ -1,6 +1,6 @@
 // The cost of one keystroke, from the key's arrival to the next wait for a key, including the
 // comparison of frames that decides what the terminal is sent. Each run first reaches the screen
-// (not timed), then handles a train of keys that keep it showing.
+// (not timed), then handles a train of keys that keep it showing; the time shown is per key.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -123,15 +123,15 @@ void BM_KeyCrosstabScrolling(benchmark::State& state) {
            [](Program& p) { CrossTabulation(p, 6, 7); });
 }
 
-BENCHMARK(BM_KeyMainMenu)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KeyGridEditor)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KeySingleDistributionMenu)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KeyPairedDistributionMenu)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KeyAnovaMenu)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KeyCorrelationDetailMenu)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KeyOneToAllPaging)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KeyAllToAllPaging)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KeyCrosstabScrolling)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyMainMenu)->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyGridEditor)->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeySingleDistributionMenu)->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyPairedDistributionMenu)->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyAnovaMenu)->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyCorrelationDetailMenu)->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyOneToAllPaging)->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyAllToAllPaging)->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyCrosstabScrolling)->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tabulor

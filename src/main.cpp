@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "dataset/rescue_unsaved_work.hpp"
 #include "platform/cp437.hpp"
 #include "platform/ncurses_terminal.hpp"
 #include "platform/posix_file_store.hpp"
@@ -27,7 +28,11 @@ std::vector<std::string> TableDirectories() {
   std::vector<std::string> directories{"", tabulor::InstalledDataDirectory()};
   std::error_code failed;
   std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", failed);
-  if (!failed) directories.push_back(executable.parent_path().string());
+  if (!failed) {
+    // An installation moved to another prefix keeps its tables in ../share/tabulor.
+    directories.push_back((executable.parent_path().parent_path() / "share" / "tabulor").string());
+    directories.push_back(executable.parent_path().string());
+  }
   return directories;
 }
 
@@ -45,6 +50,12 @@ void LeaveLastScreen(const tabulor::Screen& screen) {
   }
 }
 
+void ReportRescue(const std::string& rescued) {
+  if (!rescued.empty()) {
+    std::fprintf(stderr, "tabulor: the unsaved data set was written to %s\n", rescued.c_str());
+  }
+}
+
 int Run() {
   tabulor::NcursesTerminal terminal;
   tabulor::SystemPrinterPort printer;
@@ -53,13 +64,16 @@ int Run() {
   try {
     tabulor::RunProgram(program);
   } catch (const tabulor::RunStopped& stopped) {
-    // unsaved work is rescued here
+    std::string rescued = tabulor::RescueUnsavedWork(program);
     terminal.Stop();
     std::fprintf(stderr, "tabulor: %s\n", stopped.what());
+    ReportRescue(rescued);
     return 128 + stopped.Signal();
   } catch (const std::exception& error) {
+    std::string rescued = tabulor::RescueUnsavedWork(program);
     terminal.Stop();
     std::fprintf(stderr, "tabulor: %s\n", error.what());
+    ReportRescue(rescued);
     return 1;
   }
   terminal.Show(program.session.console.screen());

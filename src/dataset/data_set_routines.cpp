@@ -78,7 +78,11 @@ std::string FieldText(const DataSet& data, std::int16_t v, std::int16_t r) {
 }
 
 double FieldValue(const DataSet& data, std::int16_t v, std::int16_t r) {
-  return TextToNumber(FieldText(data, v, r));
+  AssertFieldInRecord(data, v, r);
+  // Read in place: the analyses read every field many times over.
+  return TextToNumber(std::string_view(data.RecordTable[r])
+                          .substr(static_cast<std::size_t>(data.VarStart[v] - 1),
+                                  static_cast<std::size_t>(data.VarWidth[v])));
 }
 
 void WriteField(DataSet& data, std::int16_t v, std::int16_t r, std::string_view text) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 namespace tabulor {
@@ -104,12 +105,81 @@ std::string RealToText(Real number, int maxDigits) {
   return DecimalText(number < 0, SignificantDigits(std::fabs(number), maxDigits), maxDigits);
 }
 
+// Powers of ten that a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The usual field, at most 15 significant digits and a small exponent, read without building
+// texts: the digits and the power of ten are both exact doubles, so one multiplication or
+// division rounds correctly and gives the same value as the general reading below. Nothing when
+// the text needs the general reading.
+std::optional<double> QuickTextToNumber(std::string_view text) {
+  std::size_t i = 0;
+  auto skipBlanks = [&] {
+    while (i < text.size() && text[i] == ' ')
+      ++i;
+  };
+  bool negative = false;
+  skipBlanks();
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  std::uint64_t digits = 0;
+  int significant = 0;
+  int decimals = 0;
+  bool anyDigit = false;
+  bool point = false;
+  for (skipBlanks(); i < text.size(); skipBlanks()) {
+    char c = text[i];
+    if (IsDigit(c)) {
+      anyDigit = true;
+      if (digits != 0 || c != '0') {
+        if (significant == 15) return std::nullopt;
+        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        ++significant;
+      }
+      if (point) ++decimals;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+    ++i;
+  }
+  int exponent = 0;
+  if (anyDigit && i < text.size() &&
+      (text[i] == 'E' || text[i] == 'D' || text[i] == 'e' || text[i] == 'd')) {
+    ++i;
+    skipBlanks();
+    bool negativeExponent = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+      negativeExponent = text[i] == '-';
+      ++i;
+    }
+    for (skipBlanks(); i < text.size() && IsDigit(text[i]); skipBlanks()) {
+      if (exponent > 1000) return std::nullopt;
+      exponent = exponent * 10 + (text[i] - '0');
+      ++i;
+    }
+    if (negativeExponent) exponent = -exponent;
+  }
+  if (digits == 0) return 0.0;
+  int scale = exponent - decimals;
+  if (scale < -22 || scale > 22) return std::nullopt;
+  auto value = static_cast<double>(digits);
+  value = scale >= 0 ? value * kExactPowersOfTen[scale] : value / kExactPowersOfTen[-scale];
+  return negative ? -value : value;
+}
+
 }  // namespace
 
 // A number too large for a double reads as the largest double with its sign, one too small as 0,
 // so a typed field never becomes inf. Lower-case "e" and "d" mark an exponent too: a user who
 // types 1e3 means a thousand.
 double TextToNumber(std::string_view text) {
+  if (std::optional<double> quick = QuickTextToNumber(text)) return *quick;
   std::size_t i = 0;
   auto skipBlanks = [&] {
     while (i < text.size() && text[i] == ' ')
