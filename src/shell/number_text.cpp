@@ -110,105 +110,45 @@ constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// The usual field, at most 15 significant digits and a small exponent, read without building
-// texts: the digits and the power of ten are both exact doubles, so one multiplication or
-// division rounds correctly and gives the same value as the general reading below. Nothing when
-// the text needs the general reading.
-std::optional<double> QuickTextToNumber(std::string_view text) {
+// What a text holds of a number: blanks skipped anywhere, a sign, digits with at most one point,
+// and an exponent after an E or D when a digit came before it. Each digit of the mantissa goes
+// to onDigit, so the usual reading needs no text of its own.
+struct ScannedNumber {
+  bool negative = false;
+  std::size_t digits = 0;  // of the mantissa, point left out
+  std::size_t digitsBeforePoint = 0;
+  std::int64_t exponent = 0;
+};
+
+template <typename OnDigit>
+ScannedNumber ScanNumber(std::string_view text, OnDigit onDigit) {
+  ScannedNumber scanned;
   std::size_t i = 0;
   auto skipBlanks = [&] {
     while (i < text.size() && text[i] == ' ')
       ++i;
   };
-  bool negative = false;
   skipBlanks();
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-    negative = text[i] == '-';
+    scanned.negative = text[i] == '-';
     ++i;
   }
-  std::uint64_t digits = 0;
-  int significant = 0;
-  int decimals = 0;
-  bool anyDigit = false;
-  bool point = false;
-  for (skipBlanks(); i < text.size(); skipBlanks()) {
-    char c = text[i];
-    if (IsDigit(c)) {
-      anyDigit = true;
-      if (digits != 0 || c != '0') {
-        if (significant == 15) return std::nullopt;
-        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-        ++significant;
-      }
-      if (point) ++decimals;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-    ++i;
-  }
-  int exponent = 0;
-  if (anyDigit && i < text.size() &&
-      (text[i] == 'E' || text[i] == 'D' || text[i] == 'e' || text[i] == 'd')) {
-    ++i;
-    skipBlanks();
-    bool negativeExponent = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-      negativeExponent = text[i] == '-';
-      ++i;
-    }
-    for (skipBlanks(); i < text.size() && IsDigit(text[i]); skipBlanks()) {
-      if (exponent > 1000) return std::nullopt;
-      exponent = exponent * 10 + (text[i] - '0');
-      ++i;
-    }
-    if (negativeExponent) exponent = -exponent;
-  }
-  if (digits == 0) return 0.0;
-  int scale = exponent - decimals;
-  if (scale < -22 || scale > 22) return std::nullopt;
-  auto value = static_cast<double>(digits);
-  value = scale >= 0 ? value * kExactPowersOfTen[scale] : value / kExactPowersOfTen[-scale];
-  return negative ? -value : value;
-}
-
-}  // namespace
-
-// A number too large for a double reads as the largest double with its sign, one too small as 0,
-// so a typed field never becomes inf. Lower-case "e" and "d" mark an exponent too: a user who
-// types 1e3 means a thousand.
-double TextToNumber(std::string_view text) {
-  if (std::optional<double> quick = QuickTextToNumber(text)) return *quick;
-  std::size_t i = 0;
-  auto skipBlanks = [&] {
-    while (i < text.size() && text[i] == ' ')
-      ++i;
-  };
-
-  bool negative = false;
-  skipBlanks();
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-
-  std::string mantissa;
   std::size_t digitsBeforePoint = std::string::npos;
   for (skipBlanks(); i < text.size(); skipBlanks()) {
     if (IsDigit(text[i])) {
-      mantissa += text[i];
+      onDigit(text[i]);
+      ++scanned.digits;
     } else if (text[i] == '.' && digitsBeforePoint == std::string::npos) {
-      digitsBeforePoint = mantissa.size();
+      digitsBeforePoint = scanned.digits;
     } else {
       break;
     }
     ++i;
   }
-  if (digitsBeforePoint == std::string::npos) digitsBeforePoint = mantissa.size();
+  scanned.digitsBeforePoint =
+      digitsBeforePoint == std::string::npos ? scanned.digits : digitsBeforePoint;
 
-  std::int64_t exponent = 0;
-  if (!mantissa.empty() && i < text.size() &&
+  if (scanned.digits > 0 && i < text.size() &&
       (text[i] == 'E' || text[i] == 'D' || text[i] == 'e' || text[i] == 'd')) {
     ++i;
     skipBlanks();
@@ -219,17 +159,51 @@ double TextToNumber(std::string_view text) {
     }
     for (skipBlanks(); i < text.size() && IsDigit(text[i]); skipBlanks()) {
       // Held below any order a text of realistic length can bring back into range.
-      if (exponent < kExponentCap) exponent = exponent * 10 + (text[i] - '0');
+      if (scanned.exponent < kExponentCap) {
+        scanned.exponent = scanned.exponent * 10 + (text[i] - '0');
+      }
       ++i;
     }
-    if (negativeExponent) exponent = -exponent;
+    if (negativeExponent) scanned.exponent = -scanned.exponent;
   }
+  return scanned;
+}
 
+// The usual field, at most 15 digits after its leading zeros and a small power of ten: the
+// digits and the power are both exact doubles, so one multiplication or division rounds
+// correctly and gives what the full decimal conversion gives. Nothing otherwise.
+std::optional<double> QuickTextToNumber(std::string_view text) {
+  std::uint64_t whole = 0;
+  int counted = 0;
+  ScannedNumber scanned = ScanNumber(text, [&](char c) {
+    if (whole == 0 && c == '0') return;
+    if (++counted <= 15) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+  });
+  if (counted > 15) return std::nullopt;
+  if (whole == 0) return 0.0;
+  std::int64_t scale = static_cast<std::int64_t>(scanned.digitsBeforePoint) -
+                       static_cast<std::int64_t>(scanned.digits) + scanned.exponent;
+  if (scale < -22 || scale > 22) return std::nullopt;
+  auto value = static_cast<double>(whole);
+  value = scale >= 0 ? value * kExactPowersOfTen[scale] : value / kExactPowersOfTen[-scale];
+  return scanned.negative ? -value : value;
+}
+
+}  // namespace
+
+// A number too large for a double reads as the largest double with its sign, one too small as 0,
+// so a typed field never becomes inf. Lower-case "e" and "d" mark an exponent too: a user who
+// types 1e3 means a thousand.
+double TextToNumber(std::string_view text) {
+  if (std::optional<double> quick = QuickTextToNumber(text)) return *quick;
+
+  std::string mantissa;
+  const ScannedNumber scanned = ScanNumber(text, [&](char c) { mantissa += c; });
   std::size_t first = mantissa.find_first_not_of('0');
   if (first == std::string::npos) return 0.0;
   std::size_t last = mantissa.find_last_not_of('0');
-  std::int64_t order = static_cast<std::int64_t>(digitsBeforePoint) -
-                       static_cast<std::int64_t>(first) - 1 + exponent;
+  std::int64_t order = static_cast<std::int64_t>(scanned.digitsBeforePoint) -
+                       static_cast<std::int64_t>(first) - 1 + scanned.exponent;
 
   const double largest = std::numeric_limits<double>::max();
   double value = 0.0;
@@ -244,7 +218,7 @@ double TextToNumber(std::string_view text) {
     if (!std::isfinite(value)) value = largest;
   }
   if (value == 0.0) return 0.0;
-  return negative ? -value : value;
+  return scanned.negative ? -value : value;
 }
 
 std::string NumberToText(double number) {
