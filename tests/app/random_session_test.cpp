@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
@@ -38,6 +39,7 @@ class SessionDriver {
 
   std::optional<std::string> Next(const Screen& screen) {
     CheckInvariants();
+    NoteReport(screen);
     if (!failure_.empty() && screenAtFailure_.empty()) {
       screenAtFailure_ = testing::RowsUtf8(screen, 1, 24);
       failure_ += "\nscreen:\n" + screenAtFailure_;
@@ -52,6 +54,7 @@ class SessionDriver {
   }
 
   long Keys() const { return keys_; }
+  const std::map<std::string, long>& ReportsSeen() const { return reports_; }
   std::string History() const {
     std::string text;
     for (const std::string& key : history_) text += FormatKey(key);
@@ -123,15 +126,16 @@ class SessionDriver {
       return Push(Pick(std::vector<std::string>{"Y<ret>", "N<ret>", "N<ret>", "x<ret>", "<esc>"}));
     }
     if (Contains(row2, "Enter array name:")) {
-      return Push(Pick(std::vector<std::string>{"DATA1<ret>", "DATA2<ret>", "<ret>", "<esc>",
-                                                "MISSING<ret>"}));
+      return Push(Pick(std::vector<std::string>{"CLASS<ret>", "CLASS<ret>", "DATA1<ret>",
+                                                "DATA2<ret>", "<ret>", "<esc>", "MISSING<ret>"}));
     }
     if (Contains(row2, "sort key") || Contains(row2, "Variable to delete:")) {
       return Push(Roll(6) == 0 ? "<esc>" : VariableName() + "<ret>");
     }
     if (row2.rfind("Line", 0) == 0) return PlanEdit();
     if (Contains(row2, "Group(x):") || Contains(row2, "Group(y):")) {
-      return Push(Pick(std::vector<std::string>{"1", "2", "M", "F", "A", "", "x"}) + "<ret>");
+      return Push(Pick(std::vector<std::string>{"1", "2", "M", "F", "m", "A", "B", "", "x"}) +
+                  "<ret>");
     }
     if (Contains(row2, "Variable") && Contains(row2, ":") && !Contains(row2, "Menu")) {
       return Push(Roll(8) == 0 ? "<esc>" : VariableName() + "<ret>");
@@ -167,6 +171,25 @@ class SessionDriver {
         "<ret>", "<ret>", "<right><ret>", "<right><right><ret>", "<left><ret>", "<esc>",
         "<esc>", "<up>", "<down>", "<pgdn>", "<pgup>", "<a-right>", "<a-down>", "<a-left>",
         "<a-up>", "p<ret>", "g<ret>", "s<ret>", "m<ret>"}));
+  }
+
+  // Which report screens the session reached, by their titles and headings.
+  void NoteReport(const Screen& screen) {
+    const std::string row4 = screen.RowText(4);
+    const std::string row6 = screen.RowText(6);
+    if (Contains(row4, "S i n g l e")) ++reports_["single distribution"];
+    if (Contains(row4, "P a i r e d")) ++reports_["paired distribution"];
+    if (Contains(row4, "V a r i a n c e")) ++reports_["analysis of variance"];
+    if (Contains(row4, "C o r r e l a t i o n")) {
+      if (Contains(row6, "1 to All")) {
+        ++reports_["one-to-all list"];
+      } else if (Contains(row6, "All to All")) {
+        ++reports_["all-to-all list"];
+      } else {
+        ++reports_["correlation detail"];
+      }
+    }
+    if (Contains(row4, "C r o s s t a b")) ++reports_["cross tabulation"];
   }
 
   void Fail(const std::string& what) {
@@ -205,20 +228,25 @@ class SessionDriver {
   long keys_ = 0;
   std::string failure_;
   std::string screenAtFailure_;
+  std::map<std::string, long> reports_;
 };
 
-void LoadShippedTables(MemoryFileStore& files) {
+// The shipped tables, and the sample data set as CLASS, so that analyses run on real data.
+void LoadShippedFiles(MemoryFileStore& files) {
   PosixFileStore disk;
   for (const char* name : {"T.Tbl", "F1.Tbl", "F5.Tbl", "ChiSqr.Tbl"}) {
     auto content = disk.ReadWhole(std::string(TABULOR_SOURCE_DIR) + "/data/" + name);
     if (content) files.files[name] = *content;
   }
+  auto sample = disk.ReadWhole(std::string(TABULOR_SOURCE_DIR) + "/examples/CLASS");
+  if (sample) files.files["CLASS"] = *sample;
 }
 
 // Grows with every key, for the watchdog.
 std::atomic<long> heartbeat{0};
 
 struct SessionResult {
+  std::map<std::string, long> reports;
   long keys = 0;
   std::string failure;
   std::string history;
@@ -229,7 +257,7 @@ SessionResult RunSession(unsigned seed, long maxKeys) {
   SessionResult result;
   for (unsigned run = 0; result.keys < maxKeys && result.failure.empty(); ++run) {
     HeadlessProgram hp;
-    LoadShippedTables(hp.files);
+    LoadShippedFiles(hp.files);
     SessionDriver driver(hp.program, seed * 1000u + run);
     std::mt19937 faults(seed * 7919u + run);
     long limit = maxKeys - result.keys;
@@ -249,13 +277,14 @@ SessionResult RunSession(unsigned seed, long maxKeys) {
     result.keys += driver.Keys() + 1;
     result.failure = driver.Failure();
     result.history = driver.History();
+    for (const auto& [report, keys] : driver.ReportsSeen()) result.reports[report] += keys;
   }
   return result;
 }
 
 TEST(RandomSessions, InvariantsHoldAcrossSeededSessions) {
   unsigned first = 1;
-  unsigned count = 120;
+  unsigned count = 200;
   long keysPerSession = 1000;
   if (const char* only = std::getenv("TABULOR_SEED")) {
     first = static_cast<unsigned>(std::strtoul(only, nullptr, 10));
@@ -291,16 +320,25 @@ TEST(RandomSessions, InvariantsHoldAcrossSeededSessions) {
 
   Joiner joiner{done, watchdog};
   long total = 0;
+  std::map<std::string, long> reports;
   for (unsigned seed = first; seed < first + count; ++seed) {
     current = seed;
     SessionResult result = RunSession(seed, keysPerSession);
     total += result.keys;
+    for (const auto& [report, keys] : result.reports) reports[report] += keys;
     ASSERT_TRUE(result.failure.empty())
         << result.failure << "\nseed " << seed << " (TABULOR_SEED=" << seed
         << " replays it); last keys: " << result.history;
   }
   if (count > 1) {
     EXPECT_GE(total, 100000);
+    // The sessions must really reach every report, or they prove little.
+    for (const char* report : {"single distribution", "paired distribution",
+                               "analysis of variance", "correlation detail", "one-to-all list",
+                               "all-to-all list", "cross tabulation"}) {
+      EXPECT_GT(reports[report], 0) << "no session reached the " << report;
+      std::printf("keys on the %s: %ld\n", report, reports[report]);
+    }
   }
 }
 
