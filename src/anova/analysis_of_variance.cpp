@@ -62,6 +62,7 @@ void ShowGroupDetailView(Session& session, const GroupTable& t) {
 
 // Why a figure of the summary is blank, or empty when all are there.
 std::string BlankFigureNote(const AnovaFigures& f) {
+  if (f.sumsOverflow) return "The values are too large for the sums: their figures are blank.";
   if (!f.MSW) return "Every group holds one record: no within d.f., so MSW, F and p are blank.";
   if (!f.F) return "There is no variation within the groups, so F and p are blank.";
   return "";
@@ -75,7 +76,7 @@ void AnalysisOfVariance(Program& program, std::int16_t g, std::int16_t v) {
   AnovaState& anova = program.anova;
 
   if (data.RecordCount < 1) {
-    ShowErrorNotice(session, "There are no records to analyze.");
+    ShowErrorNotice(session, kNoRecordsReason);
     return;
   }
 

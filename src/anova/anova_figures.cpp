@@ -1,5 +1,6 @@
 #include "anova/anova_figures.hpp"
 
+#include <cmath>
 #include <limits>
 
 namespace tabulor {
@@ -16,6 +17,8 @@ bool NoVariationWithin(const GroupTable& groups, double SSW) {
         groups.GroupSize[i] * groups.GroupMean[i] * groups.GroupMean[i] + groups.GroupDeviations[i];
   }
   const double resolution = 64 * std::numeric_limits<double>::epsilon();
+  // An overflowed scale would make any variation look like none.
+  if (!std::isfinite(sumOfSquares)) return SSW == 0;
   return SSW <= resolution * resolution * sumOfSquares;
 }
 
@@ -30,8 +33,9 @@ AnovaFigures AnovaSumsOfSquares(const GroupTable& groups, double grandMean) {
     f.dfW = static_cast<std::int16_t>(f.dfW + groups.GroupSize[i] - 1);
   }
   f.dfB = static_cast<std::int16_t>(groups.NumberOfGroups - 1);
-  if (f.dfB > 0) f.MSB = f.SSB / static_cast<double>(f.dfB);
-  if (f.dfW > 0) f.MSW = f.SSW / static_cast<double>(f.dfW);
+  f.sumsOverflow = !std::isfinite(f.SSB) || !std::isfinite(f.SSW);
+  if (f.dfB > 0 && std::isfinite(f.SSB)) f.MSB = f.SSB / static_cast<double>(f.dfB);
+  if (f.dfW > 0 && std::isfinite(f.SSW)) f.MSW = f.SSW / static_cast<double>(f.dfW);
   // Without variation within the groups the ratio is unbounded (or 0/0): no F to judge.
   if (f.MSB && f.MSW && !NoVariationWithin(groups, f.SSW)) f.F = *f.MSB / *f.MSW;
   return f;

@@ -38,7 +38,7 @@ std::string DetailNote(const DataSet& data, const CorrelationDetailResults& d, s
     if (d.MinY == d.MaxY) return NameOf(data, y) + " has the same value in every record: no r.";
     return "The values are too large for the sums: no r.";
   }
-  if (!d.dfShown) return "Two records leave no degrees of freedom: no t test.";
+  if (!d.dfAboveZero) return "Two records leave no degrees of freedom: no t test.";
   if (!d.tShown) return "r is exactly 1 or -1: the t ratio is infinite.";
   if (!d.lineShown) return "The regression line is too steep to show.";
   return "";
@@ -68,8 +68,8 @@ void ComputeCorrelationDetail(const DataSet& data, StatTables& tables, Correlati
   double unexplained = std::fabs(1 - d.r * d.r);
   if (d.rShown) d.StdErr = d.SdY * std::sqrt(unexplained);
   d.Df = static_cast<std::int16_t>(n - 2);
-  d.dfShown = d.Df > 0;
-  if (d.rShown && d.dfShown && unexplained != 0) {
+  d.dfAboveZero = d.Df > 0;
+  if (d.rShown && d.dfAboveZero && unexplained != 0) {
     double rootDf = std::sqrt(static_cast<float>(n - 2));
     d.TRatio = d.r * rootDf / std::sqrt(unexplained);
     d.tShown = std::isfinite(d.TRatio);
@@ -83,7 +83,7 @@ void ComputeCorrelationDetail(const DataSet& data, StatTables& tables, Correlati
     TProbabilityTexts texts = LookUpTProbability(tables, d.Df, d.TRatio);
     d.OneTailText = texts.oneTail;
     d.TwoTailText = texts.twoTail;
-  } else if (d.rShown && d.dfShown) {
+  } else if (d.rShown && d.dfAboveZero) {
     d.OneTailText = d.TwoTailText = std::string(kPerfectFitText);
   }
 
@@ -127,7 +127,7 @@ void ShowDetailReport(Session& session, const DataSet& data, const CorrelationSt
   session.PrintAt(8, 12, FigureText(kValuePicture, d.r, d.rShown));
   session.PrintAt(9, 12, FigureText(kValuePicture, d.r * d.r, d.rShown));
   session.PrintAt(10, 12, FigureText(kValuePicture, d.StdErr, d.rShown));
-  session.PrintAt(11, 12, FigureText(kDfPicture, d.Df, d.dfShown));
+  session.PrintAt(11, 12, FigureText(kDfPicture, d.Df, true));
   session.PrintAt(12, 12, FigureText(kValuePicture, d.TRatio, d.tShown));
   session.PrintAt(13, 13, d.TwoTailText);
   session.PrintAt(14, 12, FigureText(kValuePicture, d.Slope, d.lineShown));
@@ -192,7 +192,7 @@ void CorrelationDetail(Program& program, std::int16_t x, std::int16_t y, std::st
   state.detail = CorrelationDetailResults{};
   state.plot = ScatterPlot{};
   if (data.RecordCount == 0) {
-    ShowErrorNotice(session, "The data set has no records.");
+    ShowErrorNotice(session, kNoRecordsReason);
     return;
   }
   if (data.RecordCount < 2) {

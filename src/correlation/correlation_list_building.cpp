@@ -1,7 +1,9 @@
 #include "correlation/correlation_list_building.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "correlation/pair_statistics.hpp"
@@ -10,8 +12,13 @@ namespace tabulor {
 
 namespace {
 
-CorrelationEntry EntryOfPair(const DataSet& data, std::int16_t x, std::int16_t y, bool pearson) {
-  PairStatistics pair = StatisticsOfPair(data, x, y, pearson);
+// The values of every variable a list reads, each read from the records once for all its pairs.
+using ValueColumns = std::array<VariableValues, kMaxVariables + 2>;
+
+CorrelationEntry EntryOfPair(const ValueColumns& columns, std::int16_t x, std::int16_t y,
+                             bool pearson) {
+  PairStatistics pair = StatisticsOfPair(columns[static_cast<std::size_t>(x)],
+                                         columns[static_cast<std::size_t>(y)], pearson);
   CorrelationEntry entry;
   entry.x = x;
   entry.y = y;
@@ -63,25 +70,34 @@ void OrderByStrength(std::vector<CorrelationEntry>& entries) {
 }
 
 void BuildOneToAllList(const DataSet& data, CorrelationList& list, std::int16_t x, bool pearson) {
+  auto columns = std::make_unique<ValueColumns>();
+  (*columns)[static_cast<std::size_t>(x)] = ReadVariableValues(data, x);
   std::vector<CorrelationEntry> entries;
   for (std::int16_t v = 1; v <= data.VariableCount; ++v) {
-    if (IsNumeric(data, v) && v != x) entries.push_back(EntryOfPair(data, x, v, pearson));
+    if (IsNumeric(data, v) && v != x) {
+      (*columns)[static_cast<std::size_t>(v)] = ReadVariableValues(data, v);
+      entries.push_back(EntryOfPair(*columns, x, v, pearson));
+    }
   }
   OrderByStrength(entries);
   StoreList(entries, list);
 }
 
 void BuildAllToAllList(const DataSet& data, CorrelationList& list, bool pearson) {
+  auto columns = std::make_unique<ValueColumns>();
+  for (std::int16_t v = 1; v <= data.VariableCount; ++v) {
+    if (IsNumeric(data, v)) (*columns)[static_cast<std::size_t>(v)] = ReadVariableValues(data, v);
+  }
   std::vector<CorrelationEntry> entries;
-  auto listed = [&entries](std::int16_t x, std::int16_t y) {
-    return std::any_of(entries.begin(), entries.end(),
-                       [x, y](const CorrelationEntry& e) { return e.x == x && e.y == y; });
-  };
+  std::array<std::array<bool, kMaxVariables + 2>, kMaxVariables + 2> listed{};  // [x][y]
   for (std::int16_t v = 1; v <= data.VariableCount; ++v) {
     if (!IsNumeric(data, v)) continue;
     for (std::int16_t w = 1; w <= data.VariableCount; ++w) {
-      if (listed(w, v) || w == v || !IsNumeric(data, w)) continue;
-      entries.push_back(EntryOfPair(data, v, w, pearson));
+      if (listed[static_cast<std::size_t>(w)][static_cast<std::size_t>(v)] || w == v ||
+          !IsNumeric(data, w))
+        continue;
+      entries.push_back(EntryOfPair(*columns, v, w, pearson));
+      listed[static_cast<std::size_t>(v)][static_cast<std::size_t>(w)] = true;
     }
   }
   OrderByStrength(entries);

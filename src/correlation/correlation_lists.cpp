@@ -31,7 +31,7 @@ std::string ShortName(const DataSet& data, std::int16_t v) {
 // The list refuses to run without two records, since no pair then has a coefficient.
 bool RefuseTooFewRecords(Session& session, const DataSet& data) {
   if (data.RecordCount == 0) {
-    ShowErrorNotice(session, "The data set has no records.");
+    ShowErrorNotice(session, kNoRecordsReason);
     return true;
   }
   if (data.RecordCount < 2) {

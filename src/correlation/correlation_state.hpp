@@ -24,10 +24,10 @@ struct CorrelationDetailResults {
   std::string OneTailText, TwoTailText;
   double MinX = 0, MaxX = 0, MinY = 0, MaxY = 0;
   // Which figures the data allow; the others are shown blank, and note says why on row 3.
-  bool rShown = false;  // r, r squared and StdErr
-  bool dfShown = false;
-  bool tShown = false;     // t ratio and its probability texts
-  bool lineShown = false;  // slope, intercept and the prediction
+  bool rShown = false;       // r, r squared and StdErr
+  bool dfAboveZero = false;  // d.f. 0 (two records) is shown, but allows no t test
+  bool tShown = false;       // t ratio and its probability texts
+  bool lineShown = false;    // slope, intercept and the prediction
   std::string note;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -24,5 +25,16 @@ struct PairStatistics {
 
 // Needs at least two records; callers refuse fewer.
 PairStatistics StatisticsOfPair(const DataSet& data, std::int16_t x, std::int16_t y, bool pearson);
+
+// The values of one variable in records 1 to RecordCount, read once for a whole list of pairs.
+struct VariableValues {
+  std::array<double, kMaxRecords + 1> value{};
+  std::int16_t count = 0;
+};
+VariableValues ReadVariableValues(const DataSet& data, std::int16_t v);
+
+// The same figures from values read beforehand, bit for bit: every sum is formed in the same
+// order and by the same operations as the statistics library forms it from the records.
+PairStatistics StatisticsOfPair(const VariableValues& x, const VariableValues& y, bool pearson);
 
 }  // namespace tabulor

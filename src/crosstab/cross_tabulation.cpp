@@ -75,7 +75,7 @@ void CrossTabulation(Program& program, std::int16_t x, std::int16_t y) {
   CrosstabState& s = program.crosstab;
 
   if (data.RecordCount < 1) {
-    ShowErrorNotice(session, "There are no records to analyze.");
+    ShowErrorNotice(session, kNoRecordsReason);
     return;
   }
 

@@ -31,7 +31,7 @@ void PairedDistribution(Program& program, std::int16_t v, std::int16_t g, std::s
   DataSet& data = program.data;
   session.ErrorFlag = "No";
   if (data.RecordCount == 0) {
-    ShowErrorNotice(session, "No records to analyze.");
+    ShowErrorNotice(session, kNoRecordsReason);
     return;
   }
 
@@ -54,7 +54,7 @@ void PairedDistribution(Program& program, std::int16_t v, std::int16_t g, std::s
   PairedHistogram h = BuildPairedHistogram(data, v, StretchOf(xRun, sx), StretchOf(yRun, sy));
   PooledTTestResult test = PooledTTest(program.tables, sx.mean, sy.mean, sx.squaredDeviations,
                                        sy.squaredDeviations, xRun.count, yRun.count);
-  double sample = WiderSample(WiderSample(sx.highest, sx.range), WiderSample(sy.highest, sy.range));
+  double sample = WiderSample(StretchSample(sx), StretchSample(sy));
   RestoreRecordOrder(data);
   std::string p = ValuePicture(sample);
 

@@ -2,7 +2,6 @@
 
 #include <cassert>
 #include <cmath>
-#include <limits>
 
 #include "tables/t_probability.hpp"
 
@@ -13,11 +12,10 @@ PooledTTestResult PooledTTest(StatTables& tables, double meanX, double meanY, do
   assert(nx >= 1 && ny >= 1);
   PooledTTestResult result;
   double d = meanX - meanY;
-  // With at most 200 records nx * ny is at most 100 * 100, well inside 16 bits.
+  // Not a 16-bit product: when x and y name the same group of more than 181 records it would
+  // overflow (200 * 200), and the quotient would be nonsense.
   int product = nx * ny;
-  assert(product <= std::numeric_limits<std::int16_t>::max());
-  auto q = static_cast<double>(static_cast<float>(nx + ny) /
-                               static_cast<float>(static_cast<std::int16_t>(product)));
+  auto q = static_cast<double>(static_cast<float>(nx + ny) / static_cast<float>(product));
   auto df = static_cast<std::int16_t>(nx + ny - 2);
   // One record in each group leaves no degrees of freedom: no pooled variance, no t.
   if (df == 0) return result;

@@ -16,7 +16,7 @@ void SingleDistribution(Program& program, std::int16_t v) {
   DataSet& data = program.data;
   session.ErrorFlag = "No";
   if (data.RecordCount == 0) {
-    ShowErrorNotice(session, "No records to analyze.");
+    ShowErrorNotice(session, kNoRecordsReason);
     return;
   }
 
@@ -24,7 +24,7 @@ void SingleDistribution(Program& program, std::int16_t v) {
   VariableSummary s = VariableStatistics(data, v, 1, data.RecordCount);
   Histogram h =
       BuildHistogram(data, v, 1, data.RecordCount, s.lowest, s.range, s.mean, s.standardDeviation);
-  double sample = WiderSample(s.highest, s.range);
+  double sample = StretchSample(s);
   RestoreRecordOrder(data);
   std::string p = ValuePicture(sample);
 

@@ -51,6 +51,9 @@ ProductSums SumsOfProducts(const DataSet& data, std::int16_t x, std::int16_t y, 
 
 LowHigh LowestAndHighest(const DataSet& data, std::int16_t v) {
   LowHigh result;
+  // Starting from the first value rather than the fixed bounds alone keeps values beyond them
+  // (1E11, -2E9) from leaving a bound in place.
+  if (data.RecordCount >= 1) result.lowest = result.highest = FieldValue(data, v, 1);
   for (std::int16_t r = 1; r <= data.RecordCount; ++r) {
     double x = FieldValue(data, v, r);
     if (x < result.lowest) result.lowest = x;

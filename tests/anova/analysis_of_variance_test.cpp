@@ -176,6 +176,13 @@ TEST(AnalysisOfVariance, BlankFiguresWithTheirReason) {
        "There is no variation within the groups, so F and p are blank.",
        "Within                 0.0000      2               0.0000",
        "Between                9.0000      1               9.0000"},
+      // A (1E200, 3E200) deviates by 1e200 from its mean and (1e200)^2 is beyond double range,
+      // so SS, MS and F are blank and only the d.f. remain.
+      {"overflowed sums were blamed on no variation within",
+       {{"A", "1E200"}, {"A", "3E200"}, {"B", "1"}, {"B", "2"}},
+       "The values are too large for the sums: their figures are blank.",
+       "Within" + std::string(29, ' ') + "2",
+       "Between" + std::string(28, ' ') + "1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

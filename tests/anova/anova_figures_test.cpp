@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -28,6 +31,17 @@ GroupTable Groups(const std::vector<std::vector<double>>& groups, double& grandM
   }
   grandMean = total / n;
   return t;
+}
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// Equal within 1e-12 relative to the expected value (or 1e-12 absolute below 1); infinities equal.
+void ExpectClose(double actual, double expected) {
+  if (std::isinf(expected)) {
+    EXPECT_EQ(actual, expected);
+  } else {
+    EXPECT_NEAR(actual, expected, 1e-12 * std::max(1.0, std::fabs(expected)));
+  }
 }
 
 TEST(AnovaSumsOfSquares, FiguresAndTheFiguresThatHaveNoValue) {
@@ -58,14 +72,37 @@ TEST(AnovaSumsOfSquares, FiguresAndTheFiguresThatHaveNoValue) {
        std::nullopt},
       // One group: no between d.f. and no MSB.
       {"one group", {{1, 3}}, 0, 2, 0, 1, std::nullopt, 2, std::nullopt},
+      // A (1e200, 3e200) deviates by 1e200 from its mean, whose square is beyond double range;
+      // neither sum gives a mean square or F.
+      {"overflowed sums gave mean squares",
+       {{1e200, 3e200}, {1, 2}},
+       kInf,
+       kInf,
+       1,
+       2,
+       std::nullopt,
+       std::nullopt,
+       std::nullopt},
+      // Only the scale overflows: means 1.5e154 square beyond double range, while
+      // SSW = 4 * (0.5e154)^2 = 1e308 and SSB = 0 do not; that is variation, and F = 0 / 5e307.
+      {"overflowed scale hid the variation within",
+       {{1e154, 2e154}, {1e154, 2e154}},
+       0,
+       1e308,
+       1,
+       2,
+       0,
+       5e307,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     double grandMean = 0;
     GroupTable t = Groups(c.groups, grandMean);
     AnovaFigures f = AnovaSumsOfSquares(t, grandMean);
-    EXPECT_NEAR(f.SSB, c.SSB, 1e-12);
-    EXPECT_NEAR(f.SSW, c.SSW, 1e-12);
+    ExpectClose(f.SSB, c.SSB);
+    ExpectClose(f.SSW, c.SSW);
+    EXPECT_EQ(f.sumsOverflow, std::isinf(c.SSB) || std::isinf(c.SSW));
     EXPECT_EQ(f.dfB, c.dfB);
     EXPECT_EQ(f.dfW, c.dfW);
     for (auto [name, actual, expected] :
@@ -73,7 +110,7 @@ TEST(AnovaSumsOfSquares, FiguresAndTheFiguresThatHaveNoValue) {
       SCOPED_TRACE(name);
       ASSERT_EQ(actual.has_value(), expected.has_value());
       if (expected) {
-        EXPECT_NEAR(*actual, *expected, 1e-12);
+        ExpectClose(*actual, *expected);
       }
     }
   }

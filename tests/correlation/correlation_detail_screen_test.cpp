@@ -91,15 +91,16 @@ TEST(CorrelationDetailScreen, FiguresTheDataDoNotAllowAreBlank) {
        " Y Intrsct:\n",
        "X has the same value in every record: no r.",
        1},
-      // (1, 3) and (2, 5): r = 1 on the line y = 2x + 1; no d.f. for a t test.
-      {"two records",
+      // (1, 3) and (2, 5): r = 1 on the line y = 2x + 1; d.f. = N - 2 = 0 is a figure like any
+      // other (it was once left blank), but leaves nothing for a t test.
+      {"two records show d.f. 0",
        {"1", "2"},
        {"3", "5"},
        "<esc>",
        "         r:         1.000000\n"
        "   rSquare:         1.000000\n"
        "    StdErr:         0.000000\n"
-       "      d.f.:\n"
+       "      d.f.:         0\n"
        "   t Ratio:\n"
        "         p:\n"
        "     Slope:         2.000000\n"
@@ -155,7 +156,7 @@ TEST(CorrelationDetailScreen, TooFewRecordsAreRefused) {
     std::vector<std::string> x, y;
     const char* notice;
   } cases[] = {
-      {"no records", {}, {}, "Error -- The data set has no records.  Press Return."},
+      {"no records", {}, {}, "Error -- There are no records to analyze.  Press Return."},
       {"one record",
        {"1"},
        {"2"},

@@ -44,7 +44,7 @@ TEST(CorrelationDetail, PearsonOnAnscombesFirstSet) {
   // 4.24 lies above 3.250, the .005 one-tailed value for 9 d.f.
   EXPECT_EQ(d.TwoTailText, "p < 0.01 ");
   EXPECT_EQ(d.OneTailText, "p < 0.005");
-  EXPECT_TRUE(d.rShown && d.dfShown && d.tShown && d.lineShown);
+  EXPECT_TRUE(d.rShown && d.dfAboveZero && d.tShown && d.lineShown);
   EXPECT_EQ(d.note, "");
   // Extremes of the data: x 4..14, y 4.26..10.84.
   EXPECT_EQ(d.MinX, 4);
@@ -128,7 +128,7 @@ TEST(CorrelationDetail, DegenerateDataLeavesFiguresBlankWithAReason) {
   struct Case {
     const char* name;
     std::vector<std::string> x, y;
-    bool rShown, dfShown, tShown, lineShown;
+    bool rShown, dfAboveZero, tShown, lineShown;
     const char* twoTail;
     const char* note;
   };
@@ -188,7 +188,7 @@ TEST(CorrelationDetail, DegenerateDataLeavesFiguresBlankWithAReason) {
                              1, 2, true);
     const CorrelationDetailResults& d = Compute(c, true);
     EXPECT_EQ(d.rShown, tc.rShown);
-    EXPECT_EQ(d.dfShown, tc.dfShown);
+    EXPECT_EQ(d.dfAboveZero, tc.dfAboveZero);
     EXPECT_EQ(d.tShown, tc.tShown);
     EXPECT_EQ(d.lineShown, tc.lineShown);
     EXPECT_EQ(d.TwoTailText, tc.twoTail);

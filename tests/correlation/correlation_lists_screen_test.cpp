@@ -193,7 +193,7 @@ TEST(CorrelationListsScreen, TooFewRecordsAreRefused) {
         EXPECT_THROW(CorrelationOneToAll(hp.program, 1, "Pearson"), RunStopped);
       }
       EXPECT_EQ(hp.Row(3),
-                records == 0 ? "Error -- The data set has no records.  Press Return."
+                records == 0 ? "Error -- There are no records to analyze.  Press Return."
                              : "Error -- A correlation needs at least two records.  Press Return.");
       EXPECT_EQ(hp.Beeps(), 1);
       EXPECT_EQ(hp.session().CurrentReport, "");

@@ -59,6 +59,19 @@ TEST_F(PairedReport, SecondExample) {
   EXPECT_EQ(hp.printer.jobs.size(), 1U);
 }
 
+TEST_F(PairedReport, RangeRoundingNoiseKeepsThePictureNarrow) {
+  // Ranges 187.6 - 169.2 and 168.3 - 148.1 carry binary noise (18.400000000000006,
+  // 20.200000000000017); read as 18.4 and 20.2 they lose to the highest values, and of " 187.6"
+  // and " 168.3" (equal lengths) the y group's gives the picture "###.#####-".
+  Load({{"169.2", "M"}, {"148.1", "F"}, {"187.6", "M"}, {"168.3", "F"}});
+  hp.Type("<esc>");
+  PairedDistribution(hp.program, 1, 2, "M", "F");
+  // Means (169.2 + 187.6) / 2 and (148.1 + 168.3) / 2 in the columns from 11 and 22.
+  EXPECT_EQ(hp.Row(14).substr(0, 32), "    Mean: 178.40000  158.20000  ");
+  // Class 1 midpoints 169.2 + 18.4 / 20 and 148.1 + 20.2 / 20, one record each, both bars.
+  EXPECT_EQ(hp.Row(13).substr(34), "170.12000     1 149.11000     1  #");
+}
+
 TEST_F(PairedReport, RefusedWhenAGroupHasNoRecords) {
   struct Case {
     std::vector<Record> records;
@@ -68,7 +81,7 @@ TEST_F(PairedReport, RefusedWhenAGroupHasNoRecords) {
   } cases[] = {
       {kExample, "Z", "F", "Error -- No records for SEX = Z.  Press Return."},
       {kExample, "M", "", "Error -- No records for SEX = .  Press Return."},
-      {{}, "M", "F", "Error -- No records to analyze.  Press Return."},
+      {{}, "M", "F", "Error -- There are no records to analyze.  Press Return."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.x << " / " << c.y);

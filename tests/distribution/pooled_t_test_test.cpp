@@ -61,6 +61,17 @@ TEST(PooledTTest, SinglePrecisionQuotient) {
   EXPECT_NE(*r.t, -3 / std::sqrt(4 * (6.0 / 9.0) / 4));
 }
 
+TEST(PooledTTest, SameGroupOfTwoHundredRecordsTwice) {
+  // x and y name the same 200 records: nx * ny = 40000 does not fit 16 bits. With S 398 for
+  // each group (standard deviation 1), q = 400 / 40000 and V = 796 * 0.01 / 398 = 0.02, so
+  // t = 1 / sqrt(0.02) = sqrt(50); q in single precision is off by about 2e-9 relative.
+  StatTables tables = DfFourTable();
+  PooledTTestResult r = PooledTTest(tables, 5, 4, 398, 398, 200, 200);
+  ASSERT_TRUE(r.t.has_value());
+  EXPECT_NEAR(*r.t, std::sqrt(50.0), 1e-6);
+  EXPECT_EQ(r.df, 398);
+}
+
 TEST(PooledTTest, NoFigureWithoutSpreadOrDegreesOfFreedom) {
   struct Case {
     const char* what;

@@ -75,7 +75,7 @@ TEST_F(SingleReport, NoRecordsIsRefused) {
   testing::PlayWithNotes(hp, {"", "<ret>"}, noted);
   SingleDistribution(hp.program, 1);
   EXPECT_EQ(hp.Beeps(), 1);
-  EXPECT_EQ(testing::RowUtf8(noted.at(0), 3), "Error -- No records to analyze.  Press Return.");
+  EXPECT_EQ(testing::RowUtf8(noted.at(0), 3), "Error -- There are no records to analyze.  Press Return.");
   EXPECT_EQ(hp.Row(3), "");
   EXPECT_EQ(hp.Row(4), "");  // no report drawn, not even the busy box
   EXPECT_EQ(hp.Row(13), "");
@@ -94,6 +94,18 @@ TEST_F(SingleReport, NoSpreadLeavesTheZMidpointsBlank) {
   EXPECT_EQ(testing::RowUtf8(noted.at(0), 19), std::string(38, ' ') + "5.0000000     0");
   EXPECT_EQ(hp.Row(3), "");  // the note goes with the report
   EXPECT_EQ(hp.Beeps(), 0);
+}
+
+TEST_F(SingleReport, RangeRoundingNoiseKeepsThePictureNarrow) {
+  // 168.3 - 148.1 is 20.200000000000017 in binary; read as the 20.2 it stands for, its text
+  // " 20.2" is shorter than " 168.3", so the picture comes from 168.3: "###.#####-".
+  Load({"168.3", "148.1"});
+  hp.Type("<esc>");
+  SingleDistribution(hp.program, 1);
+  EXPECT_EQ(hp.Row(16).substr(0, 20), " Highest: 168.30000 ");
+  EXPECT_EQ(hp.Row(18).substr(0, 20), "   Range:  20.20000 ");
+  // Class 1: midpoint 148.1 + 20.2 / 20 = 149.11 in its ten columns from 39, the count from 51.
+  EXPECT_EQ(hp.Row(10).substr(38), "149.11000     1  *");
 }
 
 TEST_F(SingleReport, ValuesBelowOneHaveNoIntegerDigit) {

@@ -77,6 +77,9 @@ TEST(StatisticsLibrary, LowestAndHighest) {
       {{"-4.5"}, -4.5, -4.5},            // one row is both extremes
       {{}, 9999999999.0, -999999999.0},  // no rows leave the starting values
       {{"3", "-7", "12", "0"}, -7, 12},
+      // Beyond the starting values: all at least 1E10, or all at most -1E9.
+      {{"1E11", "2E11"}, 1e11, 2e11},
+      {{"-2E9", "-3E9"}, -3e9, -2e9},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.values.size() << " values");

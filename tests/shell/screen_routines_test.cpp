@@ -53,14 +53,14 @@ TEST(ScreenRoutines, ShowTextLinePadsToEightyColumns) {
 TEST(ShowErrorNotice, WaitsForANamedKeyAndClearsTheRow) {
   HeadlessProgram hp;
   hp.Type("x<ret>");
-  ShowErrorNotice(hp.session(), "No records to analyze.");
+  ShowErrorNotice(hp.session(), "There are no records to analyze.");
   EXPECT_EQ(hp.Beeps(), 2);  // the notice, and the refused character
   EXPECT_EQ(hp.Row(3), "");
   EXPECT_EQ(hp.terminal.KeysLeft(), 0u);
 
   HeadlessProgram shown;
-  EXPECT_THROW(ShowErrorNotice(shown.session(), "No records to analyze."), RunStopped);
-  EXPECT_EQ(shown.Row(3), "Error -- No records to analyze.  Press Return.");
+  EXPECT_THROW(ShowErrorNotice(shown.session(), "There are no records to analyze."), RunStopped);
+  EXPECT_EQ(shown.Row(3), "Error -- There are no records to analyze.  Press Return.");
 }
 
 }  // namespace
