@@ -31,12 +31,14 @@ constexpr int kKeysPerRun = 200;
 // 200 records of five numeric variables and two grouping texts with up to 10 values each.
 void FillDataSet(testing::HeadlessProgram& hp) {
   const char* names[] = {"A", "B", "C", "D", "E"};
-  for (const char* name : names) testing::AddVariable(hp.data(), name, "Numeric", 6);
+  for (const char* name : names)
+    testing::AddVariable(hp.data(), name, "Numeric", 6);
   testing::AddVariable(hp.data(), "G", "String", 2);
   testing::AddVariable(hp.data(), "H", "String", 2);
   for (int r = 1; r <= kMaxRecords; ++r) {
     std::vector<std::string> fields;
-    for (int v = 1; v <= 5; ++v) fields.push_back(std::to_string((r * (31 + v * 7)) % 997 % 300));
+    for (int v = 1; v <= 5; ++v)
+      fields.push_back(std::to_string((r * (31 + v * 7)) % 997 % 300));
     fields.push_back(std::to_string(r % 10));
     fields.push_back(std::to_string((r / 3) % 10));
     testing::AddRecord(hp.data(), fields);
@@ -52,7 +54,8 @@ void TimeKeys(benchmark::State& state, std::string_view train, std::string_view 
   FillDataSet(hp);
   std::vector<std::string> keys;
   for (int i = 0; i < kKeysPerRun; ++i) {
-    for (std::string& key : ParseKeys(train)) keys.push_back(std::move(key));
+    for (std::string& key : ParseKeys(train))
+      keys.push_back(std::move(key));
   }
   const std::vector<std::string> ending = ParseKeys(leave);
   for (auto _ : state) {
@@ -125,10 +128,19 @@ void BM_KeyCrosstabScrolling(benchmark::State& state) {
 
 BENCHMARK(BM_KeyMainMenu)->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeyGridEditor)->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KeySingleDistributionMenu)->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KeyPairedDistributionMenu)->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeySingleDistributionMenu)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyPairedDistributionMenu)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeyAnovaMenu)->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KeyCorrelationDetailMenu)->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyCorrelationDetailMenu)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeyOneToAllPaging)->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeyAllToAllPaging)->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeyCrosstabScrolling)->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);

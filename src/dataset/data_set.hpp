@@ -17,8 +17,9 @@ inline constexpr std::int16_t RecordWidth = 75;
 struct DataSet {
   DataSet() {
     RecordTable.fill(BlankRecord);
-    for (std::int16_t i = 0; i <= kMaxRecords; ++i) { RowOrder[i] = i;
-}
+    for (std::int16_t i = 0; i <= kMaxRecords; ++i) {
+      RowOrder[i] = i;
+    }
     VarStart[1] = 1;
   }
 

@@ -20,6 +20,8 @@ std::string BaseName(const std::string& typed) {
 
 std::string RescueUnsavedWork(Program& program) {
   if (program.data.DataChanged != "Yes") return "";
+  // A data set without variables or records holds nothing to lose, and Load would refuse it.
+  if (program.data.VariableCount == 0 && program.data.RecordCount == 0) return "";
   const std::string bytes = FormatDataSetFile(program.data);
   const std::string base = BaseName(program.data.DataFileName) + ".save";
   for (int attempt = 0; attempt <= 9; ++attempt) {

@@ -6,6 +6,7 @@
 #include "dataset/data_set_routines.hpp"
 #include "dataset/grid.hpp"
 #include "dataset/unsaved_rows.hpp"
+#include "shell/error_notice.hpp"
 #include "shell/help_line.hpp"
 #include "shell/input_field.hpp"
 #include "shell/number_text.hpp"
@@ -81,8 +82,9 @@ bool SaveDataSet(Program& program) {
   DrawGrid(program);
   ClearLine(session, 2);
   if (!written) {
-    // The work must not be taken for saved: DataChanged keeps its "Yes".
-    ShowMessage(session, 3, 1, "Error -- " + data.DataFileName + " could not be saved.");
+    // The work must not be taken for saved: DataChanged keeps its "Yes". The notice waits for a
+    // key, since the main menu blanks row 3 as soon as Save returns.
+    ShowErrorNotice(session, data.DataFileName + " could not be saved.");
   }
   return written;
 }
@@ -90,12 +92,15 @@ bool SaveDataSet(Program& program) {
 void LoadDataSet(Program& program) {
   Session& session = program.session;
   DataSet& data = program.data;
+  bool changesNotSaved = false;
   for (;;) {
     ShowHelpLine(session, 2);
-    AskSaveChanges(program);
+    if (AskSaveChanges(program)) changesNotSaved = true;
     FieldAnswer answer = InputField(session, 2, 1, "LOAD: Enter array name:", 8, "", "String");
     data.DataFileName = answer.result;
     if (answer.keyName == "Escape") {
+      // The data set stays as it was, its unsaved changes included, so Quit still offers them.
+      if (changesNotSaved) data.DataChanged = "Yes";
       ClearLine(session, 2);
       return;
     }
@@ -125,16 +130,23 @@ void LoadDataSet(Program& program) {
   }
 }
 
-void AskSaveChanges(Program& program) {
+bool AskSaveChanges(Program& program) {
   Session& session = program.session;
   DataSet& data = program.data;
+  bool declined = false;
   if (data.DataChanged == "Yes") {
     session.Beep();
     // A save that fails asks again rather than dropping the changes.
-    while (AskYesNo(session, "Current array has changed.  Save? (Y/N):") && !SaveDataSet(program)) {
+    for (;;) {
+      if (!AskYesNo(session, "Current array has changed.  Save? (Y/N):")) {
+        declined = true;
+        break;
+      }
+      if (SaveDataSet(program)) break;
     }
   }
   data.DataChanged = "No";
+  return declined;
 }
 
 }  // namespace tabulor

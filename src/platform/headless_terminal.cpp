@@ -4,7 +4,9 @@
 
 namespace tabulor {
 
-void HeadlessTerminal::Type(std::string_view notation) { TypeKeys(ParseKeys(notation)); }
+void HeadlessTerminal::Type(std::string_view notation) {
+  TypeKeys(ParseKeys(notation));
+}
 
 void HeadlessTerminal::TypeKeys(const std::vector<std::string>& keys) {
   script_.insert(script_.end(), keys.begin(), keys.end());

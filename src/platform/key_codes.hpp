@@ -6,7 +6,9 @@ namespace tabulor {
 
 // DOS keystroke texts: ordinary keys are one character, extended keys code 0 and a scan code.
 namespace keys {
-inline std::string Extended(int scan) { return std::string{'\0', static_cast<char>(scan)}; }
+inline std::string Extended(int scan) {
+  return std::string{'\0', static_cast<char>(scan)};
+}
 inline const std::string kReturn{"\r"};
 inline const std::string kEscape{"\x1b"};
 inline const std::string kBackspace{"\x08"};
@@ -25,7 +27,9 @@ inline const std::string kAltUp{"\x08"};
 inline const std::string kAltRight{"\x06"};
 inline const std::string kAltDown{"\x02"};
 inline const std::string kAltLeft{"\x04"};
-inline std::string Function(int n) { return Extended(58 + n); }  // F1 is scan code 59
+inline std::string Function(int n) {
+  return Extended(58 + n);
+}  // F1 is scan code 59
 }  // namespace keys
 
 }  // namespace tabulor

@@ -84,7 +84,8 @@ std::string FormatKey(const std::string& key) {
     return "<#" + std::to_string(code) + ">";
   }
   std::string out;
-  for (char c : key) out += "<#" + std::to_string(static_cast<unsigned char>(c)) + ">";
+  for (char c : key)
+    out += "<#" + std::to_string(static_cast<unsigned char>(c)) + ">";
   return out;
 }
 

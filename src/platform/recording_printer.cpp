@@ -41,7 +41,8 @@ std::unique_ptr<PrintJob> RecordingPrinter::Open(std::string_view device) {
 
 std::string RecordingPrinter::Printed() const {
   std::string all;
-  for (const Job& job : jobs) all += job.bytes;
+  for (const Job& job : jobs)
+    all += job.bytes;
   return all;
 }
 

@@ -22,8 +22,8 @@ class RecordingPrinter : public PrinterPort {
     bool closed = false;
   };
   std::vector<Job> jobs;
-  int notReadyJobs = 0;           // the next this many jobs fail on every write
-  long failAfterBytes = -1;       // when >= 0, writes fail once a job has taken this many bytes
+  int notReadyJobs = 0;      // the next this many jobs fail on every write
+  long failAfterBytes = -1;  // when >= 0, writes fail once a job has taken this many bytes
 };
 
 }  // namespace tabulor

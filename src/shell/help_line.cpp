@@ -23,10 +23,10 @@ const std::string kDown(1, kArrowDown);
 const std::string kEnter = std::string{kLeftPointer, kHorizontal, kBottomRight};
 
 std::vector<Segment> MenuSegments(bool withTrailingBlank) {
-  return {{true, kLeft},         {false, kDash},
-          {true, kRight},        {false, kDash},
-          {true, "1st Letter"},  {false, kDash + "change "},
-          {true, kEnter},        {false, kDash + (withTrailingBlank ? "select " : "select")}};
+  return {{true, kLeft},        {false, kDash},
+          {true, kRight},       {false, kDash},
+          {true, "1st Letter"}, {false, kDash + "change "},
+          {true, kEnter},       {false, kDash + (withTrailingBlank ? "select " : "select")}};
 }
 
 std::vector<Segment> SegmentsFor(int context) {
@@ -42,17 +42,17 @@ std::vector<Segment> SegmentsFor(int context) {
       add({{true, "Esc"}, {false, kDash + "stepback"}});
       break;
     case 3:
-      add({{true, kUp},     {false, kDash},
-           {true, kDown},   {false, kDash},
-           {true, kRight},  {false, kDash},
-           {true, kLeft},   {false, kDash},
-           {true, "PgUp"},  {false, kDash},
-           {true, "PgDn"},  {false, kDash + "change cell/page "},
-           {true, "Home"},  {false, kDash + "top "},
-           {true, "End"},   {false, kDash + "bottom "},
-           {true, "Del"},   {false, kDash},
-           {true, "Ins"},   {false, kDash + "line "},
-           {true, "Esc"},   {false, kDash + "Menu "}});
+      add({{true, kUp},    {false, kDash},
+           {true, kDown},  {false, kDash},
+           {true, kRight}, {false, kDash},
+           {true, kLeft},  {false, kDash},
+           {true, "PgUp"}, {false, kDash},
+           {true, "PgDn"}, {false, kDash + "change cell/page "},
+           {true, "Home"}, {false, kDash + "top "},
+           {true, "End"},  {false, kDash + "bottom "},
+           {true, "Del"},  {false, kDash},
+           {true, "Ins"},  {false, kDash + "line "},
+           {true, "Esc"},  {false, kDash + "Menu "}});
       break;
     case 4:
       add(MenuSegments(true));
@@ -60,18 +60,27 @@ std::vector<Segment> SegmentsFor(int context) {
       break;
     case 5:
       add(MenuSegments(true));
-      add({{true, "Alt"},   {false, "/"},
-           {true, kUp},     {false, kDash},
-           {true, kDown},   {false, kDash},
-           {true, kRight},  {false, kDash},
-           {true, kLeft},   {false, kDash + "scroll "},
-           {true, "Esc"},   {false, kDash + "stepback "}});
+      add({{true, "Alt"},
+           {false, "/"},
+           {true, kUp},
+           {false, kDash},
+           {true, kDown},
+           {false, kDash},
+           {true, kRight},
+           {false, kDash},
+           {true, kLeft},
+           {false, kDash + "scroll "},
+           {true, "Esc"},
+           {false, kDash + "stepback "}});
       break;
     case 6:
       add(MenuSegments(true));
-      add({{true, "PgUp"},  {false, kDash},
-           {true, "PgDn"},  {false, kDash + "scroll "},
-           {true, "Esc"},   {false, kDash + "stepback "}});
+      add({{true, "PgUp"},
+           {false, kDash},
+           {true, "PgDn"},
+           {false, kDash + "scroll "},
+           {true, "Esc"},
+           {false, kDash + "stepback "}});
       break;
     default:
       break;

@@ -84,9 +84,7 @@ FieldAnswer EditTextField(Session& session, int row, int col, int width, std::st
   int insertion = col;
   const int end = col + width;
   bool typed = false;
-  auto ownCharacter = [&]() -> std::string {
-    return typed ? " " : shown.substr(0, 1);
-  };
+  auto ownCharacter = [&]() -> std::string { return typed ? " " : shown.substr(0, 1); };
 
   FieldAnswer answer;
   for (;;) {
@@ -97,7 +95,10 @@ FieldAnswer EditTextField(Session& session, int row, int col, int width, std::st
         memory.pollCounter = 0;
         memory.cursorCharacter = memory.cursorCharacter == "_" ? ownCharacter() : "_";
       }
-      session.PrintAt(row, insertion, memory.cursorCharacter);
+      // The blink phase lasts across fields, but the character it remembered may belong to an
+      // earlier field or to this one before typing began: between underlines the insertion
+      // column shows its own character, never a stale one.
+      session.PrintAt(row, insertion, memory.cursorCharacter == "_" ? "_" : ownCharacter());
       continue;
     }
     std::string name = FieldKeyName(key);

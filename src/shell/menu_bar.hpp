@@ -17,7 +17,6 @@ struct MenuAnswer {
 
 // A row of items separated by single blanks, driven by Left/Right, first letters, Return and
 // Escape. index is the item highlighted first and, on return, the item highlighted last.
-MenuAnswer MenuBar(Session& session, int row, int col, std::string_view items,
-                   std::int16_t& index);
+MenuAnswer MenuBar(Session& session, int row, int col, std::string_view items, std::int16_t& index);
 
 }  // namespace tabulor

@@ -12,7 +12,8 @@ void ClearLine(Session& session, int row) {
 }
 
 void ClearLines(Session& session, int firstRow, int lastRow) {
-  for (int row = firstRow; row <= lastRow; ++row) ClearLine(session, row);
+  for (int row = firstRow; row <= lastRow; ++row)
+    ClearLine(session, row);
 }
 
 void ClearLineFrom(Session& session, int row, int col) {

@@ -36,8 +36,9 @@ struct Session {
   std::string WaitKey() {
     for (;;) {
       std::string key = PollKey();
-      if (!key.empty()) { return key;
-}
+      if (!key.empty()) {
+        return key;
+      }
     }
   }
   void Beep() { terminal.Beep(); }

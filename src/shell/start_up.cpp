@@ -7,7 +7,9 @@
 
 namespace tabulor {
 
-const char* InstalledDataDirectory() { return TABULOR_DATA_DIR; }
+const char* InstalledDataDirectory() {
+  return TABULOR_DATA_DIR;
+}
 
 void ShowTitle(Program& program) {
   Session& session = program.session;

@@ -9,7 +9,7 @@ namespace tabulor {
 // The critical-value tables, read once at start-up. Two-dimensional tables are indexed column
 // first, as Table[column][row]; element 0 of every index is never loaded.
 struct StatTables {
-  std::array<std::array<double, 35>, 8> TTable{};   // [level 1..7][row 1..34]
+  std::array<std::array<double, 35>, 8> TTable{};  // [level 1..7][row 1..34]
   std::array<std::int16_t, 35> TTableDf{};
   std::array<std::string, 8> TOneTailLabel;
   std::array<std::string, 8> TTwoTailLabel;

@@ -57,7 +57,8 @@ class SessionDriver {
   const std::map<std::string, long>& ReportsSeen() const { return reports_; }
   std::string History() const {
     std::string text;
-    for (const std::string& key : history_) text += FormatKey(key);
+    for (const std::string& key : history_)
+      text += FormatKey(key);
     return text;
   }
   const std::string& Failure() const { return failure_; }
@@ -69,14 +70,15 @@ class SessionDriver {
     return items[static_cast<std::size_t>(Roll(static_cast<int>(items.size())))];
   }
   void Push(std::string_view notation) {
-    for (std::string& key : ParseKeys(notation)) pending_.push_back(std::move(key));
+    for (std::string& key : ParseKeys(notation))
+      pending_.push_back(std::move(key));
   }
 
   std::string AnyKey() {
     static const std::vector<std::string> named = {
-        keys::kReturn, keys::kEscape, keys::kBackspace, keys::kUp, keys::kDown,
-        keys::kLeft,   keys::kRight,  keys::kPageUp,    keys::kPageDown, keys::kHome,
-        keys::kEnd,    keys::kInsert, keys::kDelete,    keys::kAltRight, keys::kAltDown,
+        keys::kReturn,  keys::kEscape,     keys::kBackspace,   keys::kUp,       keys::kDown,
+        keys::kLeft,    keys::kRight,      keys::kPageUp,      keys::kPageDown, keys::kHome,
+        keys::kEnd,     keys::kInsert,     keys::kDelete,      keys::kAltRight, keys::kAltDown,
         keys::kAltLeft, keys::Function(1), keys::Extended(133)};
     if (Roll(3) == 0) return Pick(named);
     return std::string(1, static_cast<char>(Roll(256)));
@@ -93,11 +95,16 @@ class SessionDriver {
 
   std::string Number() {
     switch (Roll(5)) {
-      case 0: return std::to_string(Roll(10));
-      case 1: return std::to_string(Roll(200) - 100);
-      case 2: return std::to_string(Roll(1000)) + "." + std::to_string(Roll(100));
-      case 3: return "-" + std::to_string(Roll(5));
-      default: return std::to_string(Roll(3));
+      case 0:
+        return std::to_string(Roll(10));
+      case 1:
+        return std::to_string(Roll(200) - 100);
+      case 2:
+        return std::to_string(Roll(1000)) + "." + std::to_string(Roll(100));
+      case 3:
+        return "-" + std::to_string(Roll(5));
+      default:
+        return std::to_string(Roll(3));
     }
   }
 
@@ -152,13 +159,13 @@ class SessionDriver {
   void PlanEdit() {
     if (Roll(3) != 0) Push(Pick(std::vector<std::string>{Number(), "ab", "M", "F", "1", ""}));
     Push(Pick(std::vector<std::string>{"<ret>", "<ret>", "<ret>", "<down>", "<down>", "<up>",
-                                       "<right>", "<left>", "<pgdn>", "<pgup>", "<home>",
-                                       "<end>", "<ins>", "<del>", "<esc>"}));
+                                       "<right>", "<left>", "<pgdn>", "<pgup>", "<home>", "<end>",
+                                       "<ins>", "<del>", "<esc>"}));
   }
 
   void PlanMenu(const std::string& row1, const std::string& row2) {
-    bool mainMenu = row2.find_first_not_of(' ') == std::string::npos &&
-                    Contains(row1, "Define Edit Save");
+    bool mainMenu =
+        row2.find_first_not_of(' ') == std::string::npos && Contains(row1, "Define Edit Save");
     if (mainMenu) {
       // Quit rarely, so sessions get long enough to reach the analyses.
       std::string letter = Pick(std::vector<std::string>{"D", "E", "E", "E", "S", "L", "S", "A",
@@ -167,10 +174,10 @@ class SessionDriver {
       if (letter == "S" && Roll(2) == 0) letter = "SS";  // Sort
       return Push(letter + "<ret>");
     }
-    Push(Pick(std::vector<std::string>{
-        "<ret>", "<ret>", "<right><ret>", "<right><right><ret>", "<left><ret>", "<esc>",
-        "<esc>", "<up>", "<down>", "<pgdn>", "<pgup>", "<a-right>", "<a-down>", "<a-left>",
-        "<a-up>", "p<ret>", "g<ret>", "s<ret>", "m<ret>"}));
+    Push(Pick(std::vector<std::string>{"<ret>", "<ret>", "<right><ret>", "<right><right><ret>",
+                                       "<left><ret>", "<esc>", "<esc>", "<up>", "<down>", "<pgdn>",
+                                       "<pgup>", "<a-right>", "<a-down>", "<a-left>", "<a-up>",
+                                       "p<ret>", "g<ret>", "s<ret>", "m<ret>"}));
   }
 
   // Which report screens the session reached, by their titles and headings.
@@ -277,7 +284,8 @@ SessionResult RunSession(unsigned seed, long maxKeys) {
     result.keys += driver.Keys() + 1;
     result.failure = driver.Failure();
     result.history = driver.History();
-    for (const auto& [report, keys] : driver.ReportsSeen()) result.reports[report] += keys;
+    for (const auto& [report, keys] : driver.ReportsSeen())
+      result.reports[report] += keys;
   }
   return result;
 }
@@ -325,7 +333,8 @@ TEST(RandomSessions, InvariantsHoldAcrossSeededSessions) {
     current = seed;
     SessionResult result = RunSession(seed, keysPerSession);
     total += result.keys;
-    for (const auto& [report, keys] : result.reports) reports[report] += keys;
+    for (const auto& [report, keys] : result.reports)
+      reports[report] += keys;
     ASSERT_TRUE(result.failure.empty())
         << result.failure << "\nseed " << seed << " (TABULOR_SEED=" << seed
         << " replays it); last keys: " << result.history;
@@ -333,9 +342,9 @@ TEST(RandomSessions, InvariantsHoldAcrossSeededSessions) {
   if (count > 1) {
     EXPECT_GE(total, 100000);
     // The sessions must really reach every report, or they prove little.
-    for (const char* report : {"single distribution", "paired distribution",
-                               "analysis of variance", "correlation detail", "one-to-all list",
-                               "all-to-all list", "cross tabulation"}) {
+    for (const char* report :
+         {"single distribution", "paired distribution", "analysis of variance",
+          "correlation detail", "one-to-all list", "all-to-all list", "cross tabulation"}) {
       EXPECT_GT(reports[report], 0) << "no session reached the " << report;
       std::printf("keys on the %s: %ld\n", report, reports[report]);
     }

@@ -57,6 +57,13 @@ TEST(RescueUnsavedWork, NothingWhenSavedOrWhenNothingCanBeWritten) {
   EXPECT_EQ(RescueUnsavedWork(saved.program), "");
   EXPECT_TRUE(saved.files.files.empty());
 
+  // Sort or deleting the last variable marks an empty data set as changed; there is nothing in
+  // it to keep, and a file of three empty lines is one Load refuses.
+  HeadlessProgram empty;
+  empty.data().DataChanged = "Yes";
+  EXPECT_EQ(RescueUnsavedWork(empty.program), "");
+  EXPECT_TRUE(empty.files.files.empty());
+
   HeadlessProgram full;
   ChangedDataSet(full, "ABC");
   full.files.failWrites = true;

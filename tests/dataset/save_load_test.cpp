@@ -89,24 +89,33 @@ TEST(SaveDataSet, PromptOffersTheLastName) {
   EXPECT_EQ("SAVE: Enter array name: OLD", hp.Row(2));
 }
 
-TEST(SaveDataSet, FailureSaysSoAndKeepsTheChanges) {
+// The main menu blanks row 3 as soon as Save returns, so a failure that was only written there
+// went unseen: the notice must wait for a key.
+TEST(SaveDataSet, FailureIsShownUntilAKeyIsPressedAndKeepsTheChanges) {
   struct Case {
     std::string script;
     bool failWrites;
     std::string message;
   };
   const Case cases[] = {
-      {"ABC<ret>", true, "Error -- ABC      could not be saved."},  // a full disk
-      {"<ret>", false, "Error --          could not be saved."},    // no name typed
+      {"ABC<ret>", true, "Error -- ABC      could not be saved.  Press Return."},  // a full disk
+      {"<ret>", false, "Error --          could not be saved.  Press Return."},    // no name
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
+    ExampleProgram waiting;
+    waiting.files.failWrites = c.failWrites;
+    waiting.Type(c.script);
+    EXPECT_THROW(SaveDataSet(waiting.program), RunStopped);
+    EXPECT_EQ(c.message, waiting.Row(3));
+
     ExampleProgram hp;
     hp.files.failWrites = c.failWrites;
-    hp.Type(c.script);
+    hp.Type(c.script + "<ret>");
     EXPECT_FALSE(SaveDataSet(hp.program));
+    EXPECT_EQ(0u, hp.terminal.KeysLeft());
     EXPECT_EQ("Yes", hp.data().DataChanged);
-    EXPECT_EQ(c.message, hp.Row(3));
+    EXPECT_EQ("", hp.Row(3));
     EXPECT_EQ("", hp.Row(2));
     EXPECT_EQ(1, hp.Beeps());
     EXPECT_TRUE(hp.files.files.empty());
@@ -127,8 +136,9 @@ TEST(AskSaveChanges, AcceptsOnlyYOrNAndAsksAgainWhenTheSaveFails) {
       {"N drops the changes", "Yes", "n<ret>", 0, false, 1},
       {"Y saves", "Yes", "y<ret>ABC<ret>", 1, true, 1},
       {"other answers are refused", "Yes", "X<ret><esc>N<ret>", 0, false, 3},
-      // No name is saved nowhere; the question comes again and the second save succeeds.
-      {"failed save", "Yes", "Y<ret><ret>Y<ret>ABC<ret>", 2, true, 2},
+      // No name is saved nowhere; once the notice is taken the question comes again, and the
+      // second save succeeds.
+      {"failed save", "Yes", "Y<ret><ret><ret>Y<ret>ABC<ret>", 2, true, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -192,6 +202,32 @@ TEST(LoadDataSet, KeepsTheDataSetWhenTheFileIsMissingOrRefused) {
     EXPECT_EQ(c.message, hp.Row(3));
     EXPECT_EQ(c.message.empty() ? 0 : 1, hp.Beeps());
     EXPECT_EQ("", hp.Row(2));
+  }
+}
+
+// The save question had marked the changes as dealt with, so after Escape at the name prompt
+// Quit no longer offered to save a data set that was still in memory, unsaved.
+TEST(LoadDataSet, EscapeKeepsChangesThatWereNotSaved) {
+  struct Case {
+    std::string name;
+    std::string changed;
+    std::string script;
+    std::string changedAfter;
+  };
+  const Case cases[] = {
+      {"not saved, then Escape", "Yes", "N<ret><esc>", "Yes"},
+      {"not saved, a missing file, then Escape", "Yes", "N<ret>XYZ<ret><esc>", "Yes"},
+      {"saved, then Escape", "Yes", "Y<ret>ABC<ret><esc>", "No"},
+      {"nothing changed", "No", "<esc>", "No"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExampleProgram hp(c.changed);
+    hp.Type(c.script);
+    LoadDataSet(hp.program);
+    EXPECT_EQ(0u, hp.terminal.KeysLeft());
+    ExpectExample(hp.data());
+    EXPECT_EQ(c.changedAfter, hp.data().DataChanged);
   }
 }
 

@@ -75,7 +75,8 @@ TEST_F(SingleReport, NoRecordsIsRefused) {
   testing::PlayWithNotes(hp, {"", "<ret>"}, noted);
   SingleDistribution(hp.program, 1);
   EXPECT_EQ(hp.Beeps(), 1);
-  EXPECT_EQ(testing::RowUtf8(noted.at(0), 3), "Error -- There are no records to analyze.  Press Return.");
+  EXPECT_EQ(testing::RowUtf8(noted.at(0), 3),
+            "Error -- There are no records to analyze.  Press Return.");
   EXPECT_EQ(hp.Row(3), "");
   EXPECT_EQ(hp.Row(4), "");  // no report drawn, not even the busy box
   EXPECT_EQ(hp.Row(13), "");

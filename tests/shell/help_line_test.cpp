@@ -18,9 +18,7 @@ TEST(ShowHelpLine, WritesEachContextAsTabled) {
   const Case cases[] = {
       {1, "←─→─1st Letter─change ◄─┘─select", 32},
       {2, "Esc─stepback", 12},
-      {3,
-       "↑─↓─→─←─PgUp─PgDn─change cell/page Home─top End─bottom Del─Ins─line Esc─Menu",
-       77},
+      {3, "↑─↓─→─←─PgUp─PgDn─change cell/page Home─top End─bottom Del─Ins─line Esc─Menu", 77},
       {4, "←─→─1st Letter─change ◄─┘─select Esc─stepback", 45},
       {5, "←─→─1st Letter─change ◄─┘─select Alt/↑─↓─→─←─scroll Esc─stepback", 65},
       {6, "←─→─1st Letter─change ◄─┘─select PgUp─PgDn─scroll Esc─stepback", 63},

@@ -48,8 +48,8 @@ TEST(EditNumberField, Cases) {
       {"<f1>1<ret>", "8", 3, "  1", "Return", 1},    // function key refused, not ending
       {"-.-<ret>", "", 4, " -.-", "Return", 0},      // not checked for being a number
       {"12<esc>", "8", 3, " 12", "Escape", 0},       // Escape keeps what was typed
-      {"1<up>", "", 2, " 1", "UpArrow", 0},
-      {"1<#6>", "", 2, " 1", "AltRightArrow", 0},
+      {"1<up>", "", 2, " 1", "UpArrow", 0},          // a named key ends the field
+      {"1<#6>", "", 2, " 1", "AltRightArrow", 0},    // so do the Alt keypad codes
       {"9<bs><bs><ret>", "", 2, "  ", "Return", 0},  // emptied field
       {"1<ret>", "", 0, "", "Return", 1},            // width 0 takes nothing
   };
@@ -74,18 +74,18 @@ TEST(EditTextField, Cases) {
     int beeps;
   };
   const Case cases[] = {
-      {"<ret>", "AB", 4, "AB  ", "Return", 0},        // default padded
-      {"xy<ret>", "AB", 4, "xy  ", "Return", 0},      // typing replaces the default
-      {"abcde<ret>", "", 4, "abcd", "Return", 1},     // full field beeps
-      {"abcd<bs>z<ret>", "", 4, "abcz", "Return", 0}, // a full field still takes Backspace
-      {"<bs><ret>", "AB", 4, "AB  ", "Return", 1},    // nothing to erase
-      {"a<bs><ret>", "AB", 4, "    ", "Return", 0},   // typed, then erased
-      {"<f2>a<ret>", "", 3, "a  ", "Return", 1},      // unnamed extended key refused
-      {"<#7>a<ret>", "", 3, "a  ", "Return", 1},      // control character refused
+      {"<ret>", "AB", 4, "AB  ", "Return", 0},         // default padded
+      {"xy<ret>", "AB", 4, "xy  ", "Return", 0},       // typing replaces the default
+      {"abcde<ret>", "", 4, "abcd", "Return", 1},      // full field beeps
+      {"abcd<bs>z<ret>", "", 4, "abcz", "Return", 0},  // a full field still takes Backspace
+      {"<bs><ret>", "AB", 4, "AB  ", "Return", 1},     // nothing to erase
+      {"a<bs><ret>", "AB", 4, "    ", "Return", 0},    // typed, then erased
+      {"<f2>a<ret>", "", 3, "a  ", "Return", 1},       // unnamed extended key refused
+      {"<#7>a<ret>", "", 3, "a  ", "Return", 1},       // control character refused
       {"q<esc>", "", 3, "q  ", "Escape", 0},
       {"<esc>", "Y", 1, "Y", "Escape", 0},
       {"<del>", "", 3, "   ", "Delete", 0},
-      {"a<ret>", "", 0, "", "Return", 1},             // width 0: every character beeps
+      {"a<ret>", "", 0, "", "Return", 1},  // width 0: every character beeps
       {"<ret>", "", 0, "", "Return", 0},
   };
   for (const Case& c : cases) {
@@ -102,7 +102,8 @@ TEST(EditTextField, Cases) {
 TEST(EditTextField, CursorBlinksEveryHundredPollsAndIsNotLeftBehind) {
   HeadlessProgram hp;
   std::string idle;
-  for (int i = 0; i < 99; ++i) idle += "<idle>";
+  for (int i = 0; i < 99; ++i)
+    idle += "<idle>";
   hp.Type(idle);
   hp.Type("<idle>");  // the 100th poll shows the underline
   hp.Type("x");
@@ -122,6 +123,36 @@ TEST(EditTextField, CursorBlinksEveryHundredPollsAndIsNotLeftBehind) {
   EXPECT_EQ(FieldText(blink, 5, 3), "AB ");  // the underline turned back into the default's A
 }
 
+// The blink phase outlives a field; the character it showed between underlines came back in the
+// next field ("Another variable (Y/N)? N" after the "Text/Numeric:" field, default Y) and after
+// the first typed character ("xY" in a field whose default was Y).
+TEST(EditTextField, CursorShowsNoCharacterLeftFromEarlier) {
+  std::string twoBlinks;  // underline at poll 100, the column's own character at poll 200
+  for (int i = 0; i < 200; ++i)
+    twoBlinks += "<idle>";
+  struct Case {
+    std::string name;
+    std::string firstField;  // keys of a field with the default "N", or "" for none
+    std::string keys;        // keys of the field under test, default "Y" at column 5
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"the next field's default", twoBlinks + "<ret>", "<idle>", "Y  "},
+      {"after typing in the same field", "", twoBlinks + "x<idle>", "x  "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessProgram hp;
+    if (!c.firstField.empty()) {
+      hp.Type(c.firstField);
+      EditTextField(hp.session(), 3, 1, 1, "N");
+    }
+    hp.Type(c.keys);
+    EXPECT_THROW(EditTextField(hp.session(), 2, 5, 3, "Y"), RunStopped);
+    EXPECT_EQ(FieldText(hp, 5, 3), c.shown);
+  }
+}
+
 TEST(InputField, PutsTheFieldOneColumnAfterThePrompt) {
   HeadlessProgram hp;
   hp.Type("AGE<ret>");
@@ -136,8 +167,8 @@ TEST(PromptMenu, StartsTheBarRightAfterTheBlank) {
   HeadlessProgram hp;
   std::int16_t index = 1;
   hp.Type("<right><ret>");
-  MenuAnswer answer = PromptMenu(hp.session(), 3, 1, "Error -- Print device not ready.",
-                                 "Retry Abort", index);
+  MenuAnswer answer =
+      PromptMenu(hp.session(), 3, 1, "Error -- Print device not ready.", "Retry Abort", index);
   EXPECT_EQ(answer.choice, "Abort");
   EXPECT_EQ(hp.Row(3), "Error -- Print device not ready. Retry Abort");
   EXPECT_TRUE(testing::HasColours(hp.screen(), 3, 40, 44, BackColour, ForeColour));

@@ -17,8 +17,7 @@ struct MenuRun {
   std::int16_t index;
 };
 
-MenuRun RunMenu(HeadlessProgram& hp, std::string_view script, std::int16_t index = 1,
-                int row = 1) {
+MenuRun RunMenu(HeadlessProgram& hp, std::string_view script, std::int16_t index = 1, int row = 1) {
   hp.Type(script);
   MenuAnswer answer = MenuBar(hp.session(), row, 1, kMainMenu, index);
   return {answer, index};
@@ -60,10 +59,10 @@ TEST(MenuBar, NamedKeysEndTheBarWithTheirName) {
     std::string keyName;
   };
   const Case cases[] = {
-      {"<up>", "UpArrow"},       {"<down>", "DownArrow"}, {"<pgup>", "PageUp"},
-      {"<pgdn>", "PageDown"},    {"<home>", "Home"},      {"<end>", "End"},
-      {"<ins>", "Insert"},       {"<del>", "Delete"},     {"<bs>", "AltUpArrow"},
-      {"<#2>", "AltDownArrow"},  {"<#4>", "AltLeftArrow"}, {"<#6>", "AltRightArrow"},
+      {"<up>", "UpArrow"},      {"<down>", "DownArrow"},  {"<pgup>", "PageUp"},
+      {"<pgdn>", "PageDown"},   {"<home>", "Home"},       {"<end>", "End"},
+      {"<ins>", "Insert"},      {"<del>", "Delete"},      {"<bs>", "AltUpArrow"},
+      {"<#2>", "AltDownArrow"}, {"<#4>", "AltLeftArrow"}, {"<#6>", "AltRightArrow"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -102,7 +101,7 @@ TEST(MenuBar, HelpLineFollowsRowAndCurrentReport) {
     int context;
   };
   const Case cases[] = {
-      {1, "", 1}, {1, "Crosstab", 1}, {2, "", 4}, {2, "Crosstab", 5},
+      {1, "", 1},           {1, "Crosstab", 1}, {2, "", 4},      {2, "Crosstab", 5},
       {2, "Corr1toAll", 6}, {2, "CorrAlAl", 6}, {3, "Other", 4},
   };
   for (const Case& c : cases) {

@@ -8,7 +8,8 @@ namespace tabulor::testing {
 
 std::string Utf8(const std::string& cp437) {
   std::string out;
-  for (char c : cp437) out += Cp437ToUtf8(static_cast<unsigned char>(c));
+  for (char c : cp437)
+    out += Cp437ToUtf8(static_cast<unsigned char>(c));
   return out;
 }
 
@@ -18,11 +19,14 @@ std::string RowTrimmed(const Screen& screen, int row) {
   return text;
 }
 
-std::string RowUtf8(const Screen& screen, int row) { return Utf8(RowTrimmed(screen, row)); }
+std::string RowUtf8(const Screen& screen, int row) {
+  return Utf8(RowTrimmed(screen, row));
+}
 
 std::string RowsUtf8(const Screen& screen, int first, int last) {
   std::string out;
-  for (int row = first; row <= last; ++row) out += RowUtf8(screen, row) + "\n";
+  for (int row = first; row <= last; ++row)
+    out += RowUtf8(screen, row) + "\n";
   return out;
 }
 

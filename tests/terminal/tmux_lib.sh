@@ -167,3 +167,85 @@ tmux_expect_highlight() {
   actual=$(tmux_highlight "$1" "$2")
   [ "$actual" = "$3" ] || fail "row $2 highlights \"$actual\", expected \"$3\""
 }
+
+# Waiting helpers: each polls until its condition holds, else fails with a dump.
+#   tmux_wait_until SECONDS WHAT COMMAND...   until COMMAND succeeds
+#   tmux_wait_row NAME N TEXT [SECONDS]       until row N, trailing blanks removed, is TEXT
+#   tmux_wait_gone NAME TEXT [SECONDS]        until TEXT is no longer on screen
+#   tmux_wait_highlight NAME N TEXT [SECONDS] until the highlighted characters of row N are TEXT
+#   tmux_past_title NAME                      the title is shown; a key leads to the main menu
+#   tmux_row_part NAME N COL LEN              LEN characters of row N from column COL
+#   tmux_expect_part NAME N COL TEXT          row N from column COL must begin with TEXT
+#   tmux_program_pid NAME                     pid of tabulor under the tmux_start wrapper
+#   tabulor_grid_row NUMBER RECORD            a data grid row: number, blank, record, right edge
+tmux_wait_until() {
+  local seconds=$1 what=$2
+  shift 2
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    if [ "$SECONDS" -ge "$deadline" ]; then fail "waited ${seconds}s for $what"; fi
+    sleep 0.05
+  done
+}
+
+tmux_wait_row() {
+  local name=$1 row=$2 expected=$3 seconds=${4:-10} actual
+  local deadline=$((SECONDS + seconds))
+  for (( ; ; )); do
+    actual=$(tmux_row "$name" "$row" | sed 's/[[:space:]]*$//')
+    [ "$actual" = "$expected" ] && return 0
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      fail "row $row is \"$actual\", expected \"$expected\""
+    fi
+    sleep 0.05
+  done
+}
+
+tmux_wait_gone() {
+  local name=$1 text=$2 seconds=${3:-10}
+  local deadline=$((SECONDS + seconds))
+  while tmux_screen "$name" | grep -qF -- "$text"; do
+    if [ "$SECONDS" -ge "$deadline" ]; then fail "\"$text\" stayed on screen for ${seconds}s"; fi
+    sleep 0.05
+  done
+}
+
+tmux_wait_highlight() {
+  local name=$1 row=$2 expected=$3 seconds=${4:-10}
+  local deadline=$((SECONDS + seconds))
+  until [ "$(tmux_highlight "$name" "$row")" = "$expected" ]; do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      fail "row $row highlights \"$(tmux_highlight "$name" "$row")\", expected \"$expected\""
+    fi
+    sleep 0.05
+  done
+}
+
+tmux_past_title() {
+  tmux_wait_for "$1" "Press any key to continue."
+  tmux_keys "$1" Enter
+  tmux_wait_for "$1" "1st Letter"
+}
+
+tmux_row_part() {
+  # Characters, not bytes: the screen holds box-drawing characters.
+  local LC_ALL=C.UTF-8 line
+  line=$(tmux_row "$1" "$2")
+  printf '%s' "${line:$(($3 - 1)):$4}"
+}
+
+tmux_part_is() {
+  local LC_ALL=C.UTF-8
+  [ "$(tmux_row_part "$1" "$2" "$3" "${#4}")" = "$4" ]
+}
+
+tmux_expect_part() {
+  tmux_part_is "$@" ||
+    fail "row $2 from column $3 is \"$(tmux_row_part "$1" "$2" "$3" 80)\", expected \"$4\""
+}
+
+tmux_program_pid() {
+  pgrep -P "$(tmux_format "$1" '#{pane_pid}')" -x tabulor || fail "no tabulor process in $1"
+}
+
+tabulor_grid_row() { printf '%3s %-75s│' "$1" "$2"; }

@@ -1,0 +1,146 @@
+#!/bin/bash
+# Unsaved work outlives a run that ends without Quit: on a hang-up, a terminate signal or a
+# terminal that goes away, the data set is written in the file format to <name>.save (the name
+# last typed at Save or Load, else "tabulor"), and an existing rescue file is never overwritten.
+BIN=$(realpath "$1")
+source "$(dirname "$0")/tmux_lib.sh"
+
+work="$TMUX_TEST_DIR/work"
+mkdir "$work"
+
+# One numeric variable AGE, 3 wide; then Edit with the values given, each ended by Return.
+define_and_type() {
+  local name=$1
+  shift
+  tmux_past_title "$name"
+  tmux_keys "$name" Enter
+  tmux_wait_for "$name" "Variable  1 width (1-10):"
+  tmux_text "$name" 3
+  tmux_keys "$name" Enter
+  tmux_wait_for "$name" "Variable name:"
+  tmux_text "$name" AGE
+  tmux_keys "$name" Enter
+  tmux_wait_for "$name" "Text/Numeric:"
+  tmux_text "$name" N
+  tmux_keys "$name" Enter
+  tmux_wait_for "$name" "Another variable (Y/N)?"
+  tmux_text "$name" N
+  tmux_keys "$name" Enter
+  tmux_wait_row "$name" 2 ""
+  tmux_keys "$name" E
+  tmux_wait_highlight "$name" 1 "Edit"
+  tmux_keys "$name" Enter
+  type_values "$name" "$@"
+}
+
+type_values() {
+  local name=$1 value
+  shift
+  for value in "$@"; do
+    tmux_wait_for "$name" "AGE:"
+    tmux_text "$name" "$value"
+    tmux_keys "$name" Enter
+  done
+}
+
+# The file Save would write for AGE with these values, each right-aligned in its 3 columns.
+expect_data_set_file() {
+  local file=$1 value
+  shift
+  {
+    printf 'N   \r\nAGE \r\n--- \r\n'
+    for value in "$@"; do printf '%-75s\r\n' "$(printf '%3s' "$value")"; done
+  } >"$TMUX_TEST_DIR/expected"
+  [ -f "$file" ] || fail "no rescue file $file: $(ls -A "$work")"
+  cmp "$TMUX_TEST_DIR/expected" "$file" || fail "$file holds: $(cat -A "$file")"
+}
+
+# Signal the program under the wrapper; it ends with 128 + the signal and gives the terminal back.
+stop_with() {
+  local name=$1 signal=$2 pid after
+  pid=$(tmux_program_pid "$name") || exit 1
+  kill -s "$signal" "$pid"
+  after=$(tmux_wait_exit "$name")
+  grep -q "EXITED:$((128 + $(kill -l "$signal")))" <<<"$after" ||
+    fail "SIG$signal should end with status $((128 + $(kill -l "$signal")))"
+  grep -q "MODES:restored" <<<"$after" || fail "modes not restored after SIG$signal"
+  tmux_expect_restored "$name" "after SIG$signal"
+  printf '%s\n' "$after"
+}
+
+# ---- Hang-up before any name was typed: tabulor.save ----
+tmux_start first "$work" "$BIN"
+define_and_type first 42
+tmux_wait_for first "Line  2 AGE:"
+after=$(stop_with first HUP) || exit 1
+grep -qF "the unsaved data set was written to tabulor.save" <<<"$after" ||
+  fail "the rescue is not reported: $after"
+expect_data_set_file "$work/tabulor.save" 42
+[ "$(ls -A "$work")" = tabulor.save ] || fail "unexpected files: $(ls -A "$work")"
+
+# The rescued copy loads like any data set (names at the prompt are at most 8 characters).
+cp "$work/tabulor.save" "$work/RESCUED"
+tmux_start reload "$work" "$BIN"
+tmux_past_title reload
+tmux_keys reload L
+tmux_wait_highlight reload 1 "Load"
+tmux_keys reload Enter
+tmux_wait_for reload "LOAD: Enter array name:"
+tmux_text reload RESCUED
+tmux_keys reload Enter
+tmux_wait_row reload 6 "$(tabulor_grid_row 1 " 42")"
+tmux_expect_row reload 5 "  ┌─AGE$(printf '─%.0s' {1..72})┐"
+tmux_expect_row reload 7 "$(tabulor_grid_row 2 "")"
+tmux_keys reload Q Enter
+grep -q "EXITED:0" <<<"$(tmux_wait_exit reload)" || fail "Quit after Load should end with 0"
+rm "$work/RESCUED"
+
+# ---- A second hang-up keeps the first rescue file and takes tabulor.save.1 ----
+cp "$work/tabulor.save" "$TMUX_TEST_DIR/first.save"
+tmux_start second "$work" "$BIN"
+define_and_type second 37
+tmux_wait_for second "Line  2 AGE:"
+stop_with second HUP >/dev/null || exit 1
+cmp "$TMUX_TEST_DIR/first.save" "$work/tabulor.save" || fail "tabulor.save was overwritten"
+expect_data_set_file "$work/tabulor.save.1" 37
+
+# ---- After Save as DATA1 and a further change, a terminate signal writes DATA1.save ----
+tmux_start named "$work" "$BIN"
+define_and_type named 51
+tmux_wait_for named "Line  2 AGE:"
+tmux_keys named Escape
+tmux_wait_gone named "Line  2 AGE:"
+tmux_keys named S
+tmux_wait_highlight named 1 "Save"
+tmux_keys named Enter
+tmux_wait_for named "SAVE: Enter array name:"
+tmux_text named DATA1
+tmux_keys named Enter
+tmux_wait_gone named "SAVE: Enter array name:"
+expect_data_set_file "$work/DATA1" 51
+# Edit resumes on the cell it left: record 2.
+tmux_keys named E
+tmux_wait_highlight named 1 "Edit"
+tmux_keys named Enter
+tmux_wait_for named "Line  2 AGE:"
+type_values named 60
+tmux_wait_for named "Line  3 AGE:"
+after=$(stop_with named TERM) || exit 1
+grep -qF "the unsaved data set was written to DATA1.save" <<<"$after" ||
+  fail "the rescue is not reported: $after"
+expect_data_set_file "$work/DATA1.save" 51 60
+expect_data_set_file "$work/DATA1" 51
+
+# ---- The terminal goes away (the pane is killed) with unsaved changes ----
+gone="$TMUX_TEST_DIR/gone"
+mkdir "$gone"
+tmux_start_bare gone "$gone" "$BIN"
+define_and_type gone 19
+tmux_wait_for gone "Line  2 AGE:"
+pid=$(tmux_format gone '#{pane_pid}')
+tmux_ kill-pane -t gone
+tmux_wait_until 10 "the program to end with its terminal" eval "! kill -0 $pid 2>/dev/null"
+expect_data_set_file "$gone/tabulor.save" 19
+[ "$(ls -A "$gone")" = tabulor.save ] || fail "unexpected files: $(ls -A "$gone")"
+
+echo "hang-up rescue terminal test passed"
