@@ -1,0 +1,74 @@
+#include "platform/posix_file_store.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace tabulor {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PosixFileStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    directory_ = fs::temp_directory_path() /
+                 ("tabulor-files-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(directory_);
+    fs::create_directories(directory_);
+  }
+  void TearDown() override { fs::remove_all(directory_); }
+
+  std::string Path(const std::string& name) const { return (directory_ / name).string(); }
+  int FilesInDirectory() const {
+    return static_cast<int>(std::distance(fs::directory_iterator(directory_), {}));
+  }
+
+  fs::path directory_;
+  PosixFileStore files_;
+};
+
+TEST_F(PosixFileStoreTest, ReplaceWholeWritesAndReplacesWithoutLeavingATemporaryFile) {
+  ASSERT_TRUE(files_.ReplaceWhole(Path("DATA1"), "first\r\n"));
+  ASSERT_TRUE(files_.ReplaceWhole(Path("DATA1"), "second\r\n"));
+  EXPECT_EQ(files_.ReadWhole(Path("DATA1")), "second\r\n");
+  EXPECT_EQ(FilesInDirectory(), 1);
+}
+
+TEST_F(PosixFileStoreTest, FailuresAreReportedAndChangeNothing) {
+  ASSERT_TRUE(files_.ReplaceWhole(Path("DATA1"), "kept"));
+  EXPECT_FALSE(files_.ReplaceWhole(Path("missing/DATA1"), "lost"));  // no such directory
+  EXPECT_FALSE(files_.ReplaceWhole("", "lost"));
+  EXPECT_FALSE(files_.CreateNew(Path("DATA1"), "lost"));  // never over an existing file
+  EXPECT_EQ(files_.ReadWhole(Path("DATA1")), "kept");
+  EXPECT_EQ(files_.ReadWhole(Path("nothing")), std::nullopt);
+  EXPECT_EQ(files_.ReadWhole(directory_.string()), std::nullopt);  // a directory is no file
+  EXPECT_EQ(FilesInDirectory(), 1);
+}
+
+// A full disk, made in a child process by a limit on the size of the files it may write: the
+// write of the new content fails, and the earlier file is still whole.
+TEST_F(PosixFileStoreTest, AFullDiskLeavesThePreviousFileIntact) {
+  const std::string path = Path("DATA1");
+  const std::string old = "N   \r\nAGE \r\n--- \r\n 42" + std::string(72, ' ') + "\r\n";
+  ASSERT_TRUE(files_.ReplaceWhole(path, old));
+  auto writeOnAFullDisk = [&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    limit.rlim_cur = limit.rlim_max = 64;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    bool written = files_.ReplaceWhole(path, std::string(4096, 'x'));
+    bool intact = files_.ReadWhole(path) == old;
+    std::exit(!written && intact && FilesInDirectory() == 1 ? 0 : 1);
+  };
+  EXPECT_EXIT(writeOnAFullDisk(), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(files_.ReadWhole(path), old);
+}
+
+}  // namespace
+}  // namespace tabulor
