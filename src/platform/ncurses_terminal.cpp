@@ -153,6 +153,18 @@ std::string NcursesTerminal::PollKey(const Screen& screen) {
   return decoder_.NextKey();
 }
 
+std::string NcursesTerminal::WaitKey(const Screen& screen) {
+  for (;;) {
+    if (!running_) throw RunStopped("the terminal was given back");
+    if (int signal_number = StopSignal()) throw RunStopped("stopped by a signal", signal_number);
+    if (TakeResize()) Resize();
+    Present(screen);
+    if (decoder_.HasKey()) return decoder_.NextKey();
+    // Half a sequence waits only as long as it takes to tell a lone Escape from it.
+    ReadInput(decoder_.Pending() ? KeyDecoder::kEscapeWaitMs : -1);
+  }
+}
+
 void NcursesTerminal::Beep() {
   if (running_) beep();
 }
@@ -161,11 +173,11 @@ void NcursesTerminal::Show(const Screen& screen) {
   if (running_) Present(screen);
 }
 
-void NcursesTerminal::ReadInput() {
+void NcursesTerminal::ReadInput(int timeoutMs) {
   using Clock = std::chrono::steady_clock;
   auto started = Clock::now();
   pollfd input{kInput, POLLIN, 0};
-  int ready = ::poll(&input, 1, kPollMs);
+  int ready = ::poll(&input, 1, timeoutMs);
   if (ready > 0 && (input.revents & POLLIN) != 0) {
     unsigned char bytes[256];
     ssize_t count = ::read(kInput, bytes, sizeof bytes);

@@ -36,13 +36,18 @@ class NcursesTerminal : public Terminal {
 
   static constexpr int kPollMs = 5;
 
+  // Shows the screen and sleeps until a keystroke arrives: nothing is polled while nobody types.
+  std::string WaitKey(const Screen& screen) override;
+
  private:
   enum class ColourMode { kNone, kEight, kSixteen };
 
   void Present(const Screen& screen);
   void DrawRun(const Screen& screen, const CellRun& run);
   short PairOf(std::uint8_t fg, std::uint8_t bg);
-  void ReadInput();
+  // Waits at most timeoutMs (-1: until input, a signal or a resize) and feeds what arrives to
+  // the decoder.
+  void ReadInput(int timeoutMs = kPollMs);
   void Resize();
 
   ::screen* curses_ = nullptr;

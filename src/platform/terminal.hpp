@@ -29,6 +29,15 @@ class Terminal {
   // key arrived within a few milliseconds, so callers may poll in a loop without busy waiting.
   virtual std::string PollKey(const Screen& screen) = 0;
 
+  // Shows the screen and waits for the next keystroke, however long that takes. A backend may
+  // sleep until input arrives; by default it polls.
+  virtual std::string WaitKey(const Screen& screen) {
+    for (;;) {
+      std::string key = PollKey(screen);
+      if (!key.empty()) return key;
+    }
+  }
+
   // The audible signal.
   virtual void Beep() = 0;
 };

@@ -33,14 +33,7 @@ struct Session {
 
   // Waiting for a key is when the screen is shown.
   std::string PollKey() { return terminal.PollKey(console.screen()); }
-  std::string WaitKey() {
-    for (;;) {
-      std::string key = PollKey();
-      if (!key.empty()) {
-        return key;
-      }
-    }
-  }
+  std::string WaitKey() { return terminal.WaitKey(console.screen()); }
   void Beep() { terminal.Beep(); }
   void Normal() { console.SetColour(ForeColour, BackColour); }
   void Highlight() { console.SetColour(BackColour, ForeColour); }
