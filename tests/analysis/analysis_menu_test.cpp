@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "distribution/report_test_support.hpp"
-#include "platform/posix_file_store.hpp"
 #include "shell/constants.hpp"
 #include "support/data_set_fixture.hpp"
-#include "tables/load_stat_tables.hpp"
+#include "support/headless_program.hpp"
+#include "support/key_script.hpp"
+#include "support/shipped_tables.hpp"
 
 namespace tabulor {
 namespace {
@@ -111,8 +111,7 @@ TEST(AnalysisMenu, SingleRunsAndTheDistributionMenuStays) {
 
 TEST(AnalysisMenu, PairedGroupValuesLoseBlanksAndCase) {
   HeadlessProgram hp;
-  PosixFileStore files;
-  LoadStatTables(hp.program.tables, files, {TABULOR_SOURCE_DIR "/data"});
+  testing::LoadShippedTables(hp.program.tables);
   LoadData(hp);
   std::vector<Screen> notes;
   testing::PlayWithNotes(
@@ -130,8 +129,7 @@ TEST(AnalysisMenu, PairedGroupValuesLoseBlanksAndCase) {
 
 TEST(AnalysisMenu, CoefficientMenuKeepsTheLastCoefficient) {
   HeadlessProgram hp;
-  PosixFileStore files;
-  LoadStatTables(hp.program.tables, files, {TABULOR_SOURCE_DIR "/data"});
+  testing::LoadShippedTables(hp.program.tables);
   LoadData(hp);
   std::vector<Screen> notes;
   testing::PlayWithNotes(

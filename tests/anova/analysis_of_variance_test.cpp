@@ -2,51 +2,34 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <optional>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "platform/posix_file_store.hpp"
 #include "platform/terminal.hpp"
 #include "support/data_set_fixture.hpp"
+#include "support/golden_file.hpp"
 #include "support/headless_program.hpp"
+#include "support/key_script.hpp"
+#include "support/shipped_tables.hpp"
 #include "tables/critical_values.hpp"
-#include "tables/load_stat_tables.hpp"
 
 namespace tabulor {
 namespace {
 
-using testing::AddRecord;
-using testing::AddVariable;
 using testing::HeadlessProgram;
 using testing::LineDiff;
-
-std::string Golden(const std::string& name) {
-  std::ifstream in(std::string(TABULOR_SOURCE_DIR) + "/tests/anova/golden/" + name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing::LoadShippedTables;
+using testing::Records;
 
 // TREAT (String, 7) and SCORE (Numeric, 7), names centred with a blank on each side.
 void MakeData(HeadlessProgram& hp, const std::vector<std::pair<std::string, std::string>>& rows) {
-  AddVariable(hp.data(), "TREAT", "String", 7);
-  AddVariable(hp.data(), "SCORE", "Numeric", 7);
-  for (const auto& [g, v] : rows)
-    AddRecord(hp.data(), {g, v});
+  testing::AddPairs(hp.data(), {"TREAT", "String", 7}, {"SCORE", "Numeric", 7}, rows);
 }
 
 // The worked example A (1, 2), B (3), C (4, 5, 6), in an order the sort has to change.
 void MakeExample(HeadlessProgram& hp) {
   MakeData(hp, {{"C", "4"}, {"A", "1"}, {"B", "3"}, {"C", "5"}, {"A", "2"}, {"C", "6"}});
-}
-
-void LoadShippedTables(HeadlessProgram& hp) {
-  PosixFileStore files;
-  LoadStatTables(hp.program.tables, files, {TABULOR_SOURCE_DIR "/data"});
-  ASSERT_TRUE(hp.program.tables.f1Loaded && hp.program.tables.f5Loaded);
 }
 
 // F tables by hand: numerator d.f. first..first+12, denominator d.f. first..first+32, every
@@ -64,10 +47,6 @@ void HandFTables(HeadlessProgram& hp, std::int16_t first, double f5, double f1) 
     }
   }
   t.f1Loaded = t.f5Loaded = true;
-}
-
-std::vector<std::string> Records(const DataSet& data) {
-  return {data.RecordTable.begin() + 1, data.RecordTable.begin() + 1 + data.RecordCount};
 }
 
 void RunAnova(HeadlessProgram& hp, std::string_view keys) {
@@ -91,12 +70,12 @@ TEST(AnalysisOfVariance, SummaryAndGroupDetailScreensOfTheWorkedExample) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     HeadlessProgram hp;
-    LoadShippedTables(hp);
+    LoadShippedTables(hp.program.tables);
     MakeExample(hp);
     const std::vector<std::string> before = Records(hp.data());
     hp.session().ErrorFlag = "Yes";  // left by an earlier failure; must not end the analysis
     RunAnova(hp, c.keys);
-    const std::string expected = Golden(c.golden);
+    const std::string expected = testing::ReadGolden("anova", c.golden);
     EXPECT_EQ(hp.Rows(1, 24), expected) << LineDiff(expected, hp.Rows(1, 24));
     EXPECT_EQ(Records(hp.data()), before);
     EXPECT_EQ(hp.Beeps(), 0);
@@ -106,7 +85,7 @@ TEST(AnalysisOfVariance, SummaryAndGroupDetailScreensOfTheWorkedExample) {
 
 TEST(AnalysisOfVariance, MenuReopensOnTheItemChosenLastInAnEarlierRun) {
   HeadlessProgram hp;
-  LoadShippedTables(hp);
+  LoadShippedTables(hp.program.tables);
   MakeExample(hp);
   RunAnova(hp, "<right><ret><esc>");  // GroupDetail
   EXPECT_EQ(hp.program.anova.AnovaMenuIndex, 2);
@@ -117,7 +96,7 @@ TEST(AnalysisOfVariance, MenuReopensOnTheItemChosenLastInAnEarlierRun) {
 
 TEST(AnalysisOfVariance, PrintCopiesTheReportRows) {
   HeadlessProgram hp;
-  LoadShippedTables(hp);
+  LoadShippedTables(hp.program.tables);
   MakeExample(hp);
   RunAnova(hp, "<left><ret><esc>");  // Left from "Menu" wraps to "Print"
   ASSERT_EQ(hp.printer.jobs.size(), 1u);
@@ -187,7 +166,7 @@ TEST(AnalysisOfVariance, BlankFiguresWithTheirReason) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     HeadlessProgram hp;
-    LoadShippedTables(hp);
+    LoadShippedTables(hp.program.tables);
     MakeData(hp, c.rows);
     RunAnova(hp, "<right><ret><right><ret><esc>");  // GroupDetail, Summary
     EXPECT_EQ(hp.Row(3), c.note);
@@ -200,14 +179,7 @@ TEST(AnalysisOfVariance, BlankFiguresWithTheirReason) {
 
 // What the refusal shows on row 3 while it waits for its key.
 std::string RefusalShown(HeadlessProgram& hp) {
-  std::string row3;
-  hp.terminal.SetKeySource([&](const Screen&) -> std::optional<std::string> {
-    if (!row3.empty()) return std::nullopt;
-    row3 = hp.Row(3);
-    return std::string("\r");
-  });
-  AnalysisOfVariance(hp.program, 1, 2);
-  return row3;
+  return testing::RowWhileWaiting(hp, 3, [&] { AnalysisOfVariance(hp.program, 1, 2); });
 }
 
 TEST(AnalysisOfVariance, RefusesWhatCannotBeAnalysed) {
@@ -225,7 +197,7 @@ TEST(AnalysisOfVariance, RefusesWhatCannotBeAnalysed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     HeadlessProgram hp;
-    LoadShippedTables(hp);
+    LoadShippedTables(hp.program.tables);
     MakeData(hp, c.rows);
     const std::vector<std::string> before = Records(hp.data());
     hp.session().ErrorFlag = "Yes";
@@ -239,7 +211,7 @@ TEST(AnalysisOfVariance, RefusesWhatCannotBeAnalysed) {
 
 TEST(AnalysisOfVariance, TooManyGroupsEndsTheAnalysisWithRecordsRestored) {
   HeadlessProgram hp;
-  LoadShippedTables(hp);
+  LoadShippedTables(hp.program.tables);
   std::vector<std::pair<std::string, std::string>> rows;
   for (char c = 'K'; c >= 'A'; --c)
     rows.push_back({std::string(1, c), "1"});  // 11 groups

@@ -9,6 +9,7 @@
 #include "distribution/record_ordering.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
+#include "support/key_script.hpp"
 
 namespace tabulor {
 namespace {
@@ -16,30 +17,12 @@ namespace {
 using testing::AddRecord;
 using testing::AddVariable;
 using testing::HeadlessProgram;
+using testing::Records;
 
 // A grouping variable G (String, width 3) and a dependent V (Numeric, width 4).
 void MakeData(HeadlessProgram& hp, const std::vector<std::pair<std::string, std::string>>& rows) {
-  AddVariable(hp.data(), "G", "String", 3);
-  AddVariable(hp.data(), "V", "Numeric", 4);
-  for (const auto& [g, v] : rows)
-    AddRecord(hp.data(), {g, v});
+  testing::AddPairs(hp.data(), {"G", "String", 3}, {"V", "Numeric", 4}, rows);
 }
-
-std::vector<std::string> Records(const DataSet& data) {
-  return {data.RecordTable.begin() + 1, data.RecordTable.begin() + 1 + data.RecordCount};
-}
-
-// Row 3 as it stands while the message waits for its key, then Return.
-struct MessageCatcher {
-  std::string row3;
-  explicit MessageCatcher(HeadlessProgram& hp) {
-    hp.terminal.SetKeySource([this, &hp](const Screen&) -> std::optional<std::string> {
-      if (!row3.empty()) return std::nullopt;
-      row3 = hp.Row(3);
-      return std::string("\r");
-    });
-  }
-};
 
 TEST(BuildAnovaGroups, WorkedExampleOrdersGroupsByMeanLargestFirst) {
   // The worked example: A, A, B, C, C, C with values 1 to 6.
@@ -165,17 +148,19 @@ TEST(GroupBuilding, TenGroupsWorkAndAnEleventhIsRefused) {
     hp.session().ErrorFlag = "Yes";  // a stale flag; a new group sets it to "No"
     hp.session().PrintAt(2, 1, "prompt on row 2");
     SortRecordsByVariable(hp.data(), 1, 1, hp.data().RecordCount);
-    MessageCatcher catcher(hp);
 
     std::int16_t count = 0;
-    if (std::string(c.routine) == "BuildAnovaGroups") {
-      BuildAnovaGroups(hp.program, 1, 2);
-      count = hp.program.anova.groups.NumberOfGroups;
-    } else {
-      count = BuildGroupLabels(hp.program, 1).count;
-    }
+    // Row 3 as it stands while the message waits for its key.
+    const std::string row3 = testing::RowWhileWaiting(hp, 3, [&] {
+      if (std::string(c.routine) == "BuildAnovaGroups") {
+        BuildAnovaGroups(hp.program, 1, 2);
+        count = hp.program.anova.groups.NumberOfGroups;
+      } else {
+        count = BuildGroupLabels(hp.program, 1).count;
+      }
+    });
 
-    EXPECT_EQ(catcher.row3, c.message);
+    EXPECT_EQ(row3, c.message);
     if (c.message.empty()) {
       EXPECT_EQ(count, c.distinct);
       EXPECT_EQ(hp.session().ErrorFlag, "No");

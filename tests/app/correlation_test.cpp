@@ -8,7 +8,7 @@
 #include "shell/start_up.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
-#include "tables/table_files.hpp"
+#include "support/shipped_tables.hpp"
 
 namespace tabulor {
 namespace {
@@ -17,11 +17,8 @@ TEST(CorrelationFromTheMainMenu, OneToAllAndBackToTheCoefficientMenu) {
   testing::HeadlessProgram hp;
   testing::AddShippedTableFiles(hp.files);
   DataSet saved;
-  testing::AddVariable(saved, "X1", "Numeric", 6);
-  testing::AddVariable(saved, "Y1", "Numeric", 6);
-  testing::AddRecord(saved, {"3", "1"});
-  testing::AddRecord(saved, {"1", "2"});
-  testing::AddRecord(saved, {"2", "3"});
+  testing::AddPairs(saved, {"X1", "Numeric", 6}, {"Y1", "Numeric", 6},
+                    {{"3", "1"}, {"1", "2"}, {"2", "3"}});
   hp.files.files["PAIRS"] = FormatDataSetFile(saved);
   // Title, Load PAIRS, Analyze, Correlation/Regression, Pearson, OneToAll of X1, leave it; the
   // script ends at the coefficient menu.

@@ -7,7 +7,7 @@
 #include "platform/terminal.hpp"
 #include "shell/start_up.hpp"
 #include "support/headless_program.hpp"
-#include "tables/table_files.hpp"
+#include "support/shipped_tables.hpp"
 
 namespace tabulor {
 namespace {

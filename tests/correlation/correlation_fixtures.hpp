@@ -13,10 +13,7 @@ namespace tabulor::testing {
 inline DataSet PairData(const std::vector<std::string>& x, const std::vector<std::string>& y,
                         const std::string& xName = "X", const std::string& yName = "Y") {
   DataSet data;
-  AddVariable(data, xName, "Numeric", 8);
-  AddVariable(data, yName, "Numeric", 8);
-  for (std::size_t i = 0; i < x.size(); ++i)
-    AddRecord(data, {x[i], y[i]});
+  AddPairs(data, {xName, "Numeric", 8}, {yName, "Numeric", 8}, x, y);
   return data;
 }
 

@@ -16,15 +16,7 @@ using testing::AddRecord;
 using testing::AddVariable;
 using testing::HeadlessProgram;
 using testing::LineDiff;
-
-// Texts at their columns on an otherwise blank row, trailing blanks trimmed.
-std::string Placed(const std::vector<std::pair<int, std::string>>& parts) {
-  std::string row(80, ' ');
-  for (const auto& [col, text] : parts)
-    row.replace(static_cast<std::size_t>(col - 1), text.size(), text);
-  row.erase(row.find_last_not_of(' ') + 1);
-  return row;
-}
+using testing::TextsAtColumns;
 
 // X (1 2 3) and 25 more numeric variables, all exactly linear in X, so every |r| is 1 and the
 // list keeps the variables' order. Entries 1 and 5 have names of 10 letters.
@@ -70,7 +62,8 @@ std::string OneToAllPage(int top) {
   for (int entry = top + 1; entry <= top + 10; ++entry) {
     if (entry <= 25) {
       const Kind& kind = kKinds[(entry - 1) % 4];
-      page += Placed({{1, EntryName(entry)}, {15, kind.r}, {26, kind.slope}, {46, kind.intercept}});
+      page += TextsAtColumns(
+          {{1, EntryName(entry)}, {15, kind.r}, {26, kind.slope}, {46, kind.intercept}});
     }
     page += "\n";
   }
@@ -127,15 +120,15 @@ TEST(CorrelationOneToAllScreen, OnlyNumericOthersAndStrongestFirst) {
   hp.Type("<esc>");
   CorrelationOneToAll(hp.program, 1, "Pearson");
   // DOWN r = -1 before HALF r = 0.5; FLAT has no r and comes last, blank; NAME is text.
-  const std::string expected = Placed({{1, "DOWN"},
-                                       {15, "1.000000-"},
-                                       {26, "         1.000000-"},
-                                       {46, "         4.000000 "}}) +
+  const std::string expected = TextsAtColumns({{1, "DOWN"},
+                                               {15, "1.000000-"},
+                                               {26, "         1.000000-"},
+                                               {46, "         4.000000 "}}) +
                                "\n" +
-                               Placed({{1, "HALF"},
-                                       {15, "0.500000 "},
-                                       {26, "         0.500000 "},
-                                       {46, "         1.000000 "}}) +
+                               TextsAtColumns({{1, "HALF"},
+                                               {15, "0.500000 "},
+                                               {26, "         0.500000 "},
+                                               {46, "         1.000000 "}}) +
                                "\n" + "FLAT\n\n";
   EXPECT_EQ(hp.Rows(10, 13), expected) << LineDiff(expected, hp.Rows(10, 13));
   EXPECT_EQ(hp.Row(3), "1 pair has no r: a variable with a single value, or values too large.");
@@ -324,7 +317,7 @@ TEST(CorrelationAllToAllScreen, PagesUpToEntry200AndSaysTheListIsCut) {
       std::string x(1, static_cast<char>('0' + list.CorrX[j]));
       std::string y(1, static_cast<char>('0' + list.CorrY[j]));
       std::string r = list.CorrRShown[j] ? FormatPicture("#.######-", list.CorrR[j]) : "";
-      expected += Placed({{1, x}, {17, y}, {33, r}}) + "\n";
+      expected += TextsAtColumns({{1, x}, {17, y}, {33, r}}) + "\n";
     }
     EXPECT_EQ(hp.Rows(10, 19), expected) << LineDiff(expected, hp.Rows(10, 19));
   }

@@ -12,9 +12,8 @@
 namespace tabulor {
 namespace {
 
-struct Point {
-  std::string x, y;
-};
+// The texts of x and y.
+using Point = std::pair<std::string, std::string>;
 
 // (band, cell) -> count; every cell not named must stay empty.
 using Counts = std::map<std::pair<int, int>, int>;
@@ -28,10 +27,7 @@ struct Case {
 
 DataSet PointData(const std::vector<Point>& points) {
   DataSet data;
-  testing::AddVariable(data, "X", "Numeric", 8);
-  testing::AddVariable(data, "Y", "Numeric", 8);
-  for (const Point& p : points)
-    testing::AddRecord(data, {p.x, p.y});
+  testing::AddPairs(data, {"X", "Numeric", 8}, {"Y", "Numeric", 8}, points);
   return data;
 }
 

@@ -1,49 +1,29 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "crosstab/crosstab_reports.hpp"
-#include "platform/posix_file_store.hpp"
 #include "support/data_set_fixture.hpp"
+#include "support/golden_file.hpp"
 #include "support/headless_program.hpp"
+#include "support/key_script.hpp"
+#include "support/shipped_tables.hpp"
 #include "tables/critical_values.hpp"
-#include "tables/load_stat_tables.hpp"
 
 namespace tabulor {
 namespace {
 
-using testing::AddRecord;
-using testing::AddVariable;
 using testing::HeadlessProgram;
 using testing::LineDiff;
-
-std::string Golden(const std::string& name) {
-  std::ifstream in(std::string(TABULOR_SOURCE_DIR) + "/tests/crosstab/golden/" + name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void LoadShippedTables(HeadlessProgram& hp) {
-  PosixFileStore files;
-  LoadStatTables(hp.program.tables, files, {TABULOR_SOURCE_DIR "/data"});
-  ASSERT_TRUE(hp.program.tables.chiSqrLoaded);
-}
+using testing::LoadShippedTables;
+using testing::Records;
 
 // COLOUR (String, 6) against SIZE (String, 4).
 void MakeData(HeadlessProgram& hp, const std::vector<std::pair<std::string, std::string>>& rows) {
-  AddVariable(hp.data(), "COLOUR", "String", 6);
-  AddVariable(hp.data(), "SIZE", "String", 4);
-  for (const auto& [x, y] : rows)
-    AddRecord(hp.data(), {x, y});
-}
-
-std::vector<std::string> Records(const DataSet& data) {
-  return {data.RecordTable.begin() + 1, data.RecordTable.begin() + 1 + data.RecordCount};
+  testing::AddPairs(hp.data(), {"COLOUR", "String", 6}, {"SIZE", "String", 4}, rows);
 }
 
 // 7 X categories X1..X7 and 9 Y categories Y1..Y9; X i with Y j occurs 1 + 3 * ((i + j) mod 2)
@@ -81,12 +61,12 @@ TEST(CrossTabulation, SevenByNineScrolls) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     HeadlessProgram hp;
-    LoadShippedTables(hp);
+    LoadShippedTables(hp.program.tables);
     MakeSevenByNine(hp);
     const std::vector<std::string> before = Records(hp.data());
     hp.Type(c.keys);
     CrossTabulation(hp.program, 1, 2);
-    const std::string expected = Golden(c.golden);
+    const std::string expected = testing::ReadGolden("crosstab", c.golden);
     EXPECT_EQ(hp.Rows(1, 24), expected) << LineDiff(expected, hp.Rows(1, 24));
     EXPECT_EQ(Records(hp.data()), before);
     EXPECT_EQ(hp.session().CurrentReport, "");
@@ -97,7 +77,7 @@ TEST(CrossTabulation, SevenByNineScrolls) {
 TEST(CrossTabulation, IndependentTwoByTwo) {
   // a, b, a, b against 1, 1, 2, 2: all counts 1, expected 1.0000, chi-square 0, d.f. 1.
   HeadlessProgram hp;
-  LoadShippedTables(hp);
+  LoadShippedTables(hp.program.tables);
   MakeData(hp, {{"a", "1"}, {"b", "1"}, {"a", "2"}, {"b", "2"}});
   std::string reportWhileShown;
   hp.terminal.SetKeySource([&](const Screen&) -> std::optional<std::string> {
@@ -125,7 +105,7 @@ TEST(CrossTabulation, IndependentTwoByTwo) {
 
 TEST(CrossTabulation, OneCategoryHasNoDegreesOfFreedom) {
   HeadlessProgram hp;
-  LoadShippedTables(hp);
+  LoadShippedTables(hp.program.tables);
   // One X category: its grouping leaves ErrorFlag alone.
   MakeData(hp, {{"a", "2"}, {"a", "1"}, {"a", "2"}});
   hp.session().ErrorFlag = "Yes";  // left by an earlier failure; must not end the crosstab
@@ -138,14 +118,7 @@ TEST(CrossTabulation, OneCategoryHasNoDegreesOfFreedom) {
 
 // What the refusal shows on row 3 while it waits for its key.
 std::string RefusalShown(HeadlessProgram& hp, std::int16_t x, std::int16_t y) {
-  std::string row3;
-  hp.terminal.SetKeySource([&](const Screen&) -> std::optional<std::string> {
-    if (!row3.empty()) return std::nullopt;
-    row3 = hp.Row(3);
-    return std::string("\r");
-  });
-  CrossTabulation(hp.program, x, y);
-  return row3;
+  return testing::RowWhileWaiting(hp, 3, [&] { CrossTabulation(hp.program, x, y); });
 }
 
 TEST(CrossTabulation, RefusesWhatCannotBeTabulated) {
@@ -165,7 +138,7 @@ TEST(CrossTabulation, RefusesWhatCannotBeTabulated) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     HeadlessProgram hp;
-    LoadShippedTables(hp);
+    LoadShippedTables(hp.program.tables);
     std::vector<std::pair<std::string, std::string>> rows;
     for (int i = c.records; i >= 1; --i) {
       std::string many = std::to_string(i);
@@ -184,7 +157,7 @@ TEST(CrossTabulation, RefusesWhatCannotBeTabulated) {
 
 TEST(CrossTabulation, MenuKeepsItsItemBetweenVisits) {
   HeadlessProgram hp;
-  LoadShippedTables(hp);
+  LoadShippedTables(hp.program.tables);
   MakeData(hp, {{"a", "1"}, {"b", "2"}});
   hp.Type("<right><ret><esc>");  // Print
   CrossTabulation(hp.program, 1, 2);

@@ -10,9 +10,6 @@
 namespace tabulor {
 namespace {
 
-using testing::AddRecord;
-using testing::AddVariable;
-
 std::string Label(const std::string& text) {
   return text + std::string(10 - text.size(), ' ');
 }
@@ -63,10 +60,7 @@ TEST(CountCrosstab, CountsTotalsExpectedAndChiSquare) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     DataSet data;
-    AddVariable(data, "X", "String", 3);
-    AddVariable(data, "Y", "String", 3);
-    for (const auto& [x, y] : c.records)
-      AddRecord(data, {x, y});
+    testing::AddPairs(data, {"X", "String", 3}, {"Y", "String", 3}, c.records);
     CrosstabState s;
     s.CrossObserved[9][9] = 5;  // left from an earlier table
     s.CrossXCount = static_cast<std::int16_t>(c.xLabels.size());

@@ -1,30 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "crosstab/crosstab_reports.hpp"
-#include "platform/posix_file_store.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
-#include "tables/load_stat_tables.hpp"
+#include "support/shipped_tables.hpp"
 
 namespace tabulor {
 namespace {
 
-using testing::AddRecord;
-using testing::AddVariable;
 using testing::HeadlessProgram;
 
 // A crosstab of X (String, 4) against Y (String, 4), printed from its menu, then left.
 void PrintTable(HeadlessProgram& hp, const std::vector<std::pair<std::string, std::string>>& rows,
                 std::string_view keys = "<right><ret><esc>") {
-  PosixFileStore files;
-  LoadStatTables(hp.program.tables, files, {TABULOR_SOURCE_DIR "/data"});
-  AddVariable(hp.data(), "X", "String", 4);
-  AddVariable(hp.data(), "Y", "String", 4);
-  for (const auto& [x, y] : rows)
-    AddRecord(hp.data(), {x, y});
+  testing::LoadShippedTables(hp.program.tables);
+  testing::AddPairs(hp.data(), {"X", "String", 4}, {"Y", "String", 4}, rows);
   hp.Type(keys);
   CrossTabulation(hp.program, 1, 2);
 }

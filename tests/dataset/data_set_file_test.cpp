@@ -10,24 +10,13 @@
 namespace tabulor {
 namespace {
 
-using testing::AddRecord;
 using testing::AddVariable;
+using testing::PaddedRecord;
 using namespace std::string_literals;
 
-std::string Pad75(std::string text) {
-  text.resize(75, ' ');
-  return text;
-}
-
-// The example of the file format: AGE (Numeric, 3), NAME (String, 8), SEX (String, 3) and the
-// records of Smith and Jones.
 DataSet ExampleDataSet() {
   DataSet data;
-  AddVariable(data, "AGE", "Numeric", 3);
-  AddVariable(data, "NAME", "String", 8);
-  AddVariable(data, "SEX", "String", 3);
-  AddRecord(data, {"42", "Smith", "M"});
-  AddRecord(data, {"37", "Jones", "F"});
+  testing::AddFileExample(data);
   return data;
 }
 
@@ -36,7 +25,7 @@ const std::string kExampleFile =
     "N   T        T   \r\n"
     "AGE NAME     SEX \r\n"
     "--- -------- --- \r\n" +
-    Pad75(" 42 Smith    M") + "\r\n" + Pad75(" 37 Jones    F") + "\r\n";
+    PaddedRecord(" 42 Smith    M") + "\r\n" + PaddedRecord(" 37 Jones    F") + "\r\n";
 
 DataSet Loaded(const DataSetFile& file) {
   DataSet data;
@@ -86,8 +75,8 @@ TEST(FormatDataSetFile, WritesHeaderLinesAndRecordsByteForByte) {
 }
 
 TEST(CheckDataSetFile, TakesSavedAndHandWrittenVariantsAsTheSameDataSet) {
-  const std::string smith = Pad75(" 42 Smith    M");
-  const std::string jones = Pad75(" 37 Jones    F");
+  const std::string smith = PaddedRecord(" 42 Smith    M");
+  const std::string jones = PaddedRecord(" 37 Jones    F");
   struct Case {
     std::string name;
     std::string bytes;
@@ -144,7 +133,7 @@ TEST(CheckDataSetFile, RecordsAfterABlankRecordLoadButAreNotCounted) {
   ASSERT_EQ("", check.refusal);
   DataSet data = Loaded(check.file);
   EXPECT_EQ(1, data.RecordCount);
-  EXPECT_EQ(Pad75("3"), data.RecordTable[3]);
+  EXPECT_EQ(PaddedRecord("3"), data.RecordTable[3]);
 }
 
 TEST(CheckDataSetFile, RefusesFilesItCannotTakeFaithfully) {

@@ -13,11 +13,7 @@ namespace {
 
 using testing::AddRecord;
 using testing::AddVariable;
-
-std::string Padded(std::string text) {
-  text.resize(75, ' ');
-  return text;
-}
+using testing::PaddedRecord;
 
 TEST(CountRecords, StopsAtTheFirstBlankRow) {
   struct Case {
@@ -41,7 +37,7 @@ TEST(CountRecords, StopsAtTheFirstBlankRow) {
     DataSet data;
     data.RecordCount = -1;
     for (int r : c.filledRows)
-      data.RecordTable[r] = Padded("x");
+      data.RecordTable[r] = PaddedRecord("x");
     CountRecords(data);
     EXPECT_EQ(data.RecordCount, c.expected);
   }
@@ -92,7 +88,7 @@ TEST(Fields, ReadAndWriteOnlyTheirColumns) {
   AddVariable(data, "B", "String", 4);
   AddRecord(data, {"-4.5", "ab"});
   // Record layout by the layout rule: A in columns 1-6, B in columns 8-11.
-  EXPECT_EQ(data.RecordTable[1], Padded("  -4.5 ab"));
+  EXPECT_EQ(data.RecordTable[1], PaddedRecord("  -4.5 ab"));
   EXPECT_EQ(FieldText(data, 1, 1), "  -4.5");
   EXPECT_EQ(FieldText(data, 2, 1), "ab  ");
   EXPECT_DOUBLE_EQ(FieldValue(data, 1, 1), -4.5);  // the model's '  -4.5' example
@@ -100,9 +96,9 @@ TEST(Fields, ReadAndWriteOnlyTheirColumns) {
   EXPECT_DOUBLE_EQ(FieldValue(data, 1, 2), 0.0);   // a blank field reads as 0
 
   WriteField(data, 2, 1, "wxyz");
-  EXPECT_EQ(data.RecordTable[1], Padded("  -4.5 wxyz"));
+  EXPECT_EQ(data.RecordTable[1], PaddedRecord("  -4.5 wxyz"));
   WriteField(data, 1, 1, "    12");
-  EXPECT_EQ(data.RecordTable[1], Padded("    12 wxyz"));
+  EXPECT_EQ(data.RecordTable[1], PaddedRecord("    12 wxyz"));
   EXPECT_DOUBLE_EQ(FieldValue(data, 1, 1), 12.0);
 }
 
@@ -111,7 +107,7 @@ TEST(ClearDataSet, BlanksRecordsAndSlotsButKeepsTheCounts) {
   AddVariable(data, "A", "Numeric", 3);
   AddVariable(data, "B", "String", 5);
   AddRecord(data, {"1", "x"});
-  data.RecordTable[200] = Padded("last");
+  data.RecordTable[200] = PaddedRecord("last");
   data.VarFileColumn[2] = 9;
   ClearDataSet(data);
   for (int r = 1; r <= 200; ++r)
@@ -130,12 +126,13 @@ TEST(ClearDataSet, BlanksRecordsAndSlotsButKeepsTheCounts) {
 
 TEST(RecordWithoutField, DropsTheFieldAndItsSeparator) {
   // The deletion example: widths 3, 8 and 1 at columns 1, 5 and 14; deleting the second.
-  EXPECT_EQ(RecordWithoutField(Padded("ABC WXYZWXYZ X"), 5, 8), Padded("ABC X"));
+  EXPECT_EQ(RecordWithoutField(PaddedRecord("ABC WXYZWXYZ X"), 5, 8), PaddedRecord("ABC X"));
   // First and last field of the same record, by the same rule.
-  EXPECT_EQ(RecordWithoutField(Padded("ABC WXYZWXYZ X"), 1, 3), Padded("WXYZWXYZ X"));
-  EXPECT_EQ(RecordWithoutField(Padded("ABC WXYZWXYZ X"), 14, 1), Padded("ABC WXYZWXYZ"));
+  EXPECT_EQ(RecordWithoutField(PaddedRecord("ABC WXYZWXYZ X"), 1, 3), PaddedRecord("WXYZWXYZ X"));
+  EXPECT_EQ(RecordWithoutField(PaddedRecord("ABC WXYZWXYZ X"), 14, 1),
+            PaddedRecord("ABC WXYZWXYZ"));
   // A field whose separator is column 75 leaves the record's front alone.
-  std::string full = Padded("");
+  std::string full = PaddedRecord("");
   full.replace(66, 8, "LASTLAST");
   EXPECT_EQ(RecordWithoutField(full, 67, 8), BlankRecord);
 }
@@ -147,13 +144,14 @@ TEST(DeleteVariable, MovesTheTableDownAndRelaysTheRecords) {
   AddVariable(data, "X", "Numeric", 1);
   AddRecord(data, {"ABC", "WXYZWXYZ", "X"});
   AddRecord(data, {"DEF", "QQ", "7"});
-  data.RecordTable[4] = Padded("ABC WXYZWXYZ X");  // below the blank row 3: not in the data set
+  // Below the blank row 3: not in the data set.
+  data.RecordTable[4] = PaddedRecord("ABC WXYZWXYZ X");
   DeleteVariable(data, 2);
 
   EXPECT_EQ(data.VariableCount, 2);
-  EXPECT_EQ(data.RecordTable[1], Padded("ABC X"));  // the deletion example
-  EXPECT_EQ(data.RecordTable[2], Padded("DEF 7"));
-  EXPECT_EQ(data.RecordTable[4], Padded("ABC WXYZWXYZ X"));
+  EXPECT_EQ(data.RecordTable[1], PaddedRecord("ABC X"));  // the deletion example
+  EXPECT_EQ(data.RecordTable[2], PaddedRecord("DEF 7"));
+  EXPECT_EQ(data.RecordTable[4], PaddedRecord("ABC WXYZWXYZ X"));
   EXPECT_EQ(data.VarName[2], "X");
   EXPECT_EQ(data.VarType[2], "Numeric");
   EXPECT_EQ(data.VarWidth[2], 1);
@@ -190,7 +188,7 @@ TEST(DeleteVariable, RecordLeftBlankIsNoLongerCounted) {
   AddRecord(data, {"37", "F"});
   DeleteVariable(data, 2);
   EXPECT_EQ(data.RecordCount, 1);  // record 2 held only SEX and is blank now
-  EXPECT_EQ(data.RecordTable[3], Padded(" 37"));
+  EXPECT_EQ(data.RecordTable[3], PaddedRecord(" 37"));
 }
 
 }  // namespace

@@ -15,20 +15,10 @@ namespace {
 using testing::AddRecord;
 using testing::AddVariable;
 using testing::HeadlessProgram;
-
-constexpr int kNormalFg = 7, kNormalBg = 8;
-
-std::string Padded(std::string text) {
-  text.resize(75, ' ');
-  return text;
-}
-
-std::string Rule(int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i)
-    out += "─";
-  return out;
-}
+using testing::HorizontalRule;
+using testing::kNormalBg;
+using testing::kNormalFg;
+using testing::PaddedRecord;
 
 // Keys that define one variable: width, name, type, and Y for another.
 std::string Variable(const std::string& width, const std::string& name, const char* type = "") {
@@ -82,7 +72,7 @@ TEST(DefineVariables, OneVariableIsCommitted) {
   EXPECT_EQ(data.VarWidth[1], 5);
   EXPECT_EQ(data.VarStart[2], 7);  // 1 + 5 + the separator
   EXPECT_EQ(data.DataChanged, "Yes");
-  EXPECT_EQ(run.Row(5), "  ┌─ ab  " + Rule(70) + "┐");
+  EXPECT_EQ(run.Row(5), "  ┌─ ab  " + HorizontalRule(70) + "┐");
   EXPECT_EQ(run.Row(2), "");
   EXPECT_EQ(run.Row(3), "");
 }
@@ -322,12 +312,12 @@ TEST(DefineVariables, DeleteRelaysRecordsAndRedrawsTheGrid) {
   EXPECT_EQ(run.terminal.KeysLeft(), 0u);
   const DataSet& data = run.data();
   EXPECT_EQ(data.VariableCount, 2);
-  EXPECT_EQ(data.RecordTable[1], Padded("ABC X"));  // the deletion example
+  EXPECT_EQ(data.RecordTable[1], PaddedRecord("ABC X"));  // the deletion example
   EXPECT_EQ(data.VarStart[2], 5);
   EXPECT_EQ(data.DataChanged, "Yes");
   EXPECT_EQ(run.program.editor.CurrentVariable, 2);  // back on the last defined variable
-  EXPECT_EQ(run.Row(5), "  ┌─ONE─X" + Rule(70) + "┐");
-  EXPECT_EQ(run.Row(6), "  1 " + Padded("ABC X") + "│");
+  EXPECT_EQ(run.Row(5), "  ┌─ONE─X" + HorizontalRule(70) + "┐");
+  EXPECT_EQ(run.Row(6), "  1 " + PaddedRecord("ABC X") + "│");
   EXPECT_EQ(run.Row(2), "");
   EXPECT_EQ(run.Row(3), "");
 }
@@ -341,7 +331,7 @@ TEST(DefineVariables, DeletingTheOnlyVariableStartsAgainAtColumnOne) {
   DefineVariables(run.program);
   EXPECT_EQ(run.terminal.KeysLeft(), 0u);
   EXPECT_EQ(run.data().VariableCount, 0);
-  EXPECT_EQ(run.Row(5), "  ┌" + Rule(76) + "┐");
+  EXPECT_EQ(run.Row(5), "  ┌" + HorizontalRule(76) + "┐");
   EXPECT_EQ(run.program.editor.CurrentVariable, 1);
 
   run.Type("5<ret>B<ret><ret>n<ret>");
@@ -358,7 +348,7 @@ TEST(DefineVariables, AddAppendsAfterTheLastVariable) {
   DefineVariables(run.program);
   EXPECT_EQ(run.data().VariableCount, 4);
   EXPECT_EQ(run.data().VarStart[4], 16);  // after X at column 14 and its separator
-  EXPECT_EQ(run.data().RecordTable[1], Padded("ABC WXYZWXYZ X"));
+  EXPECT_EQ(run.data().RecordTable[1], PaddedRecord("ABC WXYZWXYZ X"));
 }
 
 TEST(DefineVariables, AddAfterADeletionUsesTheFreedColumns) {
@@ -392,7 +382,7 @@ TEST(DefineVariables, CreateStartsANewDataSet) {
     EXPECT_EQ(run.data().RecordTable[1], BlankRecord);
     EXPECT_EQ(run.program.editor.TopRecord, 1);
     EXPECT_EQ(run.program.editor.CurrentVariable, 1);
-    EXPECT_EQ(run.Row(5), "  ┌" + Rule(76) + "┐");
+    EXPECT_EQ(run.Row(5), "  ┌" + HorizontalRule(76) + "┐");
     EXPECT_EQ(run.Row(6), "  1 " + BlankRecord + "│");
   }
 }

@@ -18,13 +18,9 @@ namespace {
 using testing::AddRecord;
 using testing::AddVariable;
 using testing::HeadlessProgram;
-
-constexpr int kNormalFg = 7, kNormalBg = 8;
-
-std::string Padded(std::string text) {
-  text.resize(75, ' ');
-  return text;
-}
+using testing::kNormalBg;
+using testing::kNormalFg;
+using testing::PaddedRecord;
 
 // Three variables (A: Numeric 3 at column 1, B: String 4 at column 5, C: Numeric 2 at column 10)
 // and records 1 to count, record r holding r in A.
@@ -167,11 +163,11 @@ TEST(EditData, TypedValuesAndTheChangedFlag) {
     BuildGridFrame(run.data());
     run.Type(c.keys);
     EditData(run.program);
-    EXPECT_EQ(run.data().RecordTable[1], Padded(c.expectedRecord));
+    EXPECT_EQ(run.data().RecordTable[1], PaddedRecord(c.expectedRecord));
     EXPECT_EQ(run.data().DataChanged, c.expectedChanged);
     EXPECT_EQ(run.Row(2), "");
     EXPECT_EQ(run.Row(3), "");
-    EXPECT_EQ(run.Row(6), "  1 " + Padded(c.expectedRecord) + "│");
+    EXPECT_EQ(run.Row(6), "  1 " + PaddedRecord(c.expectedRecord) + "│");
     EXPECT_TRUE(testing::HasColours(run.screen(), 6, 1, 80, kNormalFg, kNormalBg));
   }
 }
@@ -183,7 +179,7 @@ TEST(EditData, ReturnOnAnEmptyDataSetMakesTheFirstRecord) {
   run.Type("5<ret><esc>");
   EditData(run.program);
   EXPECT_EQ(run.data().RecordCount, 1);
-  EXPECT_EQ(run.data().RecordTable[1], Padded("  5"));
+  EXPECT_EQ(run.data().RecordTable[1], PaddedRecord("  5"));
   ExpectPosition(run.program.editor, {1, 2, 2, 1});
 }
 
@@ -256,7 +252,7 @@ TEST(EditData, InsertAndDeleteLines) {
     HeadlessProgram run;
     FillDataSet(run, c.records);
     for (const auto& [row, text] : c.extraRows) {
-      run.data().RecordTable[row] = Padded(JustifiedRight(text, 3));
+      run.data().RecordTable[row] = PaddedRecord(JustifiedRight(text, 3));
     }
     run.program.editor = {c.start.top, c.start.current, c.start.row, c.start.variable};
     run.Type(c.key);
@@ -292,7 +288,7 @@ TEST(EditData, InsertIsRefusedWhileRow200HoldsText) {
     SCOPED_TRACE(c.name);
     HeadlessProgram run;
     FillDataSet(run, c.records);
-    run.data().RecordTable[200] = Padded("200");
+    run.data().RecordTable[200] = PaddedRecord("200");
     const auto before = run.data().RecordTable;
     run.program.editor = {c.start.top, c.start.current, c.start.row, c.start.variable};
     run.Type("<ins><esc>");

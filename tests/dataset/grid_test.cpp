@@ -13,21 +13,11 @@ namespace {
 using testing::AddRecord;
 using testing::AddVariable;
 using testing::HeadlessProgram;
+using testing::HorizontalRule;
+using testing::kNormalBg;
+using testing::kNormalFg;
+using testing::PaddedRecord;
 using testing::Utf8;
-
-std::string Rule(int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i)
-    out += "─";
-  return out;
-}
-
-std::string Padded(std::string text) {
-  text.resize(75, ' ');
-  return text;
-}
-
-constexpr int kNormalFg = 7, kNormalBg = 8;
 
 TEST(Grid, EmptyFrameAndRecordRows) {
   HeadlessProgram run;
@@ -35,17 +25,17 @@ TEST(Grid, EmptyFrameAndRecordRows) {
   const DataSet& data = run.data();
   EXPECT_EQ(data.GridLines[1], BlankLine);
   // Lines 2 and 20: 2 blanks, a corner, 76 rules, a corner -- 80 characters.
-  EXPECT_EQ(Utf8(data.GridLines[2]), "  ┌" + Rule(76) + "┐");
-  EXPECT_EQ(Utf8(data.GridLines[20]), "  └" + Rule(76) + "┘");
+  EXPECT_EQ(Utf8(data.GridLines[2]), "  ┌" + HorizontalRule(76) + "┐");
+  EXPECT_EQ(Utf8(data.GridLines[20]), "  └" + HorizontalRule(76) + "┘");
   for (int line = 1; line <= 20; ++line)
     EXPECT_EQ(data.GridLines[line].size(), 80u) << line;
   // Line 3 holds record 1: its number in 3 columns, a blank, 75 blanks, the right edge.
   EXPECT_EQ(Utf8(data.GridLines[3]), "  1 " + BlankRecord + "│");
   EXPECT_EQ(run.Row(4), "");
-  EXPECT_EQ(run.Row(5), "  ┌" + Rule(76) + "┐");
+  EXPECT_EQ(run.Row(5), "  ┌" + HorizontalRule(76) + "┐");
   EXPECT_EQ(run.Row(6), "  1 " + BlankRecord + "│");
   EXPECT_EQ(run.Row(22), " 17 " + BlankRecord + "│");
-  EXPECT_EQ(run.Row(23), "  └" + Rule(76) + "┘");
+  EXPECT_EQ(run.Row(23), "  └" + HorizontalRule(76) + "┘");
   EXPECT_TRUE(testing::HasColours(run.screen(), 4, 1, 80, kNormalFg, kNormalBg));
   EXPECT_TRUE(testing::HasColours(run.screen(), 22, 1, 80, kNormalFg, kNormalBg));
 }
@@ -74,7 +64,7 @@ TEST(Grid, HeaderWritesNamesOverTheBorder) {
   AddVariable(run.data(), "AGE", "Numeric", 3);  // record columns 7-9
   DrawGridHeader(run.program);
   // Record column c shows on screen column c + 4; the separators keep the rule.
-  const std::string expected = "  ┌─ AB  ─AGE" + Rule(66) + "┐";
+  const std::string expected = "  ┌─ AB  ─AGE" + HorizontalRule(66) + "┐";
   EXPECT_EQ(Utf8(run.data().GridLines[2]), expected);
   EXPECT_EQ(run.Row(5), expected);
 }
@@ -96,7 +86,7 @@ TEST(Grid, RecordNumbersAndRowsPastTheTable) {
     HeadlessProgram run;
     BuildGridFrame(run.data());
     AddVariable(run.data(), "A", "String", 3);
-    run.data().RecordTable[200] = Padded("end");
+    run.data().RecordTable[200] = PaddedRecord("end");
     run.program.editor.TopRecord = c.top;
     DrawGrid(run.program);
     const std::string& line = run.data().GridLines[c.line];
@@ -108,7 +98,7 @@ TEST(Grid, RecordNumbersAndRowsPastTheTable) {
   HeadlessProgram run;
   run.program.editor.TopRecord = 190;
   AddVariable(run.data(), "A", "String", 3);
-  run.data().RecordTable[200] = Padded("end");
+  run.data().RecordTable[200] = PaddedRecord("end");
   BuildGridFrame(run.data());
   DrawGrid(run.program);
   EXPECT_EQ(run.Row(16), "200 end" + std::string(72, ' ') + "│");

@@ -15,11 +15,7 @@ namespace {
 using testing::AddRecord;
 using testing::AddVariable;
 using testing::HeadlessProgram;
-
-std::string Pad75(std::string text) {
-  text.resize(75, ' ');
-  return text;
-}
+using testing::PaddedRecord;
 
 // AGE (Numeric, 3, column 1) and SEX (String, 3, column 5) with seven records, saved as ABC.
 void FillAgeSex(DataSet& data) {
@@ -33,7 +29,7 @@ void FillAgeSex(DataSet& data) {
 
 // A record as printed: its number right-justified in three, a blank and its 75 characters.
 std::string RecordLine(const std::string& number, const std::string& record) {
-  return number + " " + Pad75(record) + "\r\n";
+  return number + " " + PaddedRecord(record) + "\r\n";
 }
 
 // Three blank lines and the file name; then a blank line, the name line and the rule line (four

@@ -11,28 +11,18 @@
 namespace tabulor {
 namespace {
 
-using testing::AddRecord;
 using testing::AddVariable;
 using testing::HeadlessProgram;
 
-// The example of the file format: AGE (Numeric, 3), NAME (String, 8), SEX (String, 3).
-void FillExample(DataSet& data) {
-  AddVariable(data, "AGE", "Numeric", 3);
-  AddVariable(data, "NAME", "String", 8);
-  AddVariable(data, "SEX", "String", 3);
-  AddRecord(data, {"42", "Smith", "M"});
-  AddRecord(data, {"37", "Jones", "F"});
-}
-
 std::string ExampleFile() {
   DataSet data;
-  FillExample(data);
+  testing::AddFileExample(data);
   return FormatDataSetFile(data);
 }
 
 void ExpectExample(const DataSet& actual) {
   DataSet expected;
-  FillExample(expected);
+  testing::AddFileExample(expected);
   ASSERT_EQ(expected.VariableCount, actual.VariableCount);
   for (std::int16_t v = 1; v <= expected.VariableCount; ++v) {
     EXPECT_EQ(expected.VarName[v], actual.VarName[v]) << v;
@@ -46,7 +36,7 @@ void ExpectExample(const DataSet& actual) {
 
 struct ExampleProgram : HeadlessProgram {
   explicit ExampleProgram(std::string changed = "Yes") {
-    FillExample(data());
+    testing::AddFileExample(data());
     data().DataChanged = changed;
   }
 };

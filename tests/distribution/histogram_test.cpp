@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "one_variable_data.hpp"
+#include "support/data_set_fixture.hpp"
 
 namespace tabulor {
 namespace {

@@ -1,33 +1,32 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "distribution/distribution_reports.hpp"
-#include "platform/posix_file_store.hpp"
-#include "report_test_support.hpp"
 #include "support/data_set_fixture.hpp"
-#include "tables/load_stat_tables.hpp"
+#include "support/golden_file.hpp"
+#include "support/headless_program.hpp"
+#include "support/key_script.hpp"
+#include "support/shipped_tables.hpp"
 
 namespace tabulor {
 namespace {
 
 using testing::HeadlessProgram;
 
-struct Record {
-  const char* score;
-  const char* sex;
-};
+// A score and the group it belongs to.
+using Record = std::pair<std::string, std::string>;
+
+const testing::VariableSpec kScore = {"SCORE", "Numeric", 5};
+const testing::VariableSpec kSex = {"SEX", "String", 3};
 
 struct PairedReport : ::testing::Test {
   HeadlessProgram hp;
-  void SetUp() override {
-    PosixFileStore files;
-    LoadStatTables(hp.program.tables, files, {TABULOR_SOURCE_DIR "/data"});
-    ASSERT_TRUE(hp.program.tables.tLoaded);
-    testing::AddVariable(hp.data(), "SCORE", "Numeric", 5);
-    testing::AddVariable(hp.data(), "SEX", "String", 3);
-  }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(testing::LoadShippedTables(hp.program.tables)); }
   void Load(const std::vector<Record>& records) {
-    for (const Record& r : records)
-      testing::AddRecord(hp.data(), {r.score, r.sex});
+    testing::AddPairs(hp.data(), kScore, kSex, records);
   }
 };
 
@@ -42,7 +41,7 @@ TEST_F(PairedReport, MatchesTheLayout) {
   PairedDistribution(hp.program, 1, 2, "M", "F");
   // Built from the layout table by placing each text at its row and column; the t texts are
   // the labels of data/T.Tbl for d.f. 4, where 2.776 < 3.674 < 3.747.
-  std::string expected = testing::ReadGolden("distribution/golden/paired_distribution.txt");
+  std::string expected = testing::ReadGolden("distribution", "paired_distribution.txt");
   std::string actual = hp.Rows(1, 24);
   EXPECT_EQ(actual, expected) << testing::LineDiff(expected, actual);
   EXPECT_EQ(hp.data().RecordTable, records);
@@ -86,10 +85,7 @@ TEST_F(PairedReport, RefusedWhenAGroupHasNoRecords) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.x << " / " << c.y);
     HeadlessProgram run;
-    testing::AddVariable(run.data(), "SCORE", "Numeric", 5);
-    testing::AddVariable(run.data(), "SEX", "String", 3);
-    for (const Record& r : c.records)
-      testing::AddRecord(run.data(), {r.score, r.sex});
+    testing::AddPairs(run.data(), kScore, kSex, c.records);
     auto records = run.data().RecordTable;
     std::vector<Screen> noted;
     testing::PlayWithNotes(run, {"", "<ret>"}, noted);
@@ -124,10 +120,7 @@ TEST_F(PairedReport, NoTWithoutDegreesOfFreedomOrSpread) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);
     HeadlessProgram run;
-    testing::AddVariable(run.data(), "SCORE", "Numeric", 5);
-    testing::AddVariable(run.data(), "SEX", "String", 3);
-    for (const Record& r : c.records)
-      testing::AddRecord(run.data(), {r.score, r.sex});
+    testing::AddPairs(run.data(), kScore, kSex, c.records);
     std::vector<Screen> noted;
     testing::PlayWithNotes(run, {"", "<esc>"}, noted);
     PairedDistribution(run.program, 1, 2, "M", "F");

@@ -70,14 +70,10 @@ TEST(SortRecordsByVariable, NumbersByValueTextsByCharacterCodeRowOrderAlong) {
 
 TEST(SortRecords, SecondKeyOnlyWhereTheFirstIsEqualAndStableBeyond) {
   DataSet data;
-  AddVariable(data, "A", "Numeric", 1);
-  AddVariable(data, "B", "String", 1);
   // Rows 3 and 4 differ in A with B the other way round: comparing B after the swap on A would
   // put them back.
-  for (const auto& [a, b] : std::vector<std::pair<std::string, std::string>>{
-           {"2", "z"}, {"1", "b"}, {"2", "a"}, {"1", "b"}, {"1", "a"}}) {
-    AddRecord(data, {a, b});
-  }
+  testing::AddPairs(data, {"A", "Numeric", 1}, {"B", "String", 1},
+                    {{"2", "z"}, {"1", "b"}, {"2", "a"}, {"1", "b"}, {"1", "a"}});
   data.SortKeyList[1] = 1;
   data.SortKeyList[2] = 2;
   SortRecords(data, 1, data.RecordCount);

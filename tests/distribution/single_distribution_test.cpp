@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "distribution/distribution_reports.hpp"
-#include "report_test_support.hpp"
 #include "shell/text_functions.hpp"
 #include "support/data_set_fixture.hpp"
+#include "support/golden_file.hpp"
+#include "support/headless_program.hpp"
+#include "support/key_script.hpp"
 
 namespace tabulor {
 namespace {
@@ -12,14 +14,11 @@ using testing::HeadlessProgram;
 
 // The report's worked example: 2, 4, 4, 4, 5, 5, 7, 9, typed out of order.
 const std::vector<std::string> kExample = {"5", "2", "9", "4", "7", "4", "5", "4"};
+const testing::VariableSpec kAge = {"AGE", "Numeric", 5};
 
 struct SingleReport : ::testing::Test {
   HeadlessProgram hp;
-  void Load(const std::vector<std::string>& values) {
-    testing::AddVariable(hp.data(), "AGE", "Numeric", 5);
-    for (const std::string& value : values)
-      testing::AddRecord(hp.data(), {value});
-  }
+  void Load(const std::vector<std::string>& values) { testing::AddValues(hp.data(), kAge, values); }
 };
 
 TEST_F(SingleReport, MatchesTheLayout) {
@@ -28,7 +27,7 @@ TEST_F(SingleReport, MatchesTheLayout) {
   hp.Type("<esc>");
   SingleDistribution(hp.program, 1);
   // Built from the layout table by placing each text at its row and column (see the report).
-  std::string expected = testing::ReadGolden("distribution/golden/single_distribution.txt");
+  std::string expected = testing::ReadGolden("distribution", "single_distribution.txt");
   std::string actual = hp.Rows(1, 24);
   EXPECT_EQ(actual, expected) << testing::LineDiff(expected, actual);
   EXPECT_EQ(hp.data().RecordTable, records);
@@ -53,9 +52,7 @@ TEST_F(SingleReport, ReportMenu) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     HeadlessProgram run;
-    testing::AddVariable(run.data(), "AGE", "Numeric", 5);
-    for (const std::string& value : kExample)
-      testing::AddRecord(run.data(), {value});
+    testing::AddValues(run.data(), kAge, kExample);
     run.Type(c.keys);
     SingleDistribution(run.program, 1);
     EXPECT_EQ(run.terminal.KeysLeft(), 0U);

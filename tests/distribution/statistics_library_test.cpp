@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "dataset/data_set_routines.hpp"
-#include "one_variable_data.hpp"
 #include "support/data_set_fixture.hpp"
 
 namespace tabulor {
@@ -49,11 +48,8 @@ TEST(StatisticsLibrary, StdDevOfRangeWithoutSpreadIsZero) {
 
 TEST(StatisticsLibrary, SumsOfProducts) {
   DataSet data;
-  testing::AddVariable(data, "X", "Numeric", 4);
-  testing::AddVariable(data, "Y", "Numeric", 4);
-  testing::AddRecord(data, {"1", "2"});
-  testing::AddRecord(data, {"2", "4"});
-  testing::AddRecord(data, {"3", "7"});
+  testing::AddPairs(data, {"X", "Numeric", 4}, {"Y", "Numeric", 4},
+                    {{"1", "2"}, {"2", "4"}, {"3", "7"}});
   // meanX 2, meanY 13/3; deviations x: -1, 0, 1; y: -7/3, -1/3, 8/3.
   ProductSums s = SumsOfProducts(data, 1, 2, 2, 13.0 / 3.0);
   EXPECT_DOUBLE_EQ(s.crossProducts, 5);        // 7/3 + 0 + 8/3

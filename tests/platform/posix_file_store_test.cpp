@@ -8,28 +8,21 @@
 #include <filesystem>
 #include <string>
 
+#include "support/scratch_directory.hpp"
+
 namespace tabulor {
 namespace {
 
 namespace fs = std::filesystem;
 
-class PosixFileStoreTest : public ::testing::Test {
+class PosixFileStoreTest : public testing::ScratchDirectoryTest {
  protected:
-  void SetUp() override {
-    directory_ = fs::temp_directory_path() /
-                 ("tabulor-files-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(directory_);
-    fs::create_directories(directory_);
-  }
-  void TearDown() override { fs::remove_all(directory_); }
+  PosixFileStoreTest() : ScratchDirectoryTest("tabulor-files") {}
 
-  std::string Path(const std::string& name) const { return (directory_ / name).string(); }
   int FilesInDirectory() const {
     return static_cast<int>(std::distance(fs::directory_iterator(directory_), {}));
   }
 
-  fs::path directory_;
   PosixFileStore files_;
 };
 

@@ -10,32 +10,24 @@
 #include <sstream>
 #include <string>
 
+#include "support/scratch_directory.hpp"
+
 namespace tabulor {
 namespace {
 
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
 
-class SystemPrinterPortTest : public ::testing::Test {
+class SystemPrinterPortTest : public testing::ScratchDirectoryTest {
  protected:
-  void SetUp() override {
-    directory_ = fs::temp_directory_path() /
-                 ("tabulor-printer-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(directory_);
-    fs::create_directories(directory_);
-  }
-  void TearDown() override { fs::remove_all(directory_); }
+  SystemPrinterPortTest() : ScratchDirectoryTest("tabulor-printer") {}
 
-  std::string Path(const char* name) const { return (directory_ / name).string(); }
   static std::string Contents(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
   }
-
-  fs::path directory_;
 };
 
 // A job as the printing routines send it: lines ended by CR LF, then a form feed.

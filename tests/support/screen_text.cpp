@@ -38,6 +38,21 @@ bool HasColours(const Screen& screen, int row, int firstCol, int lastCol, int fg
   return true;
 }
 
+std::string HorizontalRule(int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i)
+    out += "─";
+  return out;
+}
+
+std::string TextsAtColumns(const std::vector<std::pair<int, std::string>>& parts) {
+  std::string row(80, ' ');
+  for (const auto& [col, text] : parts)
+    row.replace(static_cast<std::size_t>(col - 1), text.size(), text);
+  row.erase(row.find_last_not_of(' ') + 1);
+  return row;
+}
+
 std::string LineDiff(const std::string& expected, const std::string& actual) {
   std::istringstream e(expected);
   std::istringstream a(actual);

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/screen.hpp"
 
 namespace tabulor::testing {
+
+// The colours of ordinary text: light grey on dark grey.
+inline constexpr int kNormalFg = 7, kNormalBg = 8;
 
 // A screen row as UTF-8, box drawing and arrows as the terminal shows them, so expected rows
 // can be written as readable literals.
@@ -18,6 +22,10 @@ std::string RowsUtf8(const Screen& screen, int first, int last);
 std::string Utf8(const std::string& cp437);
 // Whether every cell of the run has the given colours.
 bool HasColours(const Screen& screen, int row, int firstCol, int lastCol, int fg, int bg);
+// A run of n horizontal box lines as UTF-8.
+std::string HorizontalRule(int n);
+// Texts at their columns (from 1) on an otherwise blank row, trailing blanks trimmed.
+std::string TextsAtColumns(const std::vector<std::pair<int, std::string>>& parts);
 // A readable difference of two multi-line texts, for failure messages.
 std::string LineDiff(const std::string& expected, const std::string& actual);
 

@@ -7,7 +7,8 @@
 
 #include "platform/memory_file_store.hpp"
 #include "platform/posix_file_store.hpp"
-#include "tables/table_files.hpp"
+#include "support/shipped_tables.hpp"
+#include "tables/file_lines.hpp"
 
 namespace tabulor {
 namespace {

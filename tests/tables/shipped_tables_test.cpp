@@ -8,10 +8,10 @@
 #include <string>
 
 #include "platform/memory_file_store.hpp"
+#include "support/shipped_tables.hpp"
 #include "tables/critical_values.hpp"
 #include "tables/load_stat_tables.hpp"
 #include "tables/t_probability.hpp"
-#include "tables/table_files.hpp"
 
 namespace tabulor {
 namespace {

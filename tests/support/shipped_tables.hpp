@@ -1,12 +1,15 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/memory_file_store.hpp"
 #include "platform/posix_file_store.hpp"
+#include "tables/load_stat_tables.hpp"
+#include "tables/stat_tables.hpp"
 
 namespace tabulor::testing {
 
@@ -27,23 +30,12 @@ inline void AddShippedTableFiles(MemoryFileStore& files, const std::string& dire
   }
 }
 
-// The lines of a file with CR LF line ends, and back.
-inline std::vector<std::string> FileLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  for (std::size_t start = 0; start < bytes.size();) {
-    std::size_t end = bytes.find("\r\n", start);
-    if (end == std::string::npos) end = bytes.size();
-    lines.push_back(bytes.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
-}
-
-inline std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines)
-    bytes += line + "\r\n";
-  return bytes;
+// The four tables read from data/ as the program reads them; all of them must load.
+inline void LoadShippedTables(StatTables& tables) {
+  PosixFileStore files;
+  LoadStatTables(tables, files, {TABULOR_SOURCE_DIR "/data"});
+  ASSERT_TRUE(tables.tLoaded && tables.f1Loaded && tables.f5Loaded && tables.chiSqrLoaded)
+      << tables.loadProblem;
 }
 
 }  // namespace tabulor::testing

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <deque>
-#include <fstream>
+#include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,17 +11,8 @@
 #include "platform/key_notation.hpp"
 #include "platform/screen.hpp"
 #include "support/headless_program.hpp"
-#include "support/screen_text.hpp"
 
 namespace tabulor::testing {
-
-// A golden screen under tests/, rows 1 to 24 as UTF-8 lines with trailing blanks trimmed.
-inline std::string ReadGolden(std::string_view relativePath) {
-  std::ifstream in(std::string(TABULOR_SOURCE_DIR "/tests/") + std::string(relativePath));
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Plays the key segments one after another and keeps the screen as it stands whenever the
 // program asks for the first key of the second and each later segment (those must not be
@@ -43,6 +33,20 @@ inline void PlayWithNotes(HeadlessProgram& hp, const std::vector<std::string_vie
         if (note) notes.push_back(screen);
         return key;
       });
+}
+
+// Runs the call answering each key request with Return, and gives the row's text at the first
+// request that finds it not blank (what a refusal shows while it waits for its key); the request
+// after that ends the run.
+inline std::string RowWhileWaiting(HeadlessProgram& hp, int row, const std::function<void()>& run) {
+  std::string text;
+  hp.terminal.SetKeySource([&](const Screen&) -> std::optional<std::string> {
+    if (!text.empty()) return std::nullopt;
+    text = hp.Row(row);
+    return std::string("\r");
+  });
+  run();
+  return text;
 }
 
 }  // namespace tabulor::testing
