@@ -75,13 +75,15 @@ void SortRecords(DataSet& data, std::int16_t first, std::int16_t count) {
     std::int16_t v = data.SortKeyList[i];
     numeric[i] = data.VarType[v] == "Numeric";
     if (!numeric[i]) continue;
-    for (std::int16_t r = first; r <= first + count - 1; ++r) {
+    const auto last = static_cast<std::int16_t>(first + count - 1);
+    for (std::int16_t r = first; r <= last; ++r) {
       number(i, r) = TextToNumber(KeyText(data.RecordTable[r], data.VarStart[v], data.VarWidth[v]));
     }
   }
 
+  const auto lastPair = static_cast<std::int16_t>(first + count - 2);
   for (std::int16_t pass = 1; pass <= count - 1; ++pass) {
-    for (std::int16_t j = first; j <= first + count - 2; ++j) {
+    for (std::int16_t j = first; j <= lastPair; ++j) {
       for (std::int16_t i = 1; i <= keyCount; ++i) {
         std::int16_t v = data.SortKeyList[i];
         int order = numeric[i]

@@ -249,3 +249,19 @@ tmux_program_pid() {
 }
 
 tabulor_grid_row() { printf '%3s %-75s│' "$1" "$2"; }
+
+# Raw input and process load:
+#   tmux_hex NAME HEX...     the bytes given as two-digit hex numbers, in one send-keys
+#   tmux_cpu_ticks PID       user plus system CPU time of PID so far, in clock ticks
+tmux_hex() {
+  local name=$1
+  shift
+  tmux_ send-keys -t "$name" -H "$@"
+}
+
+tmux_cpu_ticks() {
+  local stat
+  stat=$(cat "/proc/$1/stat") || return 1
+  # The fields after the command name in parentheses: utime and stime are the 12th and 13th.
+  awk '{ print $12 + $13 }' <<<"${stat##*) }"
+}
