@@ -105,7 +105,11 @@ void CorrelationMenu(Program& program) {
       }
       ran = true;
     }
-    if (ran) DrawGrid(program);
+    if (ran) {
+      DrawGrid(program);
+      // A report's note on row 3 belongs to that report, not to the Coefficient menu.
+      ClearLine(session, 3);
+    }
   }
 }
 

@@ -35,6 +35,8 @@ void DefinitionLoop(Program& program, std::int16_t first) {
         if (answer.keyName == "Escape") {
           if (i == 1) return;
           --i;
+          // A refusal of this width must not stand under the question that follows.
+          ClearLine(session, 3);
           ClearLine(session, 2);
           step = Step::kAnother;
           break;
@@ -129,7 +131,10 @@ void DeletionDialogue(Program& program) {
   for (;;) {
     ShowHelpLine(session, 2);
     const FieldAnswer answer = InputField(session, 2, 40, "Variable to delete:", 10, "", "String");
-    if (answer.keyName == "Escape") return;
+    if (answer.keyName == "Escape") {
+      ClearLine(session, 3);  // a "not found" refusal ends with the question it answered
+      return;
+    }
     const std::int16_t v = FindVariable(data, answer.result);
     if (v == 0) {
       ShowMessage(session, 3, 1, "Error -- Variable not found.");

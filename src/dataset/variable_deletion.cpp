@@ -17,7 +17,10 @@ std::string RecordWithoutField(const std::string& record, std::int16_t start, st
 
 void DeleteVariable(DataSet& data, std::int16_t v) {
   assert(v >= 1 && v <= data.VariableCount);
-  for (std::int16_t r = 1; r <= data.RecordCount; ++r) {
+  // Rows below the first blank row are relaid too: left in the old layout, they would join the
+  // data set out of step with the variable table as soon as the blank row is filled.
+  for (std::int16_t r = 1; r <= kMaxRecords; ++r) {
+    if (data.RecordTable[r] == BlankRecord) continue;
     data.RecordTable[r] =
         RecordWithoutField(data.RecordTable[r], data.VarStart[v], data.VarWidth[v]);
   }

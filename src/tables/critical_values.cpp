@@ -44,6 +44,12 @@ std::string ChiSquareText(const StatTables& tables, std::int16_t df, double chiS
   }
   const int d = std::min<int>(df, 30);
   const auto& table = tables.ChiSqrTable;
+  // Critical values grow with the d.f., so above the last row only "below its .10 point" still
+  // holds; any higher bracket read from that row would claim a significance the data lack
+  // (d.f. 81 and chi-square 83 would read "p < .001" where p is about .4).
+  if (df > 30 && chiSquare >= table[1][30]) {
+    return std::string(kDfBeyondTableText);
+  }
   if (table[1][d] > chiSquare) {
     return "p > .10";
   }

@@ -15,6 +15,7 @@ namespace tabulor {
 inline constexpr std::string_view kNoTableText = "p: no table";
 inline constexpr std::string_view kDfNotTabledText = "p: d.f. too small";
 inline constexpr std::string_view kNotFiniteText = "p: not finite";
+inline constexpr std::string_view kDfBeyondTableText = "p: d.f. too large";
 
 // The entry of an ascending d.f. list (dfs[1..count]) that serves df: above the last entry the
 // last one; otherwise the nearer of the last pair that brackets df, halfway going to the higher.

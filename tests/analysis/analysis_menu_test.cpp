@@ -143,6 +143,42 @@ TEST(AnalysisMenu, CoefficientMenuKeepsTheLastCoefficient) {
   EXPECT_EQ(hp.program.analysis.CoefficientIndex, 2);
 }
 
+TEST(AnalysisMenu, CorrelationNoteDoesNotOutliveItsReport) {
+  struct Case {
+    const char* what;
+    const char* keys;  // from the analysis menu into the report
+    const char* note;  // what the report says on row 3 about the constant ONE
+  } cases[] = {
+      {"Detail", "<right><right><ret><ret><ret>AGE<ret>ONE<ret>",
+       "ONE has the same value in every record: no r."},
+      {"OneToAll", "<right><right><ret><ret><right><ret>AGE<ret>",
+       "1 pair has no r: a variable with a single value, or values too large."},
+      {"AllToAll", "<right><right><ret><ret><right><right><ret>",
+       "2 pairs have no r: a variable with a single value, or values too large."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeadlessProgram hp;
+    testing::LoadShippedTables(hp.program.tables);
+    DataSet& data = hp.data();
+    testing::AddVariable(data, "AGE", "Numeric", 3);
+    testing::AddVariable(data, "ONE", "Numeric", 3);
+    testing::AddVariable(data, "SCORE", "Numeric", 3);
+    testing::AddRecord(data, {"31", "1", "4"});
+    testing::AddRecord(data, {"25", "1", "2"});
+    testing::AddRecord(data, {"47", "1", "9"});
+    BuildGridFrame(data);
+    std::vector<Screen> notes;
+    testing::PlayWithNotes(hp, {c.keys, "<esc>", "<esc><esc>"}, notes);
+    EXPECT_NO_THROW(AnalysisMenu(hp.program));
+    ASSERT_EQ(notes.size(), 2U);
+    EXPECT_EQ(RowUtf8(notes[0], 3), c.note);
+    // Back on the Coefficient menu the report and its note are gone.
+    EXPECT_EQ(RowUtf8(notes[1], 2), kCoefficientMenu);
+    EXPECT_EQ(RowUtf8(notes[1], 3), "");
+  }
+}
+
 TEST(AnalysisMenu, ClearsTheWorkTextsEachTimeItIsShown) {
   HeadlessProgram hp;
   for (int i = 0; i <= 10; ++i) {

@@ -144,14 +144,11 @@ TEST(DeleteVariable, MovesTheTableDownAndRelaysTheRecords) {
   AddVariable(data, "X", "Numeric", 1);
   AddRecord(data, {"ABC", "WXYZWXYZ", "X"});
   AddRecord(data, {"DEF", "QQ", "7"});
-  // Below the blank row 3: not in the data set.
-  data.RecordTable[4] = PaddedRecord("ABC WXYZWXYZ X");
   DeleteVariable(data, 2);
 
   EXPECT_EQ(data.VariableCount, 2);
   EXPECT_EQ(data.RecordTable[1], PaddedRecord("ABC X"));  // the deletion example
   EXPECT_EQ(data.RecordTable[2], PaddedRecord("DEF 7"));
-  EXPECT_EQ(data.RecordTable[4], PaddedRecord("ABC WXYZWXYZ X"));
   EXPECT_EQ(data.VarName[2], "X");
   EXPECT_EQ(data.VarType[2], "Numeric");
   EXPECT_EQ(data.VarWidth[2], 1);
@@ -176,6 +173,27 @@ TEST(DeleteVariable, TheOnlyVariableLeavesColumnOneFree) {
   EXPECT_EQ(data.VarWidth[1], 0);
   EXPECT_EQ(data.VarStart[1], 1);  // the next variable defined starts at column 1
   EXPECT_EQ(data.VarStart[2], 0);
+}
+
+// A row below a blank row kept the old layout and, once the blank row was filled, joined the data
+// set with its fields under the wrong variables.
+TEST(DeleteVariable, RowsBelowABlankRowStayInStepWithTheVariables) {
+  DataSet data;
+  AddVariable(data, "ONE", "String", 3);
+  AddVariable(data, "TWO", "String", 8);
+  AddVariable(data, "X", "Numeric", 1);
+  AddRecord(data, {"ABC", "WXYZWXYZ", "X"});
+  // Row 2 is blank (as Insert leaves it); row 3 holds ONE "DEF", TWO "QQ" and X "7".
+  data.RecordTable[3] = PaddedRecord("DEF QQ       7");
+  DeleteVariable(data, 2);
+  EXPECT_EQ(data.RecordTable[2], BlankRecord);
+  EXPECT_EQ(data.RecordTable[3], PaddedRecord("DEF 7"));  // relaid like the deletion example
+
+  WriteField(data, 1, 2, "GHI");
+  CountRecords(data);
+  ASSERT_EQ(data.RecordCount, 3);
+  EXPECT_EQ(FieldText(data, 1, 3), "DEF");
+  EXPECT_DOUBLE_EQ(FieldValue(data, 2, 3), 7.0);
 }
 
 // Found by the random sessions: a record that held only the deleted field stayed counted.

@@ -301,6 +301,32 @@ TEST(DefineVariables, DeleteNotFound) {
   EXPECT_EQ(again.Row(2), "Create Modify    Change: Add Delete");
 }
 
+// A refusal stayed on row 3 when Escape left its question for another one.
+TEST(DefineVariables, EscapeLeavesNoRefusalBehind) {
+  struct Case {
+    const char* name;
+    bool existing;  // three variables defined beforehand
+    const char* keys;
+    const char* row2;
+  };
+  const Case cases[] = {
+      {"width refused, Escape to the question of the variable before", false,
+       "3<ret>A<ret>N<ret><ret>11<ret><esc>", "Another variable (Y/N)? Y"},
+      {"name to delete not found, Escape to the Change menu", true,
+       "<right><ret><right><ret>NONE<ret><esc>", "Create Modify    Change: Add Delete"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DefineRun run;
+    if (c.existing) ThreeVariables(run);
+    run.Type(c.keys);
+    EXPECT_THROW(DefineVariables(run.program), RunStopped);
+    EXPECT_EQ(run.Beeps(), 1);  // the refusal was shown
+    EXPECT_EQ(run.Row(2), c.row2);
+    EXPECT_EQ(run.Row(3), "");
+  }
+}
+
 TEST(DefineVariables, DeleteRelaysRecordsAndRedrawsTheGrid) {
   HeadlessProgram run;
   ThreeVariables(run);

@@ -141,7 +141,11 @@ TEST(ChiSquareText, BracketsTheStatisticInTheRowOfItsDf) {
       {"equal to level 5", 5, row5[5][5], "p < .001"},
       {"above level 5", 5, 9.0, "p < .001"},
       {"d.f. 30", 30, 30.15, ".100  > p > .050 "},
-      {"d.f. 40 reads the row of 30", 40, 30.15, ".100  > p > .050 "},
+      // Above d.f. 30 the last row still shows that a value below its .10 point is not
+      // significant; a bracket above that would overstate it.
+      {"d.f. 40 below the .10 point of d.f. 30", 40, 5.05, "p > .10"},
+      {"d.f. 40 at or above it", 40, 30.15, "p: d.f. too large"},
+      {"d.f. 81, the largest a crosstab gives", 81, 83.19, "p: d.f. too large"},
       {"d.f. 29 for comparison", 29, 30.15, "p < .001"},
       {"d.f. 0 of a single category", 0, 3.0, "p: d.f. too small"},
       {"negative d.f.", -1, 3.0, "p: d.f. too small"},
