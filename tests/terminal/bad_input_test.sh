@@ -360,16 +360,7 @@ cp "$(dirname "$0")/../../examples/CLASS" "$work/CLASS"  # the burst may have sa
 tmux_start report "$work" "$BIN"
 tmux_past_title report
 load_class report
-tmux_keys report A
-tmux_wait_highlight report 1 "Analyze"
-tmux_keys report Enter
-tmux_wait_row report 2 "Distribution ANOVA Correlation/Regression Crosstab"
-tmux_keys report Enter
-tmux_wait_row report 2 "Distribution: Single Paired"
-tmux_keys report Enter
-tmux_wait_for report "Variable:"
-tmux_text report HEIGHT
-tmux_keys report Enter
+tabulor_single_distribution report HEIGHT
 tmux_wait_row report 24 "←─→─1st Letter─change ◄─┘─select Esc─stepback"
 tmux_expect_row report 4 "            S i n g l e   D i s t r i b u t i o n   A n a l y s i s"
 tmux_expect_row report 2 "Menu Print"

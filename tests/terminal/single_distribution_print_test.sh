@@ -22,16 +22,7 @@ border="  ┌─  NAME  ─SEX─AGE─HEIGHT─WEIGHT─SCORE─CLASS$(printf '
 tmux_expect_row report 5 "$border"
 
 # Analyze, Distribution, Single: each menu opens on its first item.
-tmux_keys report A
-tmux_wait_highlight report 1 "Analyze"
-tmux_keys report Enter
-tmux_wait_row report 2 "Distribution ANOVA Correlation/Regression Crosstab"
-tmux_keys report Enter
-tmux_wait_row report 2 "Distribution: Single Paired"
-tmux_keys report Enter
-tmux_wait_for report "Variable:"
-tmux_text report HEIGHT
-tmux_keys report Enter
+tabulor_single_distribution report HEIGHT
 
 # n and mean recomputed from the file: records are the lines after the three header lines,
 # HEIGHT is columns 18 to 23. The value picture is "###.#####-": the highest value, 187.6, is

@@ -265,3 +265,18 @@ tmux_cpu_ticks() {
   # The fields after the command name in parentheses: utime and stime are the 12th and 13th.
   awk '{ print $12 + $13 }' <<<"${stat##*) }"
 }
+
+# From the main menu: Analyze, Distribution, Single on the variable named; each menu opens on its
+# first item in a fresh run. Returns once the variable's name is sent.
+tabulor_single_distribution() {  # name variable
+  tmux_keys "$1" A
+  tmux_wait_highlight "$1" 1 "Analyze"
+  tmux_keys "$1" Enter
+  tmux_wait_row "$1" 2 "Distribution ANOVA Correlation/Regression Crosstab"
+  tmux_keys "$1" Enter
+  tmux_wait_row "$1" 2 "Distribution: Single Paired"
+  tmux_keys "$1" Enter
+  tmux_wait_for "$1" "Variable:"
+  tmux_text "$1" "$2"
+  tmux_keys "$1" Enter
+}
