@@ -3,11 +3,14 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <iostream>
 #include <string>
-#include <string_view>
 #include <system_error>
+#include <variant>
 #include <vector>
 
+#include "app/command_line.hpp"
+#include "app/csv_commands.hpp"
 #include "dataset/rescue_unsaved_work.hpp"
 #include "platform/cp437.hpp"
 #include "platform/ncurses_terminal.hpp"
@@ -17,11 +20,6 @@
 #include "shell/start_up.hpp"
 
 namespace {
-
-constexpr const char* kUsage =
-    "usage: tabulor [--help | --version]\n"
-    "An interactive statistical calculator for an 80x25 terminal; it takes no other arguments.\n"
-    "Print jobs go to the file LPT1.PRN, or to the file, device or |command in TABULOR_PRINTER.\n";
 
 // The current directory first, then the installed tables, then those beside the executable.
 std::vector<std::string> TableDirectories() {
@@ -56,13 +54,13 @@ void ReportRescue(const std::string& rescued) {
   }
 }
 
-int Run() {
+int Run(const std::string& startingDataSet) {
   tabulor::NcursesTerminal terminal;
   tabulor::SystemPrinterPort printer;
   tabulor::PosixFileStore files;
   tabulor::Program program(terminal, printer, files, TableDirectories());
   try {
-    tabulor::RunProgram(program);
+    tabulor::RunProgram(program, startingDataSet);
   } catch (const tabulor::RunStopped& stopped) {
     std::string rescued = tabulor::RescueUnsavedWork(program);
     terminal.Stop();
@@ -82,22 +80,20 @@ int Run() {
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc > 1) {
-    std::string_view argument = argv[1];
-    if (argc == 2 && argument == "--help") {
-      std::fputs(kUsage, stdout);
-      return 0;
-    }
-    if (argc == 2 && argument == "--version") {
-      std::printf("tabulor %s\n", TABULOR_VERSION);
-      return 0;
-    }
-    std::fputs("usage: tabulor [--help | --version]\n", stderr);
-    return 2;
+// The commands that need no terminal run without one; the program itself needs a terminal.
+int Main(int argc, char** argv) {
+  tabulor::Command command = tabulor::ParseCommandLine(argc, argv, std::cout, std::cerr);
+  if (const auto* finished = std::get_if<tabulor::FinishedCommand>(&command)) {
+    return finished->exitCode;
   }
+  tabulor::PosixFileStore files;
+  if (const auto* import = std::get_if<tabulor::ImportCommand>(&command)) {
+    return tabulor::RunImport(*import, files, std::cerr);
+  }
+  if (const auto* exportCommand = std::get_if<tabulor::ExportCommand>(&command)) {
+    return tabulor::RunExport(*exportCommand, files, std::cout, std::cerr);
+  }
+  const std::string& startingDataSet = std::get<tabulor::StartCommand>(command).dataSetName;
   if (!::isatty(STDIN_FILENO)) {
     std::fputs("tabulor: standard input is not a terminal\n", stderr);
     return 2;
@@ -106,10 +102,18 @@ int main(int argc, char** argv) {
     std::fputs("tabulor: standard output is not a terminal\n", stderr);
     return 2;
   }
+  return Run(startingDataSet);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   try {
-    return Run();
+    return Main(argc, argv);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "tabulor: %s\n", error.what());
-    return 1;
+  } catch (...) {
+    std::fputs("tabulor: unexpected failure\n", stderr);
   }
+  return 1;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "shell/program.hpp"
 
 namespace tabulor {
@@ -10,6 +12,9 @@ void EditData(Program& program);
 // Returns whether the data set was written.
 bool SaveDataSet(Program& program);
 void LoadDataSet(Program& program);
+// Loads the file by a name as typed at the Load prompt: checked whole first, and refused with the
+// message for row 3 (the data set unchanged), or taken over with "" returned.
+std::string LoadNamedDataSet(Program& program, const std::string& typedName);
 // Offers to save a changed data set before it is replaced or dropped. Returns true when the
 // user chose not to save changes; DataChanged is "No" afterwards either way.
 bool AskSaveChanges(Program& program);

@@ -105,29 +105,31 @@ void LoadDataSet(Program& program) {
       return;
     }
 
-    session.ErrorFlag = "No";
     ClearLine(session, 3);
-    std::optional<std::string> bytes =
-        session.files.ReadWhole(FileNameForOpening(data.DataFileName));
-    if (!bytes) {
-      ShowMessage(session, 3, 1, "Error -- " + data.DataFileName + " not found.");
+    if (std::string refusal = LoadNamedDataSet(program, data.DataFileName); !refusal.empty()) {
+      ShowMessage(session, 3, 1, refusal);
       continue;
     }
-    // The whole file is checked before the data set in memory is given up.
-    DataSetFileCheck check = CheckDataSetFile(*bytes);
-    if (!check.refusal.empty()) {
-      ShowMessage(session, 3, 1, RefusalMessage(FileNameForOpening(data.DataFileName), check));
-      continue;
-    }
-
-    NewDataSet(program);
-    OneMomentPlease(session);
-    TakeDataSetFile(check.file, data);
-    DrawGridHeader(program);
-    DrawGrid(program);
     ClearLine(session, 2);
     return;
   }
+}
+
+std::string LoadNamedDataSet(Program& program, const std::string& typedName) {
+  Session& session = program.session;
+  session.ErrorFlag = "No";
+  std::optional<std::string> bytes = session.files.ReadWhole(FileNameForOpening(typedName));
+  if (!bytes) return "Error -- " + typedName + " not found.";
+  // The whole file is checked before the data set in memory is given up.
+  DataSetFileCheck check = CheckDataSetFile(*bytes);
+  if (!check.refusal.empty()) return RefusalMessage(FileNameForOpening(typedName), check);
+
+  NewDataSet(program);
+  OneMomentPlease(session);
+  TakeDataSetFile(check.file, program.data);
+  DrawGridHeader(program);
+  DrawGrid(program);
+  return "";
 }
 
 bool AskSaveChanges(Program& program) {

@@ -1,5 +1,6 @@
 #include "shell/start_up.hpp"
 
+#include "app/starting_data_set.hpp"
 #include "dataset/data_set_routines.hpp"
 #include "dataset/grid.hpp"
 #include "shell/screen_routines.hpp"
@@ -20,7 +21,7 @@ void ShowTitle(Program& program) {
   session.WaitKey();
 }
 
-void RunProgram(Program& program) {
+void RunProgram(Program& program, const std::string& startingDataSet) {
   Session& session = program.session;
   session.Normal();
   session.console.Clear();
@@ -29,10 +30,11 @@ void RunProgram(Program& program) {
   ClearDataSet(program.data);
   BuildGridFrame(program.data);
   DrawGrid(program);
+  std::string startNotice = LoadStartingDataSet(program, startingDataSet);
   ShowTitle(program);
   DrawGrid(program);
   // Reported once; the analyses say which tests a missing table leaves unjudged.
-  program.pendingNotice = program.tables.loadProblem;
+  program.pendingNotice = startNotice.empty() ? program.tables.loadProblem : startNotice;
   MainLoop(program);
 
   session.Normal();

@@ -1,0 +1,180 @@
+#include "app/command_line.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <ostream>
+#include <sstream>
+#include <string_view>
+
+namespace tabulor {
+namespace {
+
+constexpr std::string_view kProgramUsage = "tabulor [NAME]";
+constexpr std::string_view kImportUsage =
+    "tabulor import FILE.csv NAME [--force] [--delimiter C] [--columns A,B,C]";
+constexpr std::string_view kExportUsage = "tabulor export NAME [FILE.csv] [--force]";
+
+constexpr std::string_view kFooter =
+    "Print jobs go to the file LPT1.PRN, or to the file, device or |command in TABULOR_PRINTER.\n"
+    "The manual page tells more: man tabulor";
+
+constexpr std::string_view kFooterOfCommands = "The manual page tells more: man tabulor";
+
+// A usage error, with the usage of the command it belongs to (empty for the whole program).
+struct UsageError {
+  std::string problem;
+  std::string_view usage;
+};
+
+void WriteUsageError(std::ostream& err, const UsageError& error) {
+  if (error.usage.empty()) {
+    err << "tabulor: " << error.problem << '\n';
+    err << "usage: " << kProgramUsage << "\n       " << kImportUsage << "\n       " << kExportUsage
+        << "\n       tabulor --help | -h | --version\n";
+    err << "Try 'tabulor --help' for more information.\n";
+    return;
+  }
+  // "tabulor import", from its usage line.
+  std::string_view command = error.usage.substr(0, error.usage.find(' ', 8));
+  err << command << ": " << error.problem << '\n';
+  err << "usage: " << error.usage << '\n';
+  err << "Try '" << command << " --help' for more information.\n";
+}
+
+// CLI11's wording of the errors it finds itself, in the usual form of command-line tools.
+std::string ParseProblem(const CLI::ParseError& error) {
+  std::string what = error.what();
+  constexpr std::string_view kRequired = " is required";
+  if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr && what.ends_with(kRequired)) {
+    what.resize(what.size() - kRequired.size());
+    return "missing " + (what == "A subcommand" ? std::string("ANALYSIS") : what);
+  }
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr &&
+      what.find(':') != std::string::npos) {
+    return "option '" + what.substr(0, what.find(':')) + "' needs a value";
+  }
+  return what;
+}
+
+// What CLI11 left over: an unknown option or an argument too many.
+std::string LeftOverProblem(const std::string& argument) {
+  if (argument.size() > 1 && argument.front() == '-') return "unknown option '" + argument + "'";
+  return "unexpected argument '" + argument + "'";
+}
+
+// One character, or the word tab.
+bool ReadDelimiter(const std::string& text, char& delimiter) {
+  if (text == "tab" || text == "\\t" || text == "\t") {
+    delimiter = '\t';
+    return true;
+  }
+  if (text.size() != 1 || text == "\"" || text == "\r" || text == "\n") return false;
+  delimiter = text.front();
+  return true;
+}
+
+std::vector<std::string> SplitColumns(const std::string& list) {
+  std::vector<std::string> columns;
+  std::string column;
+  std::istringstream in(list);
+  while (std::getline(in, column, ','))
+    columns.push_back(column);
+  return columns;
+}
+
+}  // namespace
+
+Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  CLI::App app{"Tabulor, an interactive statistical calculator for an 80x25 terminal.", "tabulor"};
+  // Set before the commands are added, so that each of them has -h and --help too.
+  app.set_help_flag("-h,--help", "Show this help and exit");
+  app.set_version_flag("--version", std::string("tabulor ") + TABULOR_VERSION,
+                       "Show the version and exit");
+  app.footer(std::string(kFooter));
+  app.get_formatter()->column_width(28);
+  app.allow_extras();
+  app.require_subcommand(0, 1);
+
+  StartCommand start;
+  app.add_option("NAME", start.dataSetName, "Data set file to load before the main menu")
+      ->type_name("");
+
+  ImportCommand import;
+  std::string delimiterText = ",";
+  std::string columnList;
+  CLI::App* importApp =
+      app.add_subcommand("import", "Make the data set file NAME from a CSV file (- for stdin)");
+  importApp->allow_extras();
+  importApp->footer("The summary of what was taken and adjusted goes to stderr.\n" +
+                    std::string(kFooterOfCommands));
+  importApp->add_option("FILE.csv", import.csvPath, "CSV file, RFC 4180, UTF-8")
+      ->type_name("")
+      ->required();
+  importApp->add_option("NAME", import.dataSetName, "Data set file to write")
+      ->type_name("")
+      ->required();
+  importApp->add_flag("--force", import.force, "Replace NAME if it exists");
+  importApp->add_option("--delimiter", delimiterText, "Cell delimiter: one character, or tab")
+      ->type_name("C");
+  importApp->add_option("--columns", columnList, "Take only these columns, in this order")
+      ->type_name("A,B,C");
+
+  ExportCommand exportCommand;
+  CLI::App* exportApp =
+      app.add_subcommand("export", "Write the data set NAME as CSV (to stdout without FILE.csv)");
+  exportApp->allow_extras();
+  exportApp->footer(std::string(kFooterOfCommands));
+  exportApp->add_option("NAME", exportCommand.dataSetName, "Data set file to read")
+      ->type_name("")
+      ->required();
+  exportApp->add_option("FILE.csv", exportCommand.csvPath, "CSV file to write")->type_name("");
+  exportApp->add_flag("--force", exportCommand.force, "Replace FILE.csv if it exists");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    out << app.help();
+    return FinishedCommand{0};
+  } catch (const CLI::CallForVersion&) {
+    out << app.version() << '\n';
+    return FinishedCommand{0};
+  } catch (const CLI::ParseError& error) {
+    // Help asked of a command is CallForHelp too, but comes with the command's own text.
+    std::string_view usage = importApp->parsed()   ? kImportUsage
+                             : exportApp->parsed() ? kExportUsage
+                                                   : std::string_view();
+    WriteUsageError(err, {ParseProblem(error), usage});
+    return FinishedCommand{kUsageExit};
+  }
+
+  auto fail = [&](std::string problem, std::string_view usage) -> Command {
+    WriteUsageError(err, {std::move(problem), usage});
+    return FinishedCommand{kUsageExit};
+  };
+  for (const std::string& argument : app.remaining())
+    return fail(LeftOverProblem(argument), "");
+
+  if (importApp->parsed()) {
+    for (const std::string& argument : importApp->remaining())
+      return fail(LeftOverProblem(argument), kImportUsage);
+    if (!start.dataSetName.empty()) return fail(LeftOverProblem(start.dataSetName), "");
+    if (!ReadDelimiter(delimiterText, import.delimiter)) {
+      return fail("--delimiter takes one character or 'tab', not '" + delimiterText + "'",
+                  kImportUsage);
+    }
+    if (importApp->count("--columns") > 0) {
+      import.columns = SplitColumns(columnList);
+      if (import.columns.empty()) return fail("--columns names no column", kImportUsage);
+    }
+    return import;
+  }
+  if (exportApp->parsed()) {
+    for (const std::string& argument : exportApp->remaining())
+      return fail(LeftOverProblem(argument), kExportUsage);
+    if (!start.dataSetName.empty()) return fail(LeftOverProblem(start.dataSetName), "");
+    return exportCommand;
+  }
+  return start;
+}
+
+}  // namespace tabulor

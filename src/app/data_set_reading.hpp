@@ -1,0 +1,17 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "dataset/data_set.hpp"
+#include "platform/file_store.hpp"
+
+namespace tabulor {
+
+// The data set file named on the command line, checked as Load checks it. Nothing when it cannot
+// be read or Load would refuse it; err then says why.
+std::optional<DataSet> ReadDataSetForCommand(FileStore& files, const std::string& name,
+                                             std::ostream& err);
+
+}  // namespace tabulor

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tabulor {
+
+// Whether the text, blanks around it aside, is one number and nothing else: a sign, digits with
+// at most one point, an optional exponent after E, within the range of double.
+bool IsCompleteNumber(std::string_view text);
+
+// A spreadsheet runs a cell that begins with =, +, - or @ as a formula. Such a text gets an
+// apostrophe in front in a CSV file, and so does one that begins with an apostrophe, so that
+// UnguardFormula gives every text back exactly.
+std::string GuardFormula(std::string_view text);
+std::string UnguardFormula(std::string_view text);
+
+// One CSV field: quoted, with its quotes doubled, when it holds the delimiter, a quote or a line
+// break (RFC 4180), or begins or ends with a blank, which readers may trim.
+std::string CsvField(std::string_view text, char delimiter = ',');
+
+// Code page 437 text as UTF-8.
+std::string Cp437TextToUtf8(std::string_view text);
+
+}  // namespace tabulor

@@ -1,0 +1,141 @@
+// The command line: what each form asks for, help and version on stdout, and usage errors on
+// stderr in the usual form with exit code 2.
+#include "app/command_line.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace tabulor {
+namespace {
+
+struct Parsed {
+  Command command;
+  std::string out;
+  std::string err;
+};
+
+Parsed Parse(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "tabulor");
+  std::vector<const char*> argv;
+  argv.reserve(arguments.size());
+  for (const std::string& argument : arguments)
+    argv.push_back(argument.c_str());
+  std::ostringstream out;
+  std::ostringstream err;
+  Command command = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
+  return {command, out.str(), err.str()};
+}
+
+int ExitCode(const Parsed& parsed) {
+  const auto* finished = std::get_if<FinishedCommand>(&parsed.command);
+  return finished == nullptr ? -1 : finished->exitCode;
+}
+
+std::string FirstLine(const std::string& text) {
+  return text.substr(0, text.find('\n'));
+}
+
+TEST(CommandLine, UsageErrorsNameTheProblemOnStderrAndExitWithTwo) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string message;  // the first line on stderr
+    std::string usage;    // a line the usage that follows it holds
+  };
+  const Case cases[] = {
+      {{"--x"}, "tabulor: unknown option '--x'", "usage: tabulor [NAME]"},
+      {{"-x"}, "tabulor: unknown option '-x'", "tabulor import FILE.csv NAME"},
+      {{"CLASS", "MORE"}, "tabulor: unexpected argument 'MORE'", "usage: tabulor [NAME]"},
+      {{"CLASS", "import", "a.csv", "B"}, "tabulor: unexpected argument 'CLASS'", "usage:"},
+      {{"import"}, "tabulor import: missing FILE.csv", "usage: tabulor import FILE.csv NAME"},
+      {{"import", "a.csv"}, "tabulor import: missing NAME", "usage: tabulor import"},
+      {{"import", "a.csv", "B", "C"}, "tabulor import: unexpected argument 'C'", "usage:"},
+      {{"import", "a.csv", "B", "--x"},
+       "tabulor import: unknown option '--x'",
+       "Try 'tabulor import --help'"},
+      {{"import", "a.csv", "B", "--delimiter"},
+       "tabulor import: option '--delimiter' needs a value",
+       "usage: tabulor import"},
+      {{"import", "a.csv", "B", "--delimiter", "ab"},
+       "tabulor import: --delimiter takes one character or 'tab', not 'ab'",
+       "usage:"},
+      {{"import", "a.csv", "B", "--columns", ""},
+       "tabulor import: --columns names no column",
+       "usage:"},
+      {{"export"}, "tabulor export: missing NAME", "usage: tabulor export NAME [FILE.csv]"},
+      {{"export", "A", "b.csv", "c"}, "tabulor export: unexpected argument 'c'", "usage:"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.front() + (c.arguments.size() > 1 ? " " + c.arguments[1] : ""));
+    Parsed parsed = Parse(c.arguments);
+    EXPECT_EQ(ExitCode(parsed), kUsageExit);
+    EXPECT_EQ(FirstLine(parsed.err), c.message);
+    EXPECT_NE(parsed.err.find(c.usage), std::string::npos) << parsed.err;
+    EXPECT_EQ(parsed.out, "");
+  }
+}
+
+TEST(CommandLine, HelpAndVersionGoToStdout) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::vector<std::string> saying;
+  };
+  const Case cases[] = {
+      {{"--help"}, {"Usage: tabulor", "import", "export", "man tabulor", "TABULOR_PRINTER"}},
+      {{"-h"}, {"Usage: tabulor", "man tabulor"}},
+      {{"import", "--help"}, {"tabulor import", "--delimiter", "--columns", "man tabulor"}},
+      {{"export", "-h"}, {"tabulor export", "--force", "man tabulor"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.front());
+    Parsed parsed = Parse(c.arguments);
+    EXPECT_EQ(ExitCode(parsed), 0);
+    for (const std::string& part : c.saying)
+      EXPECT_NE(parsed.out.find(part), std::string::npos) << parsed.out;
+    EXPECT_EQ(parsed.err, "");
+  }
+  Parsed version = Parse({"--version"});
+  EXPECT_EQ(ExitCode(version), 0);
+  EXPECT_EQ(version.out.rfind("tabulor ", 0), 0u) << version.out;
+  EXPECT_EQ(version.out.find('\n'), version.out.size() - 1) << version.out;
+}
+
+TEST(CommandLine, EachFormGivesItsCommand) {
+  Parsed none = Parse({});
+  ASSERT_TRUE(std::holds_alternative<StartCommand>(none.command));
+  EXPECT_EQ(std::get<StartCommand>(none.command).dataSetName, "");
+
+  Parsed start = Parse({"CLASS"});
+  ASSERT_TRUE(std::holds_alternative<StartCommand>(start.command));
+  EXPECT_EQ(std::get<StartCommand>(start.command).dataSetName, "CLASS");
+
+  Parsed import = Parse(
+      {"import", "people.csv", "PEOPLE", "--force", "--delimiter", "tab", "--columns", "Name,Age"});
+  ASSERT_TRUE(std::holds_alternative<ImportCommand>(import.command)) << import.err;
+  const auto& i = std::get<ImportCommand>(import.command);
+  EXPECT_EQ(i.csvPath, "people.csv");
+  EXPECT_EQ(i.dataSetName, "PEOPLE");
+  EXPECT_TRUE(i.force);
+  EXPECT_EQ(i.delimiter, '\t');
+  EXPECT_EQ(i.columns, (std::vector<std::string>{"Name", "Age"}));
+
+  Parsed semicolons = Parse({"import", "-", "P", "--delimiter", ";"});
+  ASSERT_TRUE(std::holds_alternative<ImportCommand>(semicolons.command)) << semicolons.err;
+  EXPECT_EQ(std::get<ImportCommand>(semicolons.command).csvPath, "-");
+  EXPECT_EQ(std::get<ImportCommand>(semicolons.command).delimiter, ';');
+  EXPECT_FALSE(std::get<ImportCommand>(semicolons.command).force);
+
+  Parsed toStdout = Parse({"export", "CLASS"});
+  ASSERT_TRUE(std::holds_alternative<ExportCommand>(toStdout.command)) << toStdout.err;
+  EXPECT_EQ(std::get<ExportCommand>(toStdout.command).csvPath, "");
+  Parsed toFile = Parse({"export", "CLASS", "class.csv", "--force"});
+  ASSERT_TRUE(std::holds_alternative<ExportCommand>(toFile.command)) << toFile.err;
+  EXPECT_EQ(std::get<ExportCommand>(toFile.command).csvPath, "class.csv");
+  EXPECT_TRUE(std::get<ExportCommand>(toFile.command).force);
+}
+
+}  // namespace
+}  // namespace tabulor

@@ -1,0 +1,144 @@
+// tabulor import and export on real files: what is written, what is never overwritten, the
+// messages and the exit codes.
+#include "app/csv_commands.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "dataset/data_set_file.hpp"
+#include "platform/posix_file_store.hpp"
+#include "support/scratch_directory.hpp"
+
+namespace tabulor {
+namespace {
+
+constexpr const char* kFixtures = TABULOR_SOURCE_DIR "/tests/fixtures/csv/";
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class CsvCommands : public testing::ScratchDirectoryTest {
+ protected:
+  CsvCommands() : ScratchDirectoryTest("tabulor-csv-commands") {}
+
+  int Import(const std::string& csv, const std::string& name, bool force = false,
+             std::vector<std::string> columns = {}) {
+    err.str("");
+    return RunImport({.csvPath = csv,
+                      .dataSetName = Path(name),
+                      .force = force,
+                      .delimiter = ',',
+                      .columns = std::move(columns)},
+                     files, err);
+  }
+  int Export(const std::string& name, const std::string& csv = "", bool force = false) {
+    out.str("");
+    err.str("");
+    return RunExport({.dataSetName = name, .csvPath = csv, .force = force}, files, out, err);
+  }
+
+  PosixFileStore files;
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+TEST_F(CsvCommands, ImportWritesTheDataSetFileAndTheSummaryToStderr) {
+  EXPECT_EQ(Import(std::string(kFixtures) + "quoted_fields.csv", "QUOTED"), 0);
+  std::string written = ReadFile(Path("QUOTED"));
+  EXPECT_EQ(CheckDataSetFile(written).refusal, "");
+  EXPECT_EQ(written.substr(0, written.find('\r')), "T          T          N     ");
+  const std::string summary = err.str();
+  EXPECT_EQ(summary.substr(0, summary.find('\n')),
+            "tabulor: wrote " + Path("QUOTED") + " from " + kFixtures +
+                "quoted_fields.csv, 3 records, 3 variables:");
+  EXPECT_NE(summary.find("  score       Numeric  width 5\n"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("2 Text cells cut to 10 characters"), std::string::npos) << summary;
+}
+
+TEST_F(CsvCommands, ImportNeverReplacesAFileWithoutForce) {
+  WriteFile(Path("KEEP"), "precious");
+  EXPECT_EQ(Import(std::string(kFixtures) + "quoted_fields.csv", "KEEP"), 1);
+  EXPECT_EQ(err.str(), "tabulor: " + Path("KEEP") + " exists; --force replaces it\n");
+  EXPECT_EQ(ReadFile(Path("KEEP")), "precious");
+
+  EXPECT_EQ(Import(std::string(kFixtures) + "quoted_fields.csv", "KEEP", true), 0);
+  EXPECT_EQ(CheckDataSetFile(ReadFile(Path("KEEP"))).refusal, "");
+}
+
+TEST_F(CsvCommands, ARefusedImportWritesNothing) {
+  struct Case {
+    const char* fixture;
+    std::vector<std::string> columns;
+    int exitCode;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"unterminated_quote.csv", {}, 1, "unterminated_quote.csv:3: a quoted cell is never closed"},
+      {"rows_201.csv", {}, 1, "201 records, at most 200 (1 too many)"},
+      {"too_wide.csv", {}, 1, "choose the columns to take with --columns A,B,C"},
+      // A column that is not there is a mistake on the command line.
+      {"too_wide.csv", {"c1", "nope"}, 2, "no column 'nope'"},
+      {"missing.csv", {}, 1, "cannot read " + std::string(kFixtures) + "missing.csv: No such file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    EXPECT_EQ(Import(std::string(kFixtures) + c.fixture, "NEW", false, c.columns), c.exitCode);
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+    EXPECT_FALSE(std::filesystem::exists(Path("NEW")));
+  }
+}
+
+TEST_F(CsvCommands, ExportToStdoutOrToANewFile) {
+  const std::string classFile = TABULOR_SOURCE_DIR "/examples/CLASS";
+  EXPECT_EQ(Export(classFile), 0);
+  const std::string csv = out.str();
+  EXPECT_EQ(csv.substr(0, csv.find("\r\n", csv.find("\r\n") + 2)),
+            "NAME,SEX,AGE,HEIGHT,WEIGHT,SCORE,CLASS\r\nAdams,F,19,163.5,64.7,50,C");
+  EXPECT_EQ(err.str(), "");
+
+  EXPECT_EQ(Export(classFile, Path("class.csv")), 0);
+  EXPECT_EQ(ReadFile(Path("class.csv")), csv);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(Export(classFile, Path("class.csv")), 1);
+  EXPECT_EQ(err.str(), "tabulor: " + Path("class.csv") + " exists; --force replaces it\n");
+  EXPECT_EQ(Export(classFile, Path("class.csv"), true), 0);
+}
+
+TEST_F(CsvCommands, ExportRefusesWhatLoadRefuses) {
+  WriteFile(Path("JUNK"), "some\r\nother\r\nfile\r\n");
+  EXPECT_EQ(Export(Path("JUNK")), 1);
+  EXPECT_EQ(err.str(),
+            "tabulor: " + Path("JUNK") + " is not a data set file (line 3: no variables)\n");
+  EXPECT_EQ(Export(Path("NOPE")), 1);
+  EXPECT_EQ(err.str(), "tabulor: " + Path("NOPE") + " not found, or not a file that can be read\n");
+  EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(CsvCommands, ExportThenImportGivesTheFileBackByteForByte) {
+  // Every variable as wide as its name or longest field, so the widths come back too.
+  const std::string original =
+      "T         N    T        \r\n"
+      "NAME      N    NOTE     \r\n"
+      "--------- ---- -------- \r\n"
+      "Smith, J. -4.5 say \"hi\"                                                    \r\n"
+      "  lead     1e3 =SUM(A1)                                                    \r\n";
+  WriteFile(Path("ORIGINAL"), original);
+  EXPECT_EQ(Export(Path("ORIGINAL"), Path("round.csv")), 0) << err.str();
+  EXPECT_EQ(Import(Path("round.csv"), "COPY"), 0) << err.str();
+  EXPECT_EQ(ReadFile(Path("COPY")), original);
+}
+
+}  // namespace
+}  // namespace tabulor

@@ -1,0 +1,87 @@
+// Export, and import of what export wrote: the same data set, byte for byte, when every
+// variable is as wide as its name or its longest field.
+#include "dataset/csv_export.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "dataset/csv_import.hpp"
+#include "dataset/data_set_file.hpp"
+#include "support/data_set_fixture.hpp"
+
+namespace tabulor {
+namespace {
+
+using testing::AddRecord;
+using testing::AddVariable;
+
+// Texts that need quoting, a guard or another character set, in variables exactly as wide as
+// their longest field or name.
+DataSet AwkwardTexts() {
+  DataSet data;
+  AddVariable(data, "NAME", "String", 9);
+  AddVariable(data, "N", "Numeric", 4);
+  AddVariable(data, "NOTE", "String", 8);
+  AddRecord(data, {"Smith, J.", "-4.5", "say \"hi\""});
+  AddRecord(data, {"  lead", "1e3", "=SUM(A1)"});
+  AddRecord(data, {"caf\x82", "", "-"});  // e acute
+  AddRecord(data, {"\xb3"
+                   "box",
+                   "12", "'quote"});  // a vertical box line
+  return data;
+}
+
+DataSet LoadedFile(const std::string& path) {
+  std::ifstream in(TABULOR_SOURCE_DIR "/" + path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  DataSetFileCheck check = CheckDataSetFile(bytes.str());
+  EXPECT_EQ(check.refusal, "") << path;
+  DataSet data;
+  TakeDataSetFile(check.file, data);
+  return data;
+}
+
+CsvImport Imported(const std::string& csv) {
+  CsvImport result = ImportCsv(csv, CsvImportOptions{});
+  EXPECT_EQ(result.outcome, CsvImport::Outcome::kImported) << result.refusal;
+  return result;
+}
+
+TEST(ExportCsv, NamesAndFieldsWithoutPaddingQuotedWhereNeeded) {
+  EXPECT_EQ(ExportCsv(AwkwardTexts()),
+            "NAME,N,NOTE\r\n"
+            "\"Smith, J.\",-4.5,\"say \"\"hi\"\"\"\r\n"
+            "\"  lead\",1e3,'=SUM(A1)\r\n"
+            "caf\xc3\xa9,,'-\r\n"
+            "\xe2\x94\x82"
+            "box,12,''quote\r\n");
+}
+
+TEST(ExportCsv, ImportOfTheExportGivesTheSameDataSetFile) {
+  const DataSet original = AwkwardTexts();
+  CsvImport result = Imported(ExportCsv(original));
+  EXPECT_EQ(FormatDataSetFile(result.data), FormatDataSetFile(original));
+  EXPECT_EQ(result.renamed.size(), 0u);
+}
+
+// Where widths are wider than the data, import makes them narrower; the data stays the same.
+TEST(ExportCsv, ShippedDataSetsComeBackWithTheSameFields) {
+  for (const char* path : {"examples/CLASS", "tests/terminal/fixtures/SURVEY"}) {
+    SCOPED_TRACE(path);
+    const DataSet original = LoadedFile(path);
+    const std::string csv = ExportCsv(original);
+    CsvImport result = Imported(csv);
+    EXPECT_EQ(ExportCsv(result.data), csv);
+    ASSERT_EQ(result.data.VariableCount, original.VariableCount);
+    for (std::int16_t v = 1; v <= original.VariableCount; ++v)
+      EXPECT_EQ(result.data.VarType[v], original.VarType[v]) << v;
+    EXPECT_EQ(result.data.RecordCount, original.RecordCount);
+  }
+}
+
+}  // namespace
+}  // namespace tabulor

@@ -1,0 +1,319 @@
+// CSV files of the shapes users bring (a spreadsheet's export, quoted cells, semicolons, empty
+// cells, names beyond ASCII), turned into data set files, and the files import refuses.
+#include "dataset/csv_import.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dataset/data_set_file.hpp"
+#include "support/data_set_fixture.hpp"
+
+namespace tabulor {
+namespace {
+
+using Outcome = CsvImport::Outcome;
+
+std::string Fixture(const std::string& name) {
+  std::ifstream in(TABULOR_SOURCE_DIR "/tests/fixtures/csv/" + name, std::ios::binary);
+  EXPECT_TRUE(in) << name;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// A data set file from its three header lines and its records without their padding.
+std::string DataSetFileOf(const std::vector<std::string>& header,
+                          const std::vector<std::string>& records) {
+  std::string file;
+  for (const std::string& line : header)
+    file += line + "\r\n";
+  for (const std::string& record : records)
+    file += testing::PaddedRecord(record) + "\r\n";
+  return file;
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines)
+    text += line + "\n";
+  return text;
+}
+
+TEST(ImportCsv, RealWorldShapesGiveTheDataSetAndTheSummary) {
+  const std::string kIdeographs = "\xe5\x90\x8d\xe5\x89\x8d";
+  const std::string kNaive = "na\xc3\xafve";
+  const std::string kUnknownInName = "characters not in the character set as ?";
+  struct Case {
+    const char* fixture;
+    char delimiter;
+    std::string file;  // the data set file Save would write; CP437 bytes
+    std::vector<std::string> summary;
+  };
+  const Case cases[] = {
+      {.fixture = "spreadsheet_bom_crlf.csv",
+       .delimiter = ',',
+       .file = DataSetFileOf(
+           {"T          T   N   N          N      ", "Name       Sex Age Height     Weight ",
+            "---------- --- --- ---------- ------ "},
+           {"Adams      F    19      163.5   64.7", "Baker      M    22      175.6   76.2",
+            "Clark      M    19      183.3   86.7", "Davis-Whit M    22 175.333333   73.7"}),
+       .summary = {"4 records, 5 variables:", "  Name        Text     width 10",
+                   "  Sex         Text     width 3", "  Age         Numeric  width 3",
+                   "  Height      Numeric  width 10", "  Weight      Numeric  width 6",
+                   "  1 Numeric cell rounded to fit 10 characters (first: line 5, Height)",
+                   "  1 Text cell cut to 10 characters (first: line 5, Name)"}},
+      {.fixture = "quoted_fields.csv",
+       .delimiter = ',',
+       .file = DataSetFileOf({"T          T          N     ", "name       comment    score ",
+                              "---------- ---------- ----- "},
+                             {"Smith, Joh He said \"h    12", "Multi Line a,b            7",
+                              "Plain        padded       3"}),
+       .summary = {"3 records, 3 variables:", "  name        Text     width 10",
+                   "  comment     Text     width 10", "  score       Numeric  width 5",
+                   "  2 Text cells cut to 10 characters (first: line 2, name)",
+                   "  1 cell with line breaks, now blanks (first: line 3, name)"}},
+      {.fixture = "semicolons.csv",
+       .delimiter = ';',
+       // o and O with diaeresis are 148 and 153 in the character set.
+       .file = DataSetFileOf(
+           {"T          T          N         ", "Land       Stadt      Einwohner ",
+            "---------- ---------- --------- "},
+           {"Deutschlan K\x94ln, Stad   1084000", "\x99sterreich Wien         1897000"}),
+       .summary = {"2 records, 3 variables:", "  Land        Text     width 10",
+                   "  Stadt       Text     width 10", "  Einwohner   Numeric  width 9",
+                   "  2 Text cells cut to 10 characters (first: line 2, Land)"}},
+      {.fixture = "empty_cells.csv",
+       .delimiter = ',',
+       .file = DataSetFileOf({"N  T     N     ", "id group value ", "-- ----- ----- "},
+                             {" 1 A       3.5", " 2", " 3 B", " 4 C"}),
+       .summary = {"4 records, 3 variables:", "  id          Numeric  width 2",
+                   "  group       Text     width 5", "  value       Numeric  width 5",
+                   "  3 empty Numeric cells, which the analyses read as 0 (first: line 3, value)",
+                   "  1 row without any text left out (first: line 4)",
+                   "  1 row with fewer cells than the header, the rest empty (first: line 5)",
+                   "  1 column without name or data left out"}},
+      {.fixture = "non_ascii_names.csv",
+       .delimiter = ',',
+       // Größe, Ålder and naïve have their letters in the character set; the two ideographs
+       // and the ligature do not. Octal escapes where a letter follows a byte.
+       .file = DataSetFileOf({"N     N     T   T     ", "Gr\x94\341e \x8flder ??  na\x8bve ",
+                              "----- ----- --- ----- "},
+                             {" 1.80    34 Zo\x89 ?uvre"}),
+       .summary = {"1 record, 4 variables:", "  Gr\xc3\xb6\xc3\237e       Numeric  width 5",
+                   "  \xc3\x85lder       Numeric  width 5", "  ??          Text     width 3",
+                   "  na\xc3\xafve       Text     width 5",
+                   "  name '" + kIdeographs + "' -> ?? (" + kUnknownInName + ")",
+                   "  1 cell with characters the character set lacks, now ? (first: line 2, " +
+                       kNaive + ")"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    CsvImport result = ImportCsv(Fixture(c.fixture), {.delimiter = c.delimiter, .columns = {}});
+    ASSERT_EQ(result.outcome, Outcome::kImported) << result.refusal;
+    std::string file = FormatDataSetFile(result.data);
+    EXPECT_EQ(file, c.file);
+    EXPECT_EQ(Lines(ImportSummary(result)), Lines(c.summary));
+    // What import writes, Load takes.
+    EXPECT_EQ(CheckDataSetFile(file).refusal, "");
+  }
+}
+
+TEST(ImportCsv, RefusesMalformedAndOversizedFilesSayingWhereAndByHowMuch) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    CsvImportOptions options;
+    Outcome outcome;
+    int line;
+    std::vector<std::string> saying;
+  };
+  std::string thirtyEight = "a";
+  for (int i = 2; i <= 38; ++i)
+    thirtyEight += ",a" + std::to_string(i);
+  thirtyEight += "\n1";
+  for (int i = 2; i <= 38; ++i)
+    thirtyEight += ",1";
+  const Case cases[] = {
+      {"unterminated quote",
+       Fixture("unterminated_quote.csv"),
+       {},
+       Outcome::kRefused,
+       3,
+       {"a quoted cell is never closed"}},
+      {"more cells than the header",
+       Fixture("extra_cells.csv"),
+       {},
+       Outcome::kRefused,
+       3,
+       {"3 cells, the header has 2"}},
+      {"quote inside an unquoted cell",
+       "h,w\nAl,5'11\"\n",
+       {},
+       Outcome::kRefused,
+       2,
+       {"a quote inside an unquoted cell"}},
+      {"text after a closing quote",
+       "h\n\"a\"b\n",
+       {},
+       Outcome::kRefused,
+       2,
+       {"text after a closing quote"}},
+      {"empty file", "", {}, Outcome::kRefused, 0, {"no header row"}},
+      {"201 rows",
+       Fixture("rows_201.csv"),
+       {},
+       Outcome::kRefused,
+       0,
+       {"201 records, at most 200 (1 too many)"}},
+      {"too wide",
+       Fixture("too_wide.csv"),
+       {},
+       Outcome::kRefused,
+       0,
+       {"take 88 columns of a record, at most 75 (13 too many)", "--columns A,B,C",
+        "c1 10, c2 10, c3 10"}},
+      {"38 variables",
+       thirtyEight,
+       {},
+       Outcome::kRefused,
+       0,
+       {"38 variables, at most 37 (1 too many)", "--columns"}},
+      {"unknown column",
+       Fixture("too_wide.csv"),
+       {.columns = {"c1", "c9"}},
+       Outcome::kUnknownColumn,
+       0,
+       {"no column 'c9'", "c1, c2, c3, c4, c5, c6, c7, c8"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CsvImport result = ImportCsv(c.bytes, c.options);
+    EXPECT_EQ(result.outcome, c.outcome);
+    EXPECT_EQ(result.line, c.line);
+    for (const std::string& part : c.saying)
+      EXPECT_NE(result.refusal.find(part), std::string::npos) << result.refusal;
+    EXPECT_EQ(result.data.VariableCount, 0);
+  }
+}
+
+TEST(ImportCsv, ColumnsChooseWhichAndInWhatOrder) {
+  CsvImport result = ImportCsv(Fixture("too_wide.csv"), {.columns = {"c3", "C1"}});
+  ASSERT_EQ(result.outcome, Outcome::kImported) << result.refusal;
+  EXPECT_EQ(
+      FormatDataSetFile(result.data),
+      DataSetFileOf({"T          T          ", "c3         c1         ", "---------- ---------- "},
+                    {"abcdefghij abcdefghij"}));
+}
+
+TEST(ImportCsv, NamesAreStoredAsDefineStoresThemAndMadeUnique) {
+  // Define keeps the first word of a name, at most as long as the width (10 at most), in the
+  // case typed; FindVariable ignores case, so a and A would be one name.
+  CsvImport result =
+      ImportCsv("a,A,a b,A2,,'=x,Longer than ten\n1,2,3,4,5,6,7\n", CsvImportOptions{});
+  ASSERT_EQ(result.outcome, Outcome::kImported) << result.refusal;
+  std::vector<std::string> names;
+  for (std::int16_t v = 1; v <= result.data.VariableCount; ++v)
+    names.push_back(result.data.VarName[v]);
+  // A2 is taken by a column of its own, so the second and third a become A3 and a4.
+  EXPECT_EQ(names, (std::vector<std::string>{"a", "A3", "a4", "A2", "V5", "=x", "Longer"}));
+  EXPECT_EQ(Lines(result.renamed), Lines({"'A' -> A3 (the name of an earlier column)",
+                                          "'a b' -> a4 (first word only, the name of an earlier "
+                                          "column)",
+                                          "'' -> V5 (no name in the header)",
+                                          "'Longer than ten' -> Longer (first word only)"}));
+}
+
+TEST(ImportCsv, TypeIsNumericOnlyWhenEveryCellIsANumber) {
+  struct Case {
+    const char* csv;
+    const char* type;
+  };
+  const Case cases[] = {
+      {"x\n1\n-2.5\n1e3\n", "Numeric"}, {"x\n1\n\n \n2\n", "Numeric"},  // empty cells do not count
+      {"x\n1\n1,5\n", "String"},                                        // "1,5" quoted below
+      {"x\n1\nn/a\n", "String"},        {"x\n1\n-\n", "String"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.csv);
+    std::string csv = c.csv;
+    if (csv.find("1,5") != std::string::npos) csv = "x\n1\n\"1,5\"\n";
+    CsvImport result = ImportCsv(csv, CsvImportOptions{});
+    ASSERT_EQ(result.outcome, Outcome::kImported) << result.refusal;
+    EXPECT_EQ(result.data.VarType[1], c.type);
+  }
+}
+
+TEST(ImportCsv, LongNumbersAreRoundedToTenCharacters) {
+  struct Case {
+    const char* cell;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {"3.14159265358979", "3.14159265"},
+      {"-1234.567890123", "-1234.5679"},
+      {"1.000000000001", "1"},
+      {"0.1234567890123", ".123456789"},
+      {"12345678901.5", "1.2346E+10"},    // no fixed form fits
+      {"0.000000000123", "1.23E-10"},     // the fixed form would lose every digit
+      {"0.0000001234567", "1.2346E-07"},  // .000000123 keeps fewer digits
+      {"1234567890", "1234567890"},       // ten characters fit as they are
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    CsvImport result = ImportCsv(std::string("x\n") + c.cell + "\n", CsvImportOptions{});
+    ASSERT_EQ(result.outcome, Outcome::kImported) << result.refusal;
+    ASSERT_EQ(result.data.VarType[1], "Numeric");
+    std::string field = result.data.RecordTable[1].substr(0, result.data.VarWidth[1]);
+    EXPECT_EQ(field.substr(field.find_first_not_of(' ')), c.stored);
+    EXPECT_EQ(result.numbersRounded.count, std::string(c.cell).size() > 10 ? 1 : 0);
+  }
+}
+
+TEST(ImportCsv, CharactersOutsideTheCharacterSetAndLineBreaks) {
+  struct Case {
+    const char* what;
+    std::string cell;  // as it stands in the CSV file
+    std::string text;  // the stored field, CP437
+    int unknown;
+    int lineBreaks;
+  };
+  const Case cases[] = {
+      {"e acute is 130", "caf\xc3\xa9", "caf\x82", 0, 0},
+      {"box drawing is in the set", "\xe2\x94\x82x", "\xb3x", 0, 0},
+      {"euro sign is not", "5\xe2\x82\xac", "5?", 1, 0},
+      {"broken UTF-8",
+       "a\xff"
+       "b",
+       "a?b", 1, 0},
+      {"overlong UTF-8", "a\xc0\xafz", "a??z", 1, 0},
+      {"tab inside a cell", "\"a\tb\"", "a?b", 1, 0},
+      {"CR LF inside a cell", "\"a\r\nb\"", "a b", 0, 1},
+      {"formula guard", "'=1+2", "=1+2", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CsvImport result = ImportCsv("t,n\n" + c.cell + ",x\n", CsvImportOptions{});
+    ASSERT_EQ(result.outcome, Outcome::kImported) << result.refusal;
+    EXPECT_EQ(result.data.RecordTable[1].substr(0, c.text.size()), c.text);
+    EXPECT_EQ(result.unknownCharacters.count, c.unknown);
+    EXPECT_EQ(result.lineBreaks.count, c.lineBreaks);
+  }
+}
+
+TEST(ImportCsv, TabDelimiterAndBlanksAroundUnquotedCells) {
+  CsvImport tabs = ImportCsv("a\tb\n1\t x y \n", {.delimiter = '\t', .columns = {}});
+  ASSERT_EQ(tabs.outcome, Outcome::kImported) << tabs.refusal;
+  EXPECT_EQ(FormatDataSetFile(tabs.data), DataSetFileOf({"N T   ", "a b   ", "- --- "}, {"1 x y"}));
+  // A hand-written "a, b" has its blanks dropped; quoted blanks are the cell's own.
+  CsvImport blanks = ImportCsv("a, b\n1, \"  x\"\n", CsvImportOptions{});
+  ASSERT_EQ(blanks.outcome, Outcome::kImported) << blanks.refusal;
+  EXPECT_EQ(FormatDataSetFile(blanks.data),
+            DataSetFileOf({"N T   ", "a b   ", "- --- "}, {"1   x"}));
+}
+
+}  // namespace
+}  // namespace tabulor
