@@ -11,6 +11,7 @@
 
 #include "app/command_line.hpp"
 #include "app/csv_commands.hpp"
+#include "app/report_command.hpp"
 #include "dataset/rescue_unsaved_work.hpp"
 #include "platform/cp437.hpp"
 #include "platform/ncurses_terminal.hpp"
@@ -92,6 +93,9 @@ int Main(int argc, char** argv) {
   }
   if (const auto* exportCommand = std::get_if<tabulor::ExportCommand>(&command)) {
     return tabulor::RunExport(*exportCommand, files, std::cout, std::cerr);
+  }
+  if (const auto* report = std::get_if<tabulor::ReportCommand>(&command)) {
+    return tabulor::RunReport(*report, files, TableDirectories(), std::cout, std::cerr);
   }
   const std::string& startingDataSet = std::get<tabulor::StartCommand>(command).dataSetName;
   if (!::isatty(STDIN_FILENO)) {

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "dataset/csv_text.hpp"
+
 #include <ostream>
 #include <sstream>
 #include <string_view>
@@ -13,6 +15,11 @@ constexpr std::string_view kProgramUsage = "tabulor [NAME]";
 constexpr std::string_view kImportUsage =
     "tabulor import FILE.csv NAME [--force] [--delimiter C] [--columns A,B,C]";
 constexpr std::string_view kExportUsage = "tabulor export NAME [FILE.csv] [--force]";
+constexpr std::string_view kReportUsage = "tabulor report NAME ANALYSIS ARGS... [--printer]";
+constexpr std::string_view kAnalyses =
+    "single VAR | paired GROUPVAR VAR XVALUE YVALUE | anova GROUPVAR VAR [--groups] |\n"
+    "  correlation X Y [--spearman] [--predict X0 ...] | one-to-all X [--spearman] |\n"
+    "  all-to-all [--spearman] | crosstab X Y [--wide]";
 
 constexpr std::string_view kFooter =
     "Print jobs go to the file LPT1.PRN, or to the file, device or |command in TABULOR_PRINTER.\n"
@@ -30,7 +37,7 @@ void WriteUsageError(std::ostream& err, const UsageError& error) {
   if (error.usage.empty()) {
     err << "tabulor: " << error.problem << '\n';
     err << "usage: " << kProgramUsage << "\n       " << kImportUsage << "\n       " << kExportUsage
-        << "\n       tabulor --help | -h | --version\n";
+        << "\n       " << kReportUsage << "\n       tabulor --help | -h | --version\n";
     err << "Try 'tabulor --help' for more information.\n";
     return;
   }
@@ -38,6 +45,7 @@ void WriteUsageError(std::ostream& err, const UsageError& error) {
   std::string_view command = error.usage.substr(0, error.usage.find(' ', 8));
   err << command << ": " << error.problem << '\n';
   err << "usage: " << error.usage << '\n';
+  if (error.usage == kReportUsage) err << "ANALYSIS: " << kAnalyses << '\n';
   err << "Try '" << command << " --help' for more information.\n";
 }
 
@@ -71,6 +79,14 @@ bool ReadDelimiter(const std::string& text, char& delimiter) {
   if (text.size() != 1 || text == "\"" || text == "\r" || text == "\n") return false;
   delimiter = text.front();
   return true;
+}
+
+// What the numeric field of the prediction takes: digits, minus and point, ten at most; and it
+// must read as a number.
+bool IsTypedNumber(const std::string& text) {
+  if (text.empty() || text.size() > 10) return false;
+  if (text.find_first_not_of("0123456789-.") != std::string::npos) return false;
+  return IsCompleteNumber(text);
 }
 
 std::vector<std::string> SplitColumns(const std::string& list) {
@@ -130,6 +146,61 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
   exportApp->add_option("FILE.csv", exportCommand.csvPath, "CSV file to write")->type_name("");
   exportApp->add_flag("--force", exportCommand.force, "Replace FILE.csv if it exists");
 
+  ReportCommand report;
+  CLI::App* reportApp = app.add_subcommand(
+      "report", "Print one analysis of the data set NAME to stdout, without a terminal");
+  reportApp->allow_extras();
+  reportApp->require_subcommand(1);
+  reportApp->footer(
+      "Arguments come in the order the program's prompts ask for them. Output is what Print\n"
+      "sends, in UTF-8; exit code 1 when the program refuses the analysis, 2 for a name or value\n"
+      "the data set lacks.\n" +
+      std::string(kFooterOfCommands));
+  reportApp->add_option("NAME", report.dataSetName, "Data set file to read")
+      ->type_name("")
+      ->required();
+  reportApp->add_flag("--printer", report.printerBytes,
+                      "The exact bytes the printer would get (code page 437, control codes)");
+  using Analysis = ReportCommand::Analysis;
+  std::vector<std::pair<CLI::App*, Analysis>> analyses;
+  auto analysis = [&](const char* name, const char* description, Analysis kind,
+                      const std::vector<std::string>& arguments) {
+    CLI::App* sub = reportApp->add_subcommand(name, description);
+    sub->allow_extras();
+    sub->fallthrough();
+    sub->footer(std::string(kFooterOfCommands));
+    analyses.emplace_back(sub, kind);
+    for (const std::string& argument : arguments) {
+      bool value = argument.ends_with("VALUE");
+      std::vector<std::string>& into = value ? report.groupValues : report.variables;
+      sub->add_option_function<std::string>(
+             argument, [&into](const std::string& text) { into.push_back(text); },
+             value ? "Group value, as typed at the group prompt" : "Variable name")
+          ->type_name("")
+          ->required();
+    }
+    return sub;
+  };
+  analysis("single", "Single distribution of VAR", Analysis::kSingle, {"VAR"});
+  analysis("paired", "Paired distribution of VAR for two groups of GROUPVAR", Analysis::kPaired,
+           {"GROUPVAR", "VAR", "XVALUE", "YVALUE"});
+  analysis("anova", "Analysis of variance of VAR over the groups of GROUPVAR", Analysis::kAnova,
+           {"GROUPVAR", "VAR"})
+      ->add_flag("--groups", report.groupDetail, "The group detail view");
+  CLI::App* correlation = analysis("correlation", "Correlation and regression of Y on X",
+                                   Analysis::kCorrelation, {"X", "Y"});
+  correlation->add_flag("--spearman", report.spearman, "Spearman instead of Pearson");
+  correlation->add_option("--predict", report.predictions, "Predict Y for each X0, one page each")
+      ->type_name("X0 ...")
+      ->expected(1, 200)
+      ->allow_extra_args();
+  analysis("one-to-all", "Correlations of X with every other variable", Analysis::kOneToAll, {"X"})
+      ->add_flag("--spearman", report.spearman, "Spearman instead of Pearson");
+  analysis("all-to-all", "Correlations of every pair of variables", Analysis::kAllToAll, {})
+      ->add_flag("--spearman", report.spearman, "Spearman instead of Pearson");
+  analysis("crosstab", "Cross tabulation: X across, Y down", Analysis::kCrosstab, {"X", "Y"})
+      ->add_flag("--wide", report.wide, "The 132-column printout, however few X categories");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -142,8 +213,19 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
     // Help asked of a command is CallForHelp too, but comes with the command's own text.
     std::string_view usage = importApp->parsed()   ? kImportUsage
                              : exportApp->parsed() ? kExportUsage
+                             : reportApp->parsed() ? kReportUsage
                                                    : std::string_view();
-    WriteUsageError(err, {ParseProblem(error), usage});
+    std::string problem = ParseProblem(error);
+    // An analysis name the report does not know is left over, and then none is found.
+    if (reportApp->parsed() && problem == "missing ANALYSIS") {
+      for (const std::string& argument : reportApp->remaining()) {
+        if (!argument.starts_with("-")) {
+          problem = "unknown analysis '" + argument + "'";
+          break;
+        }
+      }
+    }
+    WriteUsageError(err, {problem, usage});
     return FinishedCommand{kUsageExit};
   }
 
@@ -173,6 +255,24 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
       return fail(LeftOverProblem(argument), kExportUsage);
     if (!start.dataSetName.empty()) return fail(LeftOverProblem(start.dataSetName), "");
     return exportCommand;
+  }
+  if (reportApp->parsed()) {
+    if (!start.dataSetName.empty()) return fail(LeftOverProblem(start.dataSetName), "");
+    for (const std::string& argument : reportApp->remaining())
+      return fail(LeftOverProblem(argument), kReportUsage);
+    for (const auto& [sub, kind] : analyses) {
+      if (!sub->parsed()) continue;
+      report.analysis = kind;
+      for (const std::string& argument : sub->remaining())
+        return fail(LeftOverProblem(argument), kReportUsage);
+    }
+    for (const std::string& value : report.predictions) {
+      if (!IsTypedNumber(value)) {
+        return fail("--predict takes numbers of at most 10 digits, - and ., not '" + value + "'",
+                    kReportUsage);
+      }
+    }
+    return report;
   }
   return start;
 }

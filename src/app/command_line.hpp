@@ -29,12 +29,28 @@ struct ExportCommand {
   bool force = false;
 };
 
+// One analysis of a data set file, printed without a terminal.
+struct ReportCommand {
+  enum class Analysis { kSingle, kPaired, kAnova, kCorrelation, kOneToAll, kAllToAll, kCrosstab };
+  std::string dataSetName;
+  Analysis analysis = Analysis::kSingle;
+  // In the order the interactive prompts ask for them; paired also has its two group values.
+  std::vector<std::string> variables;
+  std::vector<std::string> groupValues;
+  bool groupDetail = false;  // anova --groups
+  bool spearman = false;
+  std::vector<std::string> predictions;  // correlation --predict, as typed into the field
+  bool wide = false;                     // crosstab --wide
+  bool printerBytes = false;             // --printer
+};
+
 // Help, the version, or a usage error: already written, only the exit code is left.
 struct FinishedCommand {
   int exitCode = 0;
 };
 
-using Command = std::variant<FinishedCommand, StartCommand, ImportCommand, ExportCommand>;
+using Command =
+    std::variant<FinishedCommand, StartCommand, ImportCommand, ExportCommand, ReportCommand>;
 
 // Reads the arguments. Help and the version go to out; a usage error is written to err as
 // "tabulor: <problem>" followed by the usage, and gives kUsageExit.

@@ -85,8 +85,10 @@ void CrossTabulation(Program& program, std::int16_t x, std::int16_t y) {
   std::int16_t columnOffset = 0;
   std::int16_t rowOffset = 0;
   const std::int16_t menuIndex = s.CrosstabMenuIndex;
+  const bool printWide = s.PrintWide;
   s = CrosstabState{};
   s.CrosstabMenuIndex = menuIndex;
+  s.PrintWide = printWide;
 
   session.ErrorFlag = "No";
   SortRecordsByVariable(data, x, 1, data.RecordCount);

@@ -19,6 +19,8 @@ struct CrosstabState {
   std::int16_t CrossGrandTotal = 0;
   std::string CrossPText;
   std::int16_t CrosstabMenuIndex = 1;
+  // The 132-column printout even for 5 X categories or fewer (tabulor report --wide).
+  bool PrintWide = false;
 };
 
 }  // namespace tabulor

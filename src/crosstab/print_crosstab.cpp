@@ -37,7 +37,7 @@ void PrintCrosstab(Program& program, std::int16_t x, std::int16_t y, std::int16_
   PrinterChannel& printer = *channel;
   ShowTextLine(session, 3, 1, "Printing...");
 
-  if (s.CrossXCount > 5) {
+  if (s.CrossXCount > 5 || s.PrintWide) {
     printer.SetWidth(132);
     printer.WriteLine("\x0F");
     printer.WriteLine(std::string(50, ' ') + kTitle);

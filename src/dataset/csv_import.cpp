@@ -3,7 +3,6 @@
 #include <csv.h>
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -12,8 +11,6 @@
 
 #include "dataset/csv_text.hpp"
 #include "dataset/data_set_file.hpp"
-#include "platform/cp437.hpp"
-#include "platform/utf8.hpp"
 #include "shell/number_text.hpp"
 #include "shell/text_functions.hpp"
 
@@ -112,78 +109,6 @@ CsvRows ReadCsvRows(std::string_view bytes, char delimiter) {
   return result;
 }
 
-// ---- Characters ----------------------------------------------------------------------------
-
-// The code page 437 code of a character from 128 up, or nothing when the code page lacks it.
-std::optional<char> UpperHalfCode(char32_t codePoint) {
-  static const std::array<char32_t, 128> kUpperHalf = [] {
-    std::array<char32_t, 128> table{};
-    for (int code = 128; code < 256; ++code) {
-      table[static_cast<std::size_t>(code - 128)] =
-          DecodeUtf8(Cp437ToUtf8(static_cast<unsigned char>(code)));
-    }
-    return table;
-  }();
-  auto at = std::find(kUpperHalf.begin(), kUpperHalf.end(), codePoint);
-  if (at == kUpperHalf.end()) return std::nullopt;
-  return static_cast<char>(128 + (at - kUpperHalf.begin()));
-}
-
-// The length of the valid UTF-8 character at the start of text, or 0.
-std::size_t Utf8Length(std::string_view text) {
-  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  auto lead = byte(0);
-  std::size_t length = lead >= 0xc2 && lead <= 0xdf   ? 2
-                       : lead >= 0xe0 && lead <= 0xef ? 3
-                       : lead >= 0xf0 && lead <= 0xf4 ? 4
-                                                      : 0;
-  if (length == 0 || text.size() < length) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    if (byte(i) < 0x80 || byte(i) > 0xbf) return 0;
-  }
-  char32_t code = DecodeUtf8(text.substr(0, length));
-  bool shortest = code >= (length == 2 ? 0x80u : length == 3 ? 0x800u : 0x10000u);
-  bool scalar = code <= 0x10ffff && !(code >= 0xd800 && code <= 0xdfff);
-  return shortest && scalar ? length : 0;
-}
-
-// A cell's text in the program's character set.
-struct CellText {
-  std::string text;
-  bool unknown = false;    // a character became ?
-  bool lineBreak = false;  // a line break became a blank
-};
-
-CellText ToCharacterSet(std::string_view utf8) {
-  CellText cell;
-  cell.text.reserve(utf8.size());
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    auto byte = static_cast<unsigned char>(utf8[i]);
-    if (IsLineEnd(utf8[i])) {
-      cell.text += ' ';
-      cell.lineBreak = true;
-      i += utf8.substr(i, 2) == "\r\n" ? 2 : 1;
-    } else if (byte < 0x80) {
-      // Control codes would shift the columns of the data set file.
-      bool printable = byte >= 32 && byte != 127;
-      cell.text += printable ? static_cast<char>(byte) : '?';
-      cell.unknown = cell.unknown || !printable;
-      ++i;
-    } else if (std::size_t length = Utf8Length(utf8.substr(i)); length > 0) {
-      std::optional<char> code = UpperHalfCode(DecodeUtf8(utf8.substr(i, length)));
-      cell.text += code.value_or('?');
-      cell.unknown = cell.unknown || !code;
-      i += length;
-    } else {
-      cell.text += '?';
-      cell.unknown = true;
-      ++i;
-    }
-  }
-  return cell;
-}
-
 std::string Trimmed(std::string_view text) {
   std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return "";
@@ -270,7 +195,7 @@ Column NewColumn(std::size_t csvIndex, std::string_view header) {
 // The name Define would store for the header typed at its prompt: the first word, at most ten
 // characters.
 void NameFromHeader(Column& column) {
-  CellText converted = ToCharacterSet(UnguardFormula(column.header));
+  Cp437Conversion converted = Utf8ToCp437(UnguardFormula(column.header));
   if (converted.unknown) column.reasons.push_back("characters not in the character set as ?");
   std::string name = Trimmed(converted.text);
   std::string first = FirstWord(name);
@@ -397,7 +322,7 @@ CsvImport ImportCsv(std::string_view bytes, const CsvImportOptions& options) {
   // Cells in the character set; rows without any text are left out, since a blank record ends
   // the data set.
   struct Converted {
-    CellText cell;
+    Cp437Conversion cell;
     std::string trimmed;
   };
   std::vector<int> keptLines;
@@ -406,7 +331,7 @@ CsvImport ImportCsv(std::string_view bytes, const CsvImportOptions& options) {
     std::vector<Converted> row;
     bool anyText = false;
     for (const Column& column : columns) {
-      Converted converted{ToCharacterSet(UnguardFormula(cellOf(r, column.csvIndex))), ""};
+      Converted converted{Utf8ToCp437(UnguardFormula(cellOf(r, column.csvIndex))), ""};
       converted.trimmed = Trimmed(converted.cell.text);
       anyText = anyText || !converted.trimmed.empty();
       row.push_back(std::move(converted));

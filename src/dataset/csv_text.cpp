@@ -1,9 +1,13 @@
 #include "dataset/csv_text.hpp"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <optional>
 #include <system_error>
 
 #include "platform/cp437.hpp"
+#include "platform/utf8.hpp"
 
 namespace tabulor {
 namespace {
@@ -14,6 +18,39 @@ bool IsDigit(char c) {
 
 bool IsFormulaStart(char c) {
   return c == '=' || c == '+' || c == '-' || c == '@';
+}
+
+// The code page 437 code of a character from 128 up, or nothing when the code page lacks it.
+std::optional<char> UpperHalfCode(char32_t codePoint) {
+  static const std::array<char32_t, 128> kUpperHalf = [] {
+    std::array<char32_t, 128> table{};
+    for (int code = 128; code < 256; ++code) {
+      table[static_cast<std::size_t>(code - 128)] =
+          DecodeUtf8(Cp437ToUtf8(static_cast<unsigned char>(code)));
+    }
+    return table;
+  }();
+  auto at = std::find(kUpperHalf.begin(), kUpperHalf.end(), codePoint);
+  if (at == kUpperHalf.end()) return std::nullopt;
+  return static_cast<char>(128 + (at - kUpperHalf.begin()));
+}
+
+// The length of the valid UTF-8 character at the start of text, or 0.
+std::size_t Utf8Length(std::string_view text) {
+  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  auto lead = byte(0);
+  std::size_t length = lead >= 0xc2 && lead <= 0xdf   ? 2
+                       : lead >= 0xe0 && lead <= 0xef ? 3
+                       : lead >= 0xf0 && lead <= 0xf4 ? 4
+                                                      : 0;
+  if (length == 0 || text.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if (byte(i) < 0x80 || byte(i) > 0xbf) return 0;
+  }
+  char32_t code = DecodeUtf8(text.substr(0, length));
+  bool shortest = code >= (length == 2 ? 0x80u : length == 3 ? 0x800u : 0x10000u);
+  bool scalar = code <= 0x10ffff && !(code >= 0xd800 && code <= 0xdfff);
+  return shortest && scalar ? length : 0;
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -76,6 +113,36 @@ std::string CsvField(std::string_view text, char delimiter) {
     field += c;
   }
   return field + '"';
+}
+
+Cp437Conversion Utf8ToCp437(std::string_view utf8) {
+  Cp437Conversion cell;
+  cell.text.reserve(utf8.size());
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    auto byte = static_cast<unsigned char>(utf8[i]);
+    if (utf8[i] == '\r' || utf8[i] == '\n') {
+      cell.text += ' ';
+      cell.lineBreak = true;
+      i += utf8.substr(i, 2) == "\r\n" ? 2 : 1;
+    } else if (byte < 0x80) {
+      // Control codes would shift the columns of the data set file.
+      bool printable = byte >= 32 && byte != 127;
+      cell.text += printable ? static_cast<char>(byte) : '?';
+      cell.unknown = cell.unknown || !printable;
+      ++i;
+    } else if (std::size_t length = Utf8Length(utf8.substr(i)); length > 0) {
+      std::optional<char> code = UpperHalfCode(DecodeUtf8(utf8.substr(i, length)));
+      cell.text += code.value_or('?');
+      cell.unknown = cell.unknown || !code;
+      i += length;
+    } else {
+      cell.text += '?';
+      cell.unknown = true;
+      ++i;
+    }
+  }
+  return cell;
 }
 
 std::string Cp437TextToUtf8(std::string_view text) {

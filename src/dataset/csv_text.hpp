@@ -19,6 +19,15 @@ std::string UnguardFormula(std::string_view text);
 // break (RFC 4180), or begins or ends with a blank, which readers may trim.
 std::string CsvField(std::string_view text, char delimiter = ',');
 
+// UTF-8 text in the program's character set, code page 437.
+struct Cp437Conversion {
+  std::string text;
+  bool unknown = false;    // a character the code page lacks, a control code or a byte that is
+                           // no UTF-8 became ?
+  bool lineBreak = false;  // a line break (CR, LF or both) became one blank
+};
+Cp437Conversion Utf8ToCp437(std::string_view utf8);
+
 // Code page 437 text as UTF-8.
 std::string Cp437TextToUtf8(std::string_view text);
 

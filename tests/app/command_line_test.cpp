@@ -67,6 +67,22 @@ TEST(CommandLine, UsageErrorsNameTheProblemOnStderrAndExitWithTwo) {
        "usage:"},
       {{"export"}, "tabulor export: missing NAME", "usage: tabulor export NAME [FILE.csv]"},
       {{"export", "A", "b.csv", "c"}, "tabulor export: unexpected argument 'c'", "usage:"},
+      {{"report", "CLASS"}, "tabulor report: missing ANALYSIS", "ANALYSIS: single VAR |"},
+      {{"report", "CLASS", "histogram", "X"},
+       "tabulor report: unknown analysis 'histogram'",
+       "usage: tabulor report NAME ANALYSIS"},
+      {{"report", "CLASS", "paired", "SEX", "HEIGHT", "M"},
+       "tabulor report: missing YVALUE",
+       "usage:"},
+      {{"report", "CLASS", "single", "A", "B"},
+       "tabulor report: unexpected argument 'B'",
+       "usage:"},
+      {{"report", "CLASS", "anova", "G", "V", "--wide"},
+       "tabulor report: unknown option '--wide'",
+       "usage:"},
+      {{"report", "CLASS", "correlation", "X", "Y", "--predict", "1e3"},
+       "tabulor report: --predict takes numbers of at most 10 digits, - and ., not '1e3'",
+       "usage:"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.front() + (c.arguments.size() > 1 ? " " + c.arguments[1] : ""));
@@ -88,6 +104,8 @@ TEST(CommandLine, HelpAndVersionGoToStdout) {
       {{"-h"}, {"Usage: tabulor", "man tabulor"}},
       {{"import", "--help"}, {"tabulor import", "--delimiter", "--columns", "man tabulor"}},
       {{"export", "-h"}, {"tabulor export", "--force", "man tabulor"}},
+      {{"report", "--help"}, {"tabulor report", "crosstab", "--printer", "man tabulor"}},
+      {{"report", "CLASS", "correlation", "--help"}, {"--predict", "--spearman"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.front());
@@ -127,6 +145,51 @@ TEST(CommandLine, EachFormGivesItsCommand) {
   EXPECT_EQ(std::get<ImportCommand>(semicolons.command).csvPath, "-");
   EXPECT_EQ(std::get<ImportCommand>(semicolons.command).delimiter, ';');
   EXPECT_FALSE(std::get<ImportCommand>(semicolons.command).force);
+
+  Parsed correlation = Parse({"report", "CLASS", "--printer", "correlation", "HEIGHT", "WEIGHT",
+                              "--predict", "170", "-4.5", "--spearman"});
+  ASSERT_TRUE(std::holds_alternative<ReportCommand>(correlation.command)) << correlation.err;
+  const auto& r = std::get<ReportCommand>(correlation.command);
+  EXPECT_EQ(r.dataSetName, "CLASS");
+  EXPECT_EQ(r.analysis, ReportCommand::Analysis::kCorrelation);
+  EXPECT_EQ(r.variables, (std::vector<std::string>{"HEIGHT", "WEIGHT"}));
+  EXPECT_EQ(r.predictions, (std::vector<std::string>{"170", "-4.5"}));
+  EXPECT_TRUE(r.spearman);
+  EXPECT_TRUE(r.printerBytes);
+
+  struct ReportCase {
+    std::vector<std::string> arguments;
+    ReportCommand::Analysis analysis;
+    std::vector<std::string> variables;
+    std::vector<std::string> values;
+  };
+  using Analysis = ReportCommand::Analysis;
+  const ReportCase reports[] = {
+      {{"single", "HEIGHT"}, Analysis::kSingle, {"HEIGHT"}, {}},
+      {{"paired", "SEX", "HEIGHT", "M", "F"}, Analysis::kPaired, {"SEX", "HEIGHT"}, {"M", "F"}},
+      {{"anova", "CLASS", "HEIGHT", "--groups"}, Analysis::kAnova, {"CLASS", "HEIGHT"}, {}},
+      {{"one-to-all", "AGE"}, Analysis::kOneToAll, {"AGE"}, {}},
+      {{"all-to-all", "--spearman"}, Analysis::kAllToAll, {}, {}},
+      {{"crosstab", "SEX", "CLASS", "--wide", "--printer"},
+       Analysis::kCrosstab,
+       {"SEX", "CLASS"},
+       {}},
+  };
+  for (const ReportCase& c : reports) {
+    std::vector<std::string> arguments{"report", "CLASS"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    Parsed parsed = Parse(arguments);
+    SCOPED_TRACE(c.arguments.front());
+    ASSERT_TRUE(std::holds_alternative<ReportCommand>(parsed.command)) << parsed.err;
+    const auto& report = std::get<ReportCommand>(parsed.command);
+    EXPECT_EQ(report.analysis, c.analysis);
+    EXPECT_EQ(report.variables, c.variables);
+    EXPECT_EQ(report.groupValues, c.values);
+    EXPECT_EQ(report.groupDetail, c.analysis == Analysis::kAnova);
+    EXPECT_EQ(report.spearman, c.analysis == Analysis::kAllToAll);
+    EXPECT_EQ(report.wide, c.analysis == Analysis::kCrosstab);
+    EXPECT_EQ(report.printerBytes, c.analysis == Analysis::kCrosstab);
+  }
 
   Parsed toStdout = Parse({"export", "CLASS"});
   ASSERT_TRUE(std::holds_alternative<ExportCommand>(toStdout.command)) << toStdout.err;

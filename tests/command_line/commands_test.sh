@@ -58,4 +58,19 @@ expect 0 "$BIN" import towns.csv TOWNS2
 cmp -s TOWNS TOWNS2 || fail "export then import changed the data set file"
 expect 1 "$BIN" export TOWNS towns.csv
 expect 1 "$BIN" export "$EXAMPLES/NOSUCH"
+# Reports: what Print sends, in UTF-8; refusals exit 1, unknown names 2.
+cp "$EXAMPLES/CLASS" CLASS
+expect 0 "$BIN" report CLASS paired SEX HEIGHT M F
+grep -q '^   Dependent: HEIGHT  Independent: SEX for M(x), F(y) *$' out || fail "report: $(cat out)"
+grep -q $'\r' out && fail "report text has carriage returns"
+expect 0 "$BIN" report CLASS crosstab SEX CLASS --printer
+[ "$(tail -c 6 out | od -An -tx1 | tr -d ' \n')" = "0c0d0a120d0a" ] ||
+  fail "--printer does not end with the form feed and condensed type off"
+expect 1 "$BIN" report CLASS anova NAME HEIGHT
+grep -q '^tabulor: Error --   NAME   contains too many groups' err || fail "refusal: $(cat err)"
+expect 2 "$BIN" report CLASS single WEIGTH
+grep -q "has no variable 'WEIGTH'; its variables are: NAME, SEX" err || fail "unknown: $(cat err)"
+expect 2 "$BIN" report CLASS histogram HEIGHT
+[ "$(head -n 1 err)" = "tabulor report: unknown analysis 'histogram'" ] || fail "$(cat err)"
+cmp -s CLASS "$EXAMPLES/CLASS" || fail "a report changed the data set file"
 echo "ok"

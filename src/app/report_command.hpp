@@ -1,0 +1,26 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/command_line.hpp"
+#include "platform/file_store.hpp"
+
+namespace tabulor {
+
+// tabulor report: runs the analysis's own report on a headless console, chooses Print in its
+// report menu as a user would, and writes what the printer got to out. Exit code 0; 1 when the
+// data set cannot be read or the program refuses the analysis (its error text goes to err);
+// kUsageExit for a variable or group value the data set lacks.
+int RunReport(const ReportCommand& command, FileStore& files,
+              const std::vector<std::string>& tableDirectories, std::ostream& out,
+              std::ostream& err);
+
+// The bytes a print job sent, as UTF-8 text without printer control codes: carriage returns,
+// form feeds and the condensed-type codes are left out, and so is a line that held only such
+// codes.
+std::string PrintoutAsUtf8(std::string_view printed);
+
+}  // namespace tabulor

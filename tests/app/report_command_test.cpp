@@ -1,0 +1,231 @@
+// tabulor report against the interactive Print: the same data set, the analysis reached
+// through the menus with the keys a user types, and the bytes the printer got compared.
+#include "app/report_command.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dataset/data_set_file.hpp"
+#include "platform/posix_file_store.hpp"
+#include "platform/terminal.hpp"
+#include "shell/start_up.hpp"
+#include "support/data_set_fixture.hpp"
+#include "support/headless_program.hpp"
+#include "support/shipped_tables.hpp"
+
+namespace tabulor {
+namespace {
+
+using Analysis = ReportCommand::Analysis;
+
+std::string ClassFile() {
+  PosixFileStore files;
+  return files.ReadWhole(TABULOR_SOURCE_DIR "/examples/CLASS").value_or("");
+}
+
+// Seven X categories: the crosstab printout takes its 132-column form.
+std::string WideFile() {
+  DataSet data;
+  testing::AddVariable(data, "DAY", "String", 3);
+  testing::AddVariable(data, "SHIFT", "String", 5);
+  const char* days[] = {"MON", "TUE", "WED", "THU", "FRI", "SAT", "SUN"};
+  for (int i = 0; i < 21; ++i)
+    testing::AddRecord(data, {days[i % 7], i % 3 == 0 ? "EARLY" : "LATE"});
+  return FormatDataSetFile(data);
+}
+
+void AddFiles(MemoryFileStore& files) {
+  testing::AddShippedTableFiles(files);
+  files.files["CLASS"] = ClassFile();
+  files.files["WIDE"] = WideFile();
+}
+
+// The printer's bytes after the interactive program has run the keys: title, Load of the data
+// set, Analyze, then the analysis's own keys.
+std::string InteractivePrint(const std::string& dataSet, const std::string& keys) {
+  testing::HeadlessProgram hp;
+  AddFiles(hp.files);
+  hp.Type("<ret>L<ret>" + dataSet + "<ret>A<ret>" + keys);
+  EXPECT_THROW(RunProgram(hp.program), RunStopped);
+  EXPECT_EQ(hp.terminal.KeysLeft(), 0u);
+  return hp.printer.Printed();
+}
+
+struct ReportRun {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+ReportRun Report(const ReportCommand& command) {
+  MemoryFileStore files;
+  AddFiles(files);
+  std::ostringstream out;
+  std::ostringstream err;
+  int exitCode = RunReport(command, files, {""}, out, err);
+  return {exitCode, out.str(), err.str()};
+}
+
+TEST(Report, PrintsWhatTheInteractivePrintSendsForEveryAnalysis) {
+  struct Case {
+    const char* what;
+    const char* dataSet;
+    std::string keys;  // from the analysis menu, Print chosen, then Escape
+    ReportCommand command;
+  };
+  auto command = [](std::string dataSet, Analysis analysis, std::vector<std::string> variables) {
+    ReportCommand c;
+    c.dataSetName = std::move(dataSet);
+    c.analysis = analysis;
+    c.variables = std::move(variables);
+    return c;
+  };
+  ReportCommand paired = command("CLASS", Analysis::kPaired, {"SEX", "HEIGHT"});
+  paired.groupValues = {"m", "F"};
+  ReportCommand groups = command("CLASS", Analysis::kAnova, {"CLASS", "HEIGHT"});
+  groups.groupDetail = true;
+  ReportCommand predicted = command("CLASS", Analysis::kCorrelation, {"HEIGHT", "WEIGHT"});
+  predicted.predictions = {"170", "-4.5"};
+  ReportCommand spearman = command("CLASS", Analysis::kOneToAll, {"AGE"});
+  spearman.spearman = true;
+  const Case cases[] = {
+      {"single", "CLASS", "D<ret>S<ret>HEIGHT<ret>P<ret><esc>",
+       command("CLASS", Analysis::kSingle, {"HEIGHT"})},
+      {"paired", "CLASS", "D<ret>P<ret>SEX<ret>HEIGHT<ret>M<ret>F<ret>P<ret><esc>", paired},
+      {"anova", "CLASS", "A<ret>CLASS<ret>HEIGHT<ret>P<ret><esc>",
+       command("CLASS", Analysis::kAnova, {"CLASS", "HEIGHT"})},
+      {"anova group detail", "CLASS", "A<ret>CLASS<ret>HEIGHT<ret>G<ret>P<ret><esc>", groups},
+      {"correlation", "CLASS", "C<ret><ret>D<ret>HEIGHT<ret>WEIGHT<ret>PP<ret><esc>",
+       command("CLASS", Analysis::kCorrelation, {"HEIGHT", "WEIGHT"})},
+      {"correlation with two predictions", "CLASS",
+       "C<ret><ret>D<ret>HEIGHT<ret>WEIGHT<ret>P<ret>170<ret><esc>P<ret>"
+       "P<ret>-4.5<ret><esc>P<ret><esc>",
+       predicted},
+      {"one-to-all, Spearman", "CLASS", "C<ret>S<ret>O<ret>AGE<ret>P<ret><esc>", spearman},
+      {"all-to-all", "CLASS", "C<ret><ret>A<ret>P<ret><esc>",
+       command("CLASS", Analysis::kAllToAll, {})},
+      {"crosstab", "CLASS", "CC<ret>SEX<ret>CLASS<ret>P<ret><esc>",
+       command("CLASS", Analysis::kCrosstab, {"SEX", "CLASS"})},
+      {"crosstab of seven columns", "WIDE", "CC<ret>DAY<ret>SHIFT<ret>P<ret><esc>",
+       command("WIDE", Analysis::kCrosstab, {"DAY", "SHIFT"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string interactive = InteractivePrint(c.dataSet, c.keys);
+    ASSERT_FALSE(interactive.empty());
+
+    ReportCommand exact = c.command;
+    exact.printerBytes = true;
+    ReportRun bytes = Report(exact);
+    EXPECT_EQ(bytes.exitCode, 0) << bytes.err;
+    EXPECT_EQ(bytes.out, interactive);
+    EXPECT_EQ(bytes.err, "");
+
+    ReportRun text = Report(c.command);
+    EXPECT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_EQ(text.out, PrintoutAsUtf8(interactive));
+  }
+}
+
+TEST(Report, WideCrosstabIsThe132ColumnPrintoutOfTheSameTable) {
+  ReportCommand command;
+  command.dataSetName = "CLASS";
+  command.analysis = Analysis::kCrosstab;
+  command.variables = {"SEX", "CLASS"};
+  command.printerBytes = true;
+  const std::string narrow = Report(command).out;
+  command.wide = true;
+  const std::string wide = Report(command).out;
+  // Condensed type on, the title 50 blanks in instead of 25; the rest is the same.
+  const std::string title = "C r o s s t a b   A n a l y s i s\r\n";
+  EXPECT_EQ(narrow.substr(0, 2 + 25 + title.size()), "\r\n" + std::string(25, ' ') + title);
+  EXPECT_EQ(wide.substr(0, 5 + 50 + title.size()), "\r\n\x0F\r\n" + std::string(50, ' ') + title);
+  EXPECT_EQ(wide.substr(5 + 50 + title.size()), narrow.substr(2 + 25 + title.size()));
+}
+
+TEST(Report, RefusalsAndUnknownNames) {
+  struct Case {
+    const char* what;
+    Analysis analysis;
+    std::vector<std::string> variables;
+    std::vector<std::string> values;
+    std::vector<std::string> predictions;
+    int exitCode;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"too many groups",
+       Analysis::kAnova,
+       {"NAME", "HEIGHT"},
+       {},
+       {},
+       1,
+       "tabulor: Error --   NAME   contains too many groups (maxium 10 allowed).\n"},
+      {"no regression line",
+       Analysis::kCorrelation,
+       {"NAME", "SEX"},
+       {},
+       {"1"},
+       1,
+       "tabulor: Error -- Without a regression line Y cannot be predicted.\n"},
+      {"unknown variable",
+       Analysis::kSingle,
+       {"WEIGTH"},
+       {},
+       {},
+       2,
+       "tabulor report: CLASS has no variable 'WEIGTH'; its variables are: NAME, SEX, AGE, "
+       "HEIGHT, WEIGHT, SCORE, CLASS\n"},
+      {"unknown value",
+       Analysis::kPaired,
+       {"SEX", "HEIGHT"},
+       {"M", "X"},
+       {},
+       2,
+       "tabulor report: no record has SEX = X; the values are: F, M\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ReportCommand command;
+    command.dataSetName = "CLASS";
+    command.analysis = c.analysis;
+    command.variables = c.variables;
+    command.groupValues = c.values;
+    command.predictions = c.predictions;
+    ReportRun run = Report(command);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+TEST(Report, AnEmptyDataSetIsRefusedWithTheProgramsReason) {
+  DataSet empty;
+  testing::AddVariable(empty, "X", "Numeric", 4);
+  MemoryFileStore files;
+  testing::AddShippedTableFiles(files);
+  files.files["EMPTY"] = FormatDataSetFile(empty);
+  ReportCommand command;
+  command.dataSetName = "EMPTY";
+  command.variables = {"X"};
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(RunReport(command, files, {""}, out, err), 1);
+  EXPECT_EQ(err.str(), "tabulor: Error -- There are no records to analyze.\n");
+  EXPECT_EQ(out.str(), "");
+}
+
+TEST(PrintoutAsUtf8, LeavesOutPrinterCodesAndKeepsTheText) {
+  EXPECT_EQ(PrintoutAsUtf8(" \r\n\r\nA\xb3"
+                           "B\r\n\x0C\r\n"),
+            " \n\nA\xe2\x94\x82"
+            "B\n");
+  EXPECT_EQ(PrintoutAsUtf8("\r\n\x0F\r\ntitle\r\n\x0C\r\n\x12\r\n"), "\ntitle\n");
+  EXPECT_EQ(PrintoutAsUtf8("last\r\n\x0C"), "last\n");
+}
+
+}  // namespace
+}  // namespace tabulor
