@@ -87,7 +87,8 @@ int Main(int argc, char** argv) {
   if (const auto* finished = std::get_if<tabulor::FinishedCommand>(&command)) {
     return finished->exitCode;
   }
-  tabulor::PosixFileStore files;
+  // The commands leave their input in place, so their files need not wait for the disk.
+  tabulor::PosixFileStore files(/*syncWrites=*/false);
   if (const auto* import = std::get_if<tabulor::ImportCommand>(&command)) {
     return tabulor::RunImport(*import, files, std::cerr);
   }

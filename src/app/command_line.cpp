@@ -4,6 +4,8 @@
 
 #include "dataset/csv_text.hpp"
 
+#include <map>
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <string_view>
@@ -64,6 +66,30 @@ std::string ParseProblem(const CLI::ParseError& error) {
   return what;
 }
 
+// Help that begins with the usage lines, as the usage errors show them.
+class UsageFirstFormatter : public CLI::Formatter {
+ public:
+  std::string make_description(const CLI::App* /*app*/) const override { return ""; }
+  std::string make_usage(const CLI::App* app, std::string /*name*/) const override {
+    std::string usage;
+    if (app->get_parent() == nullptr) {
+      usage = std::string("usage: ") + std::string(kProgramUsage) + "\n       " +
+              std::string(kImportUsage) + "\n       " + std::string(kExportUsage) + "\n       " +
+              std::string(kReportUsage) + "\n       tabulor --help | -h | --version";
+    } else {
+      auto known = usages_.find(app->get_name());
+      usage = "usage: " + (known != usages_.end() ? known->second : app->get_name());
+    }
+    return usage + "\n\n" + app->get_description() + "\n";
+  }
+  void SetUsage(const std::string& command, std::string usage) {
+    usages_[command] = std::move(usage);
+  }
+
+ private:
+  std::map<std::string, std::string> usages_;
+};
+
 // What CLI11 left over: an unknown option or an argument too many.
 std::string LeftOverProblem(const std::string& argument) {
   if (argument.size() > 1 && argument.front() == '-') return "unknown option '" + argument + "'";
@@ -107,7 +133,13 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
   app.set_version_flag("--version", std::string("tabulor ") + TABULOR_VERSION,
                        "Show the version and exit");
   app.footer(std::string(kFooter));
-  app.get_formatter()->column_width(28);
+  auto formatter = std::make_shared<UsageFirstFormatter>();
+  formatter->column_width(28);
+  formatter->SetUsage("import", std::string(kImportUsage));
+  formatter->SetUsage("export", std::string(kExportUsage));
+  formatter->SetUsage("report",
+                      std::string(kReportUsage) + "\nANALYSIS: " + std::string(kAnalyses));
+  app.formatter(formatter);
   app.allow_extras();
   app.require_subcommand(0, 1);
 
@@ -164,8 +196,12 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
   using Analysis = ReportCommand::Analysis;
   std::vector<std::pair<CLI::App*, Analysis>> analyses;
   auto analysis = [&](const char* name, const char* description, Analysis kind,
-                      const std::vector<std::string>& arguments) {
+                      const std::vector<std::string>& arguments, const char* options = "") {
     CLI::App* sub = reportApp->add_subcommand(name, description);
+    std::string usage = "tabulor report NAME " + std::string(name);
+    for (const std::string& argument : arguments)
+      usage += " " + argument;
+    formatter->SetUsage(name, usage + options + " [--printer]");
     sub->allow_extras();
     sub->fallthrough();
     sub->footer(std::string(kFooterOfCommands));
@@ -185,20 +221,24 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
   analysis("paired", "Paired distribution of VAR for two groups of GROUPVAR", Analysis::kPaired,
            {"GROUPVAR", "VAR", "XVALUE", "YVALUE"});
   analysis("anova", "Analysis of variance of VAR over the groups of GROUPVAR", Analysis::kAnova,
-           {"GROUPVAR", "VAR"})
+           {"GROUPVAR", "VAR"}, " [--groups]")
       ->add_flag("--groups", report.groupDetail, "The group detail view");
-  CLI::App* correlation = analysis("correlation", "Correlation and regression of Y on X",
-                                   Analysis::kCorrelation, {"X", "Y"});
+  CLI::App* correlation =
+      analysis("correlation", "Correlation and regression of Y on X", Analysis::kCorrelation,
+               {"X", "Y"}, " [--spearman] [--predict X0 ...]");
   correlation->add_flag("--spearman", report.spearman, "Spearman instead of Pearson");
   correlation->add_option("--predict", report.predictions, "Predict Y for each X0, one page each")
       ->type_name("X0 ...")
       ->expected(1, 200)
       ->allow_extra_args();
-  analysis("one-to-all", "Correlations of X with every other variable", Analysis::kOneToAll, {"X"})
+  analysis("one-to-all", "Correlations of X with every other variable", Analysis::kOneToAll, {"X"},
+           " [--spearman]")
       ->add_flag("--spearman", report.spearman, "Spearman instead of Pearson");
-  analysis("all-to-all", "Correlations of every pair of variables", Analysis::kAllToAll, {})
+  analysis("all-to-all", "Correlations of every pair of variables", Analysis::kAllToAll, {},
+           " [--spearman]")
       ->add_flag("--spearman", report.spearman, "Spearman instead of Pearson");
-  analysis("crosstab", "Cross tabulation: X across, Y down", Analysis::kCrosstab, {"X", "Y"})
+  analysis("crosstab", "Cross tabulation: X across, Y down", Analysis::kCrosstab, {"X", "Y"},
+           " [--wide]")
       ->add_flag("--wide", report.wide, "The 132-column printout, however few X categories");
 
   try {

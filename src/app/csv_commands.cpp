@@ -88,16 +88,18 @@ int RunImport(const ImportCommand& command, FileStore& files, std::ostream& err)
                    err)) {
     return 1;
   }
+  // One write: stderr is unbuffered, and the summary has a line for every variable.
   std::vector<std::string> summary = ImportSummary(result);
-  err << "tabulor: wrote " << command.dataSetName << " from " << source << ", " << summary.front()
-      << '\n';
+  std::string text =
+      "tabulor: wrote " + command.dataSetName + " from " + source + ", " + summary.front() + "\n";
   for (std::size_t i = 1; i < summary.size(); ++i)
-    err << summary[i] << '\n';
+    text += summary[i] + "\n";
   std::string base = std::filesystem::path(command.dataSetName).filename().string();
   if (base.size() > kLoadPromptWidth) {
-    err << "tabulor: the Load prompt takes at most 8 characters; open this one with 'tabulor "
-        << command.dataSetName << "'\n";
+    text += "tabulor: the Load prompt takes at most 8 characters; open this one with 'tabulor " +
+            command.dataSetName + "'\n";
   }
+  err << text;
   return 0;
 }
 

@@ -78,8 +78,10 @@ CsvRows ReadCsvRows(std::string_view bytes, char delimiter) {
   int line = 1;
   std::size_t position = 0;
   while (position < bytes.size()) {
-    std::size_t end = bytes.find_first_of("\r\n", position);
-    end = end == std::string_view::npos ? bytes.size() : end + 1;
+    std::size_t end = position;
+    while (end < bytes.size() && !IsLineEnd(bytes[end]))
+      ++end;
+    end = end == bytes.size() ? end : end + 1;
     std::string_view piece = bytes.substr(position, end - position);
     if (state.atRowStart && !IsLineEnd(piece.front())) {
       state.rowLine = line;
@@ -109,10 +111,10 @@ CsvRows ReadCsvRows(std::string_view bytes, char delimiter) {
   return result;
 }
 
-std::string Trimmed(std::string_view text) {
+std::string_view Trimmed(std::string_view text) {
   std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 std::string WithoutTrailingBlanks(std::string_view text) {
@@ -188,7 +190,7 @@ struct Column {
 Column NewColumn(std::size_t csvIndex, std::string_view header) {
   Column column;
   column.csvIndex = csvIndex;
-  column.header = Trimmed(header);
+  column.header = std::string(Trimmed(header));
   return column;
 }
 
@@ -197,7 +199,7 @@ Column NewColumn(std::size_t csvIndex, std::string_view header) {
 void NameFromHeader(Column& column) {
   Cp437Conversion converted = Utf8ToCp437(UnguardFormula(column.header));
   if (converted.unknown) column.reasons.push_back("characters not in the character set as ?");
-  std::string name = Trimmed(converted.text);
+  std::string name(Trimmed(converted.text));
   std::string first = FirstWord(name);
   if (first != name) column.reasons.push_back("first word only");
   if (first.size() > kWidestField) {
@@ -304,7 +306,7 @@ CsvImport ImportCsv(std::string_view bytes, const CsvImportOptions& options) {
       if (!found) {
         std::string known;
         for (const std::string& header : headers)
-          known += (known.empty() ? "" : ", ") + Trimmed(header);
+          known += (known.empty() ? "" : ", ") + std::string(Trimmed(header));
         return Refuse(Outcome::kUnknownColumn,
                       "no column '" + wanted + "'; the columns are: " + known);
       }
@@ -321,20 +323,17 @@ CsvImport ImportCsv(std::string_view bytes, const CsvImportOptions& options) {
 
   // Cells in the character set; rows without any text are left out, since a blank record ends
   // the data set.
-  struct Converted {
-    Cp437Conversion cell;
-    std::string trimmed;
-  };
   std::vector<int> keptLines;
-  std::vector<std::vector<Converted>> kept;
+  std::vector<std::vector<Cp437Conversion>> kept;
+  keptLines.reserve(csv.rows.size());
+  kept.reserve(csv.rows.size());
   for (std::size_t r = 1; r < csv.rows.size(); ++r) {
-    std::vector<Converted> row;
+    std::vector<Cp437Conversion> row;
+    row.reserve(columns.size());
     bool anyText = false;
     for (const Column& column : columns) {
-      Converted converted{Utf8ToCp437(UnguardFormula(cellOf(r, column.csvIndex))), ""};
-      converted.trimmed = Trimmed(converted.cell.text);
-      anyText = anyText || !converted.trimmed.empty();
-      row.push_back(std::move(converted));
+      row.push_back(Utf8ToCp437(UnguardFormula(cellOf(r, column.csvIndex))));
+      anyText = anyText || !Trimmed(row.back().text).empty();
     }
     int line = csv.rows[r].line;
     if (!anyText) {
@@ -348,25 +347,27 @@ CsvImport ImportCsv(std::string_view bytes, const CsvImportOptions& options) {
 
   for (std::size_t c = 0; c < columns.size(); ++c) {
     Column& column = columns[c];
-    for (const std::vector<Converted>& row : kept) {
-      if (!row[c].trimmed.empty() && !IsCompleteNumber(row[c].trimmed)) column.numeric = false;
+    for (const std::vector<Cp437Conversion>& row : kept) {
+      std::string_view trimmed = Trimmed(row[c].text);
+      if (!trimmed.empty() && !IsCompleteNumber(trimmed)) column.numeric = false;
     }
     column.width = std::max<std::size_t>(1, column.name.size());
+    column.cells.reserve(kept.size());
     for (std::size_t k = 0; k < kept.size(); ++k) {
-      const Converted& converted = kept[k][c];
+      const Cp437Conversion& converted = kept[k][c];
       int line = keptLines[k];
-      if (converted.cell.unknown) Note(result.unknownCharacters, line, column.name);
-      if (converted.cell.lineBreak) Note(result.lineBreaks, line, column.name);
+      if (converted.unknown) Note(result.unknownCharacters, line, column.name);
+      if (converted.lineBreak) Note(result.lineBreaks, line, column.name);
       std::string text;
       if (column.numeric) {
-        text = converted.trimmed;
+        text = Trimmed(converted.text);
         if (text.empty()) Note(result.emptyNumbers, line, column.name);
         if (text.size() > kWidestField) {
           text = FitNumber(TextToNumber(text), kWidestField);
           Note(result.numbersRounded, line, column.name);
         }
       } else {
-        text = WithoutTrailingBlanks(converted.cell.text);
+        text = WithoutTrailingBlanks(converted.text);
         if (text.size() > kWidestField) {
           text.resize(kWidestField);
           Note(result.textsCut, line, column.name);
@@ -430,10 +431,11 @@ CsvImport ImportCsv(std::string_view bytes, const CsvImportOptions& options) {
     std::string record = BlankRecord;
     for (std::size_t c = 0; c < columns.size(); ++c) {
       const Column& column = columns[c];
-      auto width = static_cast<int>(column.width);
-      std::string field = column.numeric ? JustifiedRight(column.cells[k], width)
-                                         : PaddedRight(column.cells[k], width);
-      record.replace(static_cast<std::size_t>(file.VarFileColumn[c + 1] - 1), column.width, field);
+      // Numbers right-aligned, texts left-aligned, as the field editors store them.
+      const std::string& text = column.cells[k];
+      std::size_t at = static_cast<std::size_t>(file.VarFileColumn[c + 1] - 1) +
+                       (column.numeric ? column.width - text.size() : 0);
+      record.replace(at, text.size(), text);
     }
     file.RecordLines[++file.RecordLineCount] = record;
   }

@@ -77,12 +77,15 @@ bool IsCompleteNumber(std::string_view text) {
     mantissa += digits();
   }
   if (mantissa == 0) return false;
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+  bool exponent = i < t.size() && (t[i] == 'e' || t[i] == 'E');
+  if (exponent) {
     ++i;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
     if (digits() == 0) return false;
   }
   if (i != t.size()) return false;
+  // Without an exponent only some 300 digits could leave the range of double.
+  if (!exponent && t.size() < 300) return true;
   // The syntax is that of from_chars, which then tells whether a double holds the value.
   if (t.front() == '+') t.remove_prefix(1);
   double value = 0;
@@ -96,11 +99,11 @@ std::string GuardFormula(std::string_view text) {
   return std::string(text);
 }
 
-std::string UnguardFormula(std::string_view text) {
+std::string_view UnguardFormula(std::string_view text) {
   if (text.size() >= 2 && text.front() == '\'' && (IsFormulaStart(text[1]) || text[1] == '\'')) {
-    return std::string(text.substr(1));
+    return text.substr(1);
   }
-  return std::string(text);
+  return text;
 }
 
 std::string CsvField(std::string_view text, char delimiter) {

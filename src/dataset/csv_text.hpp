@@ -13,7 +13,7 @@ bool IsCompleteNumber(std::string_view text);
 // apostrophe in front in a CSV file, and so does one that begins with an apostrophe, so that
 // UnguardFormula gives every text back exactly.
 std::string GuardFormula(std::string_view text);
-std::string UnguardFormula(std::string_view text);
+std::string_view UnguardFormula(std::string_view text);
 
 // One CSV field: quoted, with its quotes doubled, when it holds the delimiter, a quote or a line
 // break (RFC 4180), or begins or ends with a blank, which readers may trim.

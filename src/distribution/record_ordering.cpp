@@ -1,7 +1,9 @@
 #include "distribution/record_ordering.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,23 @@ std::string_view KeyText(const std::string& record, std::int16_t start, std::int
   auto first = static_cast<std::size_t>(start - 1);
   if (start < 1 || first >= record.size()) return {};
   return std::string_view(record).substr(first, static_cast<std::size_t>(width));
+}
+
+// Rows first, first + 1, ... take the records (and their RowOrder) of the rows listed.
+void PutRowsInOrder(DataSet& data, std::int16_t first, const std::vector<std::int16_t>& rows) {
+  std::vector<std::string> records;
+  std::vector<std::int16_t> orders;
+  records.reserve(rows.size());
+  orders.reserve(rows.size());
+  for (std::int16_t r : rows) {
+    records.push_back(std::move(data.RecordTable[r]));
+    orders.push_back(data.RowOrder[r]);
+  }
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    auto r = static_cast<std::size_t>(first) + k;
+    data.RecordTable[r] = std::move(records[k]);
+    data.RowOrder[r] = orders[k];
+  }
 }
 
 void SwapRecords(std::int16_t& orderA, std::int16_t& orderB, std::string& recordA,
@@ -63,46 +82,40 @@ void SortRecords(DataSet& data, std::int16_t first, std::int16_t count) {
   assert(first >= 1 && first + count - 1 <= kMaxRecords);
 
   // The pairs are compared as CompareAndSwapRecords compares them, but a Numeric key field is
-  // read as a number once per sort instead of at each of the ~40000 compares. The numbers move
-  // with their records, so every compare sees what reading the field again would give.
+  // read as a number once per sort instead of at each compare.
   const auto rows = static_cast<std::size_t>(kMaxRecords + 1);
   std::vector<double> numbers(static_cast<std::size_t>(keyCount + 1) * rows);
   auto number = [&](std::int16_t i, std::int16_t r) -> double& {
     return numbers[static_cast<std::size_t>(i) * rows + static_cast<std::size_t>(r)];
   };
   std::array<bool, kMaxVariables + 1> numeric{};
+  const auto last = static_cast<std::int16_t>(first + count - 1);
   for (std::int16_t i = 1; i <= keyCount; ++i) {
     std::int16_t v = data.SortKeyList[i];
     numeric[i] = data.VarType[v] == "Numeric";
     if (!numeric[i]) continue;
-    const auto last = static_cast<std::int16_t>(first + count - 1);
     for (std::int16_t r = first; r <= last; ++r) {
       number(i, r) = TextToNumber(KeyText(data.RecordTable[r], data.VarStart[v], data.VarWidth[v]));
     }
   }
-
-  const auto lastPair = static_cast<std::int16_t>(first + count - 2);
-  for (std::int16_t pass = 1; pass <= count - 1; ++pass) {
-    for (std::int16_t j = first; j <= lastPair; ++j) {
-      for (std::int16_t i = 1; i <= keyCount; ++i) {
-        std::int16_t v = data.SortKeyList[i];
-        int order = numeric[i]
-                        ? CompareNumbers(number(i, j), number(i, j + 1))
-                        : CompareTexts(
-                              KeyText(data.RecordTable[j], data.VarStart[v], data.VarWidth[v]),
-                              KeyText(data.RecordTable[j + 1], data.VarStart[v], data.VarWidth[v]));
-        if (order == 0) continue;  // "Matching": on to the next key
-        if (order > 0) {
-          SwapRecords(data.RowOrder[j], data.RowOrder[j + 1], data.RecordTable[j],
-                      data.RecordTable[j + 1]);
-          for (std::int16_t k = 1; k <= keyCount; ++k) {
-            std::swap(number(k, j), number(k, j + 1));
-          }
-        }
-        break;  // "NotMatching": the pair is in order on key i
-      }
+  // Passes of neighbour swaps that swap only on a greater key leave equal keys in their order:
+  // a stable sort gives the same order, in n log n compares instead of n squared.
+  auto before = [&](std::int16_t a, std::int16_t b) {
+    for (std::int16_t i = 1; i <= keyCount; ++i) {
+      std::int16_t v = data.SortKeyList[i];
+      int order =
+          numeric[i]
+              ? CompareNumbers(number(i, a), number(i, b))
+              : CompareTexts(KeyText(data.RecordTable[a], data.VarStart[v], data.VarWidth[v]),
+                             KeyText(data.RecordTable[b], data.VarStart[v], data.VarWidth[v]));
+      if (order != 0) return order < 0;  // "NotMatching": decided by key i
     }
-  }
+    return false;  // "Matching" on every key
+  };
+  std::vector<std::int16_t> sorted(static_cast<std::size_t>(count));
+  std::iota(sorted.begin(), sorted.end(), first);
+  std::stable_sort(sorted.begin(), sorted.end(), before);
+  PutRowsInOrder(data, first, sorted);
 }
 
 void SortRecordsByVariable(DataSet& data, std::int16_t v, std::int16_t first, std::int16_t count) {
@@ -112,14 +125,14 @@ void SortRecordsByVariable(DataSet& data, std::int16_t v, std::int16_t first, st
 }
 
 void RestoreRecordOrder(DataSet& data) {
-  for (std::int16_t pass = 1; pass <= data.RecordCount - 1; ++pass) {
-    for (std::int16_t j = 1; j <= data.RecordCount - 1; ++j) {
-      if (data.RowOrder[j] > data.RowOrder[j + 1]) {
-        SwapRecords(data.RowOrder[j], data.RowOrder[j + 1], data.RecordTable[j],
-                    data.RecordTable[j + 1]);
-      }
-    }
-  }
+  if (data.RecordCount < 2) return;
+  // Sorting by the earlier row numbers, stable as the passes of neighbour swaps are.
+  std::vector<std::int16_t> sorted(static_cast<std::size_t>(data.RecordCount));
+  std::iota(sorted.begin(), sorted.end(), std::int16_t{1});
+  std::stable_sort(sorted.begin(), sorted.end(), [&](std::int16_t a, std::int16_t b) {
+    return data.RowOrder[a] < data.RowOrder[b];
+  });
+  PutRowsInOrder(data, 1, sorted);
 }
 
 ValueRun FindValueRun(const DataSet& data, std::int16_t v, std::string_view value) {

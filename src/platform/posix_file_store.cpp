@@ -26,14 +26,14 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-bool WriteAndClose(int fd, std::string_view bytes) {
+}  // namespace
+
+bool PosixFileStore::WriteAndClose(int fd, std::string_view bytes) const {
   bool ok = WriteAll(fd, bytes);
-  ok = (::fsync(fd) == 0) && ok;
+  if (syncWrites_) ok = (::fsync(fd) == 0) && ok;
   ok = (::close(fd) == 0) && ok;
   return ok;
 }
-
-}  // namespace
 
 std::optional<std::string> PosixFileStore::ReadWhole(const std::string& path) {
   if (path.empty()) return std::nullopt;

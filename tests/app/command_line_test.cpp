@@ -100,8 +100,8 @@ TEST(CommandLine, HelpAndVersionGoToStdout) {
     std::vector<std::string> saying;
   };
   const Case cases[] = {
-      {{"--help"}, {"Usage: tabulor", "import", "export", "man tabulor", "TABULOR_PRINTER"}},
-      {{"-h"}, {"Usage: tabulor", "man tabulor"}},
+      {{"--help"}, {"usage: tabulor [NAME]", "import", "export", "man tabulor", "TABULOR_PRINTER"}},
+      {{"-h"}, {"usage: tabulor [NAME]", "man tabulor"}},
       {{"import", "--help"}, {"tabulor import", "--delimiter", "--columns", "man tabulor"}},
       {{"export", "-h"}, {"tabulor export", "--force", "man tabulor"}},
       {{"report", "--help"}, {"tabulor report", "crosstab", "--printer", "man tabulor"}},

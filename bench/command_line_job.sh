@@ -1,0 +1,97 @@
+#!/bin/bash
+# A whole job without a terminal, as a user would script it: import a CSV file of 200 records and
+# 10 variables, then seven reports. Times the whole script and each tabulor process over repeated
+# runs (median, min, max, wall clock) and takes each process's peak memory from GNU time.
+# Targets: the whole script at most 10 ms, each process at most 2 ms and 5 MiB. The script is
+# timed under sh (dash on Debian) and bash, next to the same script running /bin/true.
+# Usage: bench/command_line_job.sh [build dir] [runs]   (default build/release, 200 runs)
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(realpath "${1:-$here/../build/release}")
+runs=${2:-200}
+bin="$build/tabulor"
+[ -x "$bin" ] || { echo "no $bin: cmake --preset release && cmake --build --preset release" >&2; exit 1; }
+[ -x /usr/bin/time ] || { echo "GNU time (/usr/bin/time, Debian package time) is needed" >&2; exit 1; }
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tabulor-job.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+# 200 records: a name, two group variables and seven measures, from a fixed sequence so every
+# run reads the same file.
+awk 'BEGIN {
+  print "NAME,GROUP,SEX,AGE,HEIGHT,WEIGHT,SCORE,PULSE,HOURS,INCOME"
+  seed = 12345
+  for (i = 1; i <= 200; i++) {
+    line = sprintf("P%03d,%s,%s", i, substr("ABCDE", i % 5 + 1, 1), (i % 2) ? "M" : "F")
+    for (k = 1; k <= 7; k++) {
+      seed = (seed * 1103515245 + 12345) % 2147483648
+      line = line sprintf(",%.1f", 20 + k * 10 + (seed % 1000) / 10)
+    }
+    print line
+  }
+}' >job.csv
+
+# The job, one command a line, as the script a user would write.
+jobs=(
+  "import job.csv JOB --force"
+  "report JOB single HEIGHT"
+  "report JOB paired SEX HEIGHT M F"
+  "report JOB anova GROUP WEIGHT"
+  "report JOB correlation HEIGHT WEIGHT --predict 75"
+  "report JOB one-to-all HEIGHT"
+  "report JOB all-to-all"
+  "report JOB crosstab GROUP SEX"
+)
+write_job() {
+  echo "\"$1\" ${jobs[0]} 2>/dev/null"
+  for job in "${jobs[@]:1}"; do echo "\"$1\" $job"; done
+}
+write_job "$bin" >job.sh
+# The same script with a program that does nothing: what starting eight processes costs here.
+write_job /bin/true >floor.sh
+sh job.sh >/dev/null || { echo "the job failed" >&2; exit 1; }
+
+# Milliseconds between two EPOCHREALTIME readings.
+elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f\n", (b - a) * 1000 }'; }
+
+# median min max of the numbers on standard input
+summary() { sort -n | awk '{ v[NR] = $1 } END { printf "%.2f %.2f %.2f\n", v[int((NR + 1) / 2)], v[1], v[NR] }'; }
+
+# Milliseconds per run of a whole script, one line each.
+time_script() {
+  local shell=$1 script=$2 i start
+  for ((i = 0; i < runs; i++)); do
+    start=$EPOCHREALTIME
+    "$shell" "$script" >/dev/null
+    elapsed "$start" "$EPOCHREALTIME"
+  done
+}
+
+printf '%-50s %7s %7s %7s %6s\n' "process (${runs} runs, wall clock)" "median" "min" "max" "peak"
+printf '%-50s %7s %7s %7s %6s\n' "-------" "ms" "ms" "ms" "MiB"
+for job in "${jobs[@]}"; do
+  read -r -a arguments <<<"$job"
+  : >one.ms
+  for ((i = 0; i < runs; i++)); do
+    start=$EPOCHREALTIME
+    "$bin" "${arguments[@]}" >/dev/null 2>&1
+    elapsed "$start" "$EPOCHREALTIME" >>one.ms
+  done
+  peak=0
+  for ((i = 0; i < 20; i++)); do
+    kib=$(/usr/bin/time -f %M "$bin" "${arguments[@]}" 2>&1 >/dev/null | tail -n 1)
+    ((kib > peak)) && peak=$kib
+  done
+  read -r median min max < <(summary <one.ms)
+  printf '%-50s %7s %7s %7s %6.2f\n' "tabulor $job" "$median" "$min" "$max" \
+    "$(awk -v k="$peak" 'BEGIN { print k / 1024 }')"
+done
+for shell in sh bash; do
+  for script in job.sh floor.sh; do
+    read -r median min max < <(time_script "$shell" "$script" | summary)
+    label="whole script ($shell $script)"
+    [ "$script" = floor.sh ] && label="  the same with /bin/true ($shell)"
+    printf '%-50s %7s %7s %7s\n' "$label" "$median" "$min" "$max"
+  done
+done
