@@ -25,6 +25,7 @@ bench:
 	cmake --preset release >/dev/null
 	cmake --build --preset release
 	./bench/run_benchmarks.sh build/release
+	./bench/command_line_job.sh build/release
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')

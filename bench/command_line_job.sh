@@ -58,40 +58,39 @@ elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f\n", (b - a) * 1000 }';
 # median min max of the numbers on standard input
 summary() { sort -n | awk '{ v[NR] = $1 } END { printf "%.2f %.2f %.2f\n", v[int((NR + 1) / 2)], v[1], v[NR] }'; }
 
-# Milliseconds per run of a whole script, one line each.
-time_script() {
-  local shell=$1 script=$2 i start
-  for ((i = 0; i < runs; i++)); do
-    start=$EPOCHREALTIME
-    "$shell" "$script" >/dev/null
-    elapsed "$start" "$EPOCHREALTIME"
-  done
-}
-
-printf '%-50s %7s %7s %7s %6s\n' "process (${runs} runs, wall clock)" "median" "min" "max" "peak"
-printf '%-50s %7s %7s %7s %6s\n' "-------" "ms" "ms" "ms" "MiB"
-for job in "${jobs[@]}"; do
-  read -r -a arguments <<<"$job"
-  : >one.ms
-  for ((i = 0; i < runs; i++)); do
+# Every measure once per round, so that all of them meet the same load on the machine.
+scripts=("sh job.sh" "sh floor.sh" "bash job.sh" "bash floor.sh")
+for ((i = 0; i < runs; i++)); do
+  for k in "${!jobs[@]}"; do
+    read -r -a arguments <<<"${jobs[k]}"
     start=$EPOCHREALTIME
     "$bin" "${arguments[@]}" >/dev/null 2>&1
-    elapsed "$start" "$EPOCHREALTIME" >>one.ms
+    elapsed "$start" "$EPOCHREALTIME" >>"job$k.ms"
   done
+  for k in "${!scripts[@]}"; do
+    read -r -a command <<<"${scripts[k]}"
+    start=$EPOCHREALTIME
+    "${command[@]}" >/dev/null
+    elapsed "$start" "$EPOCHREALTIME" >>"script$k.ms"
+  done
+done
+
+printf '%-58s %7s %7s %7s %6s\n' "measure (${runs} runs, wall clock)" "median" "min" "max" "peak"
+printf '%-58s %7s %7s %7s %6s\n' "-------" "ms" "ms" "ms" "MiB"
+for k in "${!jobs[@]}"; do
+  read -r -a arguments <<<"${jobs[k]}"
   peak=0
   for ((i = 0; i < 20; i++)); do
     kib=$(/usr/bin/time -f %M "$bin" "${arguments[@]}" 2>&1 >/dev/null | tail -n 1)
     ((kib > peak)) && peak=$kib
   done
-  read -r median min max < <(summary <one.ms)
-  printf '%-50s %7s %7s %7s %6.2f\n' "tabulor $job" "$median" "$min" "$max" \
+  read -r median min max < <(summary <"job$k.ms")
+  printf '%-58s %7s %7s %7s %6.2f\n' "tabulor ${jobs[k]}" "$median" "$min" "$max" \
     "$(awk -v k="$peak" 'BEGIN { print k / 1024 }')"
 done
-for shell in sh bash; do
-  for script in job.sh floor.sh; do
-    read -r median min max < <(time_script "$shell" "$script" | summary)
-    label="whole script ($shell $script)"
-    [ "$script" = floor.sh ] && label="  the same with /bin/true ($shell)"
-    printf '%-50s %7s %7s %7s\n' "$label" "$median" "$min" "$max"
-  done
+labels=("whole script (sh job.sh)" "  the same with /bin/true (sh)" "whole script (bash job.sh)"
+  "  the same with /bin/true (bash)")
+for k in "${!scripts[@]}"; do
+  read -r median min max < <(summary <"script$k.ms")
+  printf '%-58s %7s %7s %7s\n' "${labels[k]}" "$median" "$min" "$max"
 done

@@ -113,6 +113,12 @@ class ReportKeys {
         }
         moves_ = 0;
         ++next_;
+        // A report's note on row 3 (why a figure is blank) is not part of what is printed.
+        if (step.text == "Print") {
+          std::string note = screen.RowText(3);
+          note.erase(note.find_last_not_of(' ') + 1);
+          if (!note.empty() && (notes_.empty() || notes_.back() != note)) notes_.push_back(note);
+        }
         return "\r";
       }
       case Step::Kind::kType:
@@ -130,6 +136,7 @@ class ReportKeys {
 
   bool Finished() const { return next_ == steps_.size() && pending_.empty(); }
   const std::string& Refusal() const { return refusal_; }
+  const std::vector<std::string>& Notes() const { return notes_; }
 
  private:
   std::string Take() {
@@ -143,6 +150,7 @@ class ReportKeys {
   std::vector<std::string> pending_;
   int moves_ = 0;
   std::string refusal_;
+  std::vector<std::string> notes_;
 };
 
 std::string Listed(const std::vector<std::string>& items) {
@@ -283,6 +291,8 @@ int RunReport(const ReportCommand& command, FileStore& files,
     err << "tabulor: the report did not reach its Print\n";
     return 1;
   }
+  for (const std::string& note : keys.Notes())
+    err << "tabulor: " << Cp437TextToUtf8(note) << '\n';
   const std::string printed = printer.Printed();
   out << (command.printerBytes ? printed : PrintoutAsUtf8(printed));
   out.flush();

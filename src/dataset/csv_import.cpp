@@ -36,6 +36,7 @@ struct CsvRows {
 struct ParserState {
   std::vector<CsvRow> rows;
   std::vector<std::string> cells;
+  std::size_t widestRow = 0;
   int rowLine = 0;
   bool atRowStart = true;
 };
@@ -47,8 +48,10 @@ void OnField(void* text, std::size_t length, void* data) {
 
 void OnRowEnd(int /*terminator*/, void* data) {
   auto* state = static_cast<ParserState*>(data);
+  state->widestRow = std::max(state->widestRow, state->cells.size());
   state->rows.push_back({std::move(state->cells), state->rowLine});
   state->cells.clear();
+  state->cells.reserve(state->widestRow);
   state->atRowStart = true;
 }
 
@@ -437,7 +440,7 @@ CsvImport ImportCsv(std::string_view bytes, const CsvImportOptions& options) {
                        (column.numeric ? column.width - text.size() : 0);
       record.replace(at, text.size(), text);
     }
-    file.RecordLines[++file.RecordLineCount] = record;
+    file.RecordLines[++file.RecordLineCount] = std::move(record);
   }
   TakeDataSetFile(file, result.data);
 

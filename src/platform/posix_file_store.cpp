@@ -69,7 +69,10 @@ bool PosixFileStore::ReplaceWhole(const std::string& path, std::string_view byte
   std::string temporary = path + ".tmp" + std::to_string(::getpid());
   int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return false;
-  if (!WriteAndClose(fd, bytes) || ::rename(temporary.c_str(), path.c_str()) != 0) {
+  bool written = WriteAndClose(fd, bytes);
+  // Renamed over an old file, ext4 writes the new data out at once; removed first, it does not.
+  if (written && !syncWrites_) ::unlink(path.c_str());
+  if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
     ::unlink(temporary.c_str());
     return false;
   }

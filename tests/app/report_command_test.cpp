@@ -202,6 +202,18 @@ TEST(Report, RefusalsAndUnknownNames) {
   }
 }
 
+// The reason for a blank figure stands on row 3, which Print does not copy.
+TEST(Report, ANoteOfTheReportGoesToStderr) {
+  ReportCommand command;
+  command.dataSetName = "CLASS";
+  command.analysis = Analysis::kAnova;
+  command.variables = {"SEX", "NAME"};  // texts: every value reads as 0
+  ReportRun run = Report(command);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "tabulor: There is no variation within the groups, so F and p are blank.\n");
+  EXPECT_NE(run.out.find("Independent: SEX   Dependent: NAME"), std::string::npos);
+}
+
 TEST(Report, AnEmptyDataSetIsRefusedWithTheProgramsReason) {
   DataSet empty;
   testing::AddVariable(empty, "X", "Numeric", 4);
