@@ -4,7 +4,7 @@
 
 #include "dataset/commands.hpp"
 #include "dataset/data_set_file.hpp"
-#include "distribution/record_ordering.hpp"
+#include "dataset/record_ordering.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
 

@@ -9,7 +9,7 @@
 #include "shell/input_field.hpp"
 #include "shell/menu_bar.hpp"
 #include "shell/screen_routines.hpp"
-#include "shell/text_functions.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 

@@ -1,8 +1,8 @@
 #include "analysis/analysis_menu.hpp"
-#include "dataset/data_set_routines.hpp"
+#include "dataset/field_access.hpp"
 #include "shell/input_field.hpp"
 #include "shell/screen_routines.hpp"
-#include "shell/text_functions.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 

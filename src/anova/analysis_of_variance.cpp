@@ -5,14 +5,14 @@
 
 #include "anova/anova_figures.hpp"
 #include "anova/group_building.hpp"
-#include "distribution/record_ordering.hpp"
-#include "distribution/statistics_library.hpp"
+#include "dataset/record_ordering.hpp"
+#include "stats/statistics_library.hpp"
 #include "shell/error_notice.hpp"
 #include "shell/menu_bar.hpp"
-#include "shell/number_picture.hpp"
+#include "text/number_picture.hpp"
 #include "shell/printing.hpp"
 #include "shell/screen_routines.hpp"
-#include "shell/text_functions.hpp"
+#include "text/text_functions.hpp"
 #include "tables/critical_values.hpp"
 
 namespace tabulor {

@@ -5,7 +5,7 @@
 
 #include "correlation/correlation_state.hpp"
 #include "dataset/data_set.hpp"
-#include "distribution/statistics_library.hpp"
+#include "stats/statistics_library.hpp"
 #include "tables/stat_tables.hpp"
 
 namespace tabulor {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "shell/program.hpp"
+#include "app/program.hpp"
 
 namespace tabulor {
 

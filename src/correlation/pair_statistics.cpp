@@ -3,8 +3,8 @@
 #include <cassert>
 #include <cmath>
 
-#include "dataset/data_set_routines.hpp"
-#include "distribution/statistics_library.hpp"
+#include "dataset/field_access.hpp"
+#include "stats/statistics_library.hpp"
 
 namespace tabulor {
 

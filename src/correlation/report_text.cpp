@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/number_picture.hpp"
+#include "text/number_picture.hpp"
 
 namespace tabulor {
 

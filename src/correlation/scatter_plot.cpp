@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "dataset/data_set_routines.hpp"
+#include "dataset/field_access.hpp"
 
 namespace tabulor {
 

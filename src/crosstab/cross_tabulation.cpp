@@ -1,13 +1,13 @@
 #include <algorithm>
 #include <string>
 
-#include "anova/group_building.hpp"
+#include "dataset/group_runs.hpp"
 #include "crosstab/crosstab_counts.hpp"
 #include "crosstab/crosstab_reports.hpp"
-#include "distribution/record_ordering.hpp"
+#include "dataset/record_ordering.hpp"
 #include "shell/error_notice.hpp"
 #include "shell/menu_bar.hpp"
-#include "shell/number_picture.hpp"
+#include "text/number_picture.hpp"
 #include "shell/screen_routines.hpp"
 #include "tables/critical_values.hpp"
 
@@ -90,7 +90,7 @@ void CrossTabulation(Program& program, std::int16_t x, std::int16_t y) {
 
   session.ErrorFlag = "No";
   SortRecordsByVariable(data, x, 1, data.RecordCount);
-  GroupLabels xLabels = BuildGroupLabels(program, x);
+  GroupLabels xLabels = BuildGroupLabels(program.session, program.data, x);
   if (session.ErrorFlag == "Yes") {
     session.CurrentReport = "";
     return;
@@ -100,7 +100,7 @@ void CrossTabulation(Program& program, std::int16_t x, std::int16_t y) {
 
   session.ErrorFlag = "No";
   SortRecordsByVariable(data, y, 1, data.RecordCount);
-  GroupLabels yLabels = BuildGroupLabels(program, y);
+  GroupLabels yLabels = BuildGroupLabels(program.session, program.data, y);
   if (session.ErrorFlag == "Yes") {
     session.CurrentReport = "";
     return;

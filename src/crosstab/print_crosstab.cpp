@@ -2,7 +2,7 @@
 #include <string>
 
 #include "crosstab/crosstab_reports.hpp"
-#include "shell/number_picture.hpp"
+#include "text/number_picture.hpp"
 #include "shell/printer_channel.hpp"
 #include "shell/printing.hpp"
 #include "shell/screen_routines.hpp"

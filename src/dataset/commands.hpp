@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/program.hpp"
+#include "app/program.hpp"
 
 namespace tabulor {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/constants.hpp"
+#include "shell/screen_layout.hpp"
 
 namespace tabulor {
 

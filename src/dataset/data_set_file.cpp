@@ -2,9 +2,9 @@
 
 #include <cassert>
 
-#include "dataset/data_set_routines.hpp"
-#include "shell/number_text.hpp"
-#include "shell/text_functions.hpp"
+#include "dataset/field_access.hpp"
+#include "text/number_text.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 namespace {

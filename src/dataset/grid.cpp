@@ -2,10 +2,10 @@
 
 #include <cassert>
 
-#include "dataset/data_set_routines.hpp"
-#include "shell/number_text.hpp"
+#include "dataset/field_access.hpp"
+#include "text/number_text.hpp"
 #include "shell/screen_routines.hpp"
-#include "shell/text_functions.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 
@@ -73,6 +73,19 @@ void ShowRecordPlain(Program& program) {
   session.Normal();
   session.PrintAt(CursorScreenRow(program.editor), kRecordColumn,
                   program.data.RecordTable[program.editor.CurrentRecord]);
+}
+
+void NewDataSet(Program& program) {
+  EditorPosition& editor = program.editor;
+  editor.TopRecord = 1;
+  editor.CurrentVariable = 1;
+  editor.CurrentRecord = 1;
+  editor.CursorRow = 1;
+  program.data.RecordCount = 0;
+  program.data.VariableCount = 0;
+  ClearDataSet(program.data);
+  BuildGridFrame(program.data);
+  DrawGrid(program);
 }
 
 }  // namespace tabulor

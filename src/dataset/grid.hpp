@@ -1,9 +1,11 @@
 #pragma once
 
-#include "shell/program.hpp"
+#include "app/program.hpp"
 
 namespace tabulor {
 
+// An empty data set with the editor at 1 and the empty grid drawn.
+void NewDataSet(Program& program);
 // Grid lines 1, 2 and 20 without names; does not paint.
 void BuildGridFrame(DataSet& data);
 // Writes the variable names into the top border, then paints all 20 lines.

@@ -1,11 +1,11 @@
 #include <string>
 
 #include "dataset/commands.hpp"
-#include "shell/number_text.hpp"
+#include "text/number_text.hpp"
 #include "shell/printer_channel.hpp"
 #include "shell/printing.hpp"
 #include "shell/screen_routines.hpp"
-#include "shell/text_functions.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 

@@ -1,13 +1,13 @@
 #include <string>
 
 #include "dataset/commands.hpp"
-#include "dataset/data_set_routines.hpp"
+#include "dataset/field_access.hpp"
 #include "dataset/grid.hpp"
-#include "distribution/record_ordering.hpp"
+#include "dataset/record_ordering.hpp"
 #include "shell/input_field.hpp"
-#include "shell/number_text.hpp"
+#include "text/number_text.hpp"
 #include "shell/screen_routines.hpp"
-#include "shell/text_functions.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 

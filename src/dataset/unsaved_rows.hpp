@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "dataset/data_set.hpp"
-#include "shell/program.hpp"
+#include "app/program.hpp"
 
 namespace tabulor {
 

@@ -3,13 +3,13 @@
 #include "distribution/distribution_reports.hpp"
 #include "distribution/histogram.hpp"
 #include "distribution/pooled_t_test.hpp"
-#include "distribution/record_ordering.hpp"
+#include "dataset/record_ordering.hpp"
 #include "distribution/report_pieces.hpp"
 #include "distribution/variable_statistics.hpp"
 #include "shell/error_notice.hpp"
-#include "shell/number_picture.hpp"
+#include "text/number_picture.hpp"
 #include "shell/screen_routines.hpp"
-#include "shell/text_functions.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 

@@ -2,11 +2,11 @@
 
 #include "distribution/distribution_reports.hpp"
 #include "distribution/histogram.hpp"
-#include "distribution/record_ordering.hpp"
+#include "dataset/record_ordering.hpp"
 #include "distribution/report_pieces.hpp"
 #include "distribution/variable_statistics.hpp"
 #include "shell/error_notice.hpp"
-#include "shell/number_picture.hpp"
+#include "text/number_picture.hpp"
 #include "shell/screen_routines.hpp"
 
 namespace tabulor {

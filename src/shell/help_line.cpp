@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/constants.hpp"
+#include "shell/screen_layout.hpp"
 
 namespace tabulor {
 namespace {

@@ -1,7 +1,7 @@
 #include "shell/input_field.hpp"
 
 #include "shell/key_name.hpp"
-#include "shell/text_functions.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "shell/help_line.hpp"
 #include "shell/key_name.hpp"
-#include "shell/text_functions.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 namespace {

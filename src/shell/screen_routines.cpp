@@ -1,7 +1,7 @@
 #include "shell/screen_routines.hpp"
 
-#include "shell/constants.hpp"
-#include "shell/text_functions.hpp"
+#include "shell/screen_layout.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 

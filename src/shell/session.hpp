@@ -6,7 +6,7 @@
 #include "platform/file_store.hpp"
 #include "platform/printer_port.hpp"
 #include "platform/terminal.hpp"
-#include "shell/constants.hpp"
+#include "shell/screen_layout.hpp"
 
 namespace tabulor {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/constants.hpp"
+#include "shell/screen_layout.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
 #include "support/key_script.hpp"

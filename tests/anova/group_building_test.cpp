@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "distribution/record_ordering.hpp"
+#include "dataset/group_runs.hpp"
+#include "dataset/record_ordering.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
 #include "support/key_script.hpp"
@@ -156,7 +157,7 @@ TEST(GroupBuilding, TenGroupsWorkAndAnEleventhIsRefused) {
         BuildAnovaGroups(hp.program, 1, 2);
         count = hp.program.anova.groups.NumberOfGroups;
       } else {
-        count = BuildGroupLabels(hp.program, 1).count;
+        count = BuildGroupLabels(hp.program.session, hp.program.data, 1).count;
       }
     });
 
@@ -180,7 +181,7 @@ TEST(BuildGroupLabels, LabelsInSortedOrderPaddedToTen) {
   HeadlessProgram hp;
   MakeData(hp, {{"M", "1"}, {"F", "2"}, {"M", "3"}});
   SortRecordsByVariable(hp.data(), 1, 1, hp.data().RecordCount);
-  GroupLabels labels = BuildGroupLabels(hp.program, 1);
+  GroupLabels labels = BuildGroupLabels(hp.program.session, hp.program.data, 1);
   EXPECT_EQ(labels.count, 2);
   EXPECT_EQ(labels.labels[1], "F         ");
   EXPECT_EQ(labels.labels[2], "M         ");

@@ -5,7 +5,7 @@
 
 #include "dataset/data_set_file.hpp"
 #include "platform/terminal.hpp"
-#include "shell/start_up.hpp"
+#include "app/start_up.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
 #include "support/shipped_tables.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/terminal.hpp"
-#include "shell/start_up.hpp"
+#include "app/start_up.hpp"
 #include "support/headless_program.hpp"
 #include "support/shipped_tables.hpp"
 

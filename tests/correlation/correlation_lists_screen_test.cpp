@@ -6,7 +6,7 @@
 #include "correlation/correlation_reports.hpp"
 #include "correlation_fixtures.hpp"
 #include "platform/terminal.hpp"
-#include "shell/number_picture.hpp"
+#include "text/number_picture.hpp"
 #include "support/headless_program.hpp"
 
 namespace tabulor {

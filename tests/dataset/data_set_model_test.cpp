@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "dataset/data_set.hpp"
-#include "dataset/data_set_routines.hpp"
+#include "dataset/field_access.hpp"
 #include "dataset/variable_deletion.hpp"
 #include "support/data_set_fixture.hpp"
 

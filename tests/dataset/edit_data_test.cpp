@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "dataset/commands.hpp"
-#include "dataset/data_set_routines.hpp"
+#include "dataset/field_access.hpp"
 #include "dataset/grid.hpp"
 #include "platform/terminal.hpp"
-#include "shell/number_text.hpp"
-#include "shell/text_functions.hpp"
+#include "text/number_text.hpp"
+#include "text/text_functions.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
 

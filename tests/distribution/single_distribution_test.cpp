@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "distribution/distribution_reports.hpp"
-#include "shell/text_functions.hpp"
+#include "text/text_functions.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/golden_file.hpp"
 #include "support/headless_program.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/constants.hpp"
+#include "shell/screen_layout.hpp"
 #include "shell/printer_channel.hpp"
 #include "support/headless_program.hpp"
 

@@ -6,7 +6,7 @@
 #include "platform/headless_terminal.hpp"
 #include "platform/memory_file_store.hpp"
 #include "platform/recording_printer.hpp"
-#include "shell/program.hpp"
+#include "app/program.hpp"
 #include "support/screen_text.hpp"
 
 namespace tabulor::testing {

@@ -1,4 +1,4 @@
-#include "shell/number_picture.hpp"
+#include "text/number_picture.hpp"
 
 #include <charconv>
 #include <cmath>

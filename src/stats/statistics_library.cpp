@@ -1,9 +1,9 @@
-#include "distribution/statistics_library.hpp"
+#include "stats/statistics_library.hpp"
 
 #include <cassert>
 #include <cmath>
 
-#include "dataset/data_set_routines.hpp"
+#include "dataset/field_access.hpp"
 
 namespace tabulor {
 

@@ -1,13 +1,13 @@
-#include "distribution/record_ordering.hpp"
+#include "dataset/record_ordering.hpp"
 
 #include <array>
 #include <cassert>
 #include <utility>
 #include <vector>
 
-#include "dataset/data_set_routines.hpp"
-#include "shell/number_text.hpp"
-#include "shell/text_functions.hpp"
+#include "dataset/field_access.hpp"
+#include "text/number_text.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 namespace {

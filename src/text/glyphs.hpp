@@ -1,17 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 namespace tabulor {
-
-inline constexpr std::uint8_t ForeColour = 7;
-inline constexpr std::uint8_t BackColour = 8;
-inline constexpr int GridRows = 17;
-
-inline const std::string BlankRecord(75, ' ');
-inline const std::string BlankLine(80, ' ');
-inline const std::string BoxRule(22, '\xC4');
 
 // Code page 437 characters the screens use.
 namespace cp437 {

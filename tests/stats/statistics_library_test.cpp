@@ -1,10 +1,10 @@
-#include "distribution/statistics_library.hpp"
+#include "stats/statistics_library.hpp"
 
 #include <cmath>
 
 #include <gtest/gtest.h>
 
-#include "dataset/data_set_routines.hpp"
+#include "dataset/field_access.hpp"
 #include "support/data_set_fixture.hpp"
 
 namespace tabulor {

@@ -1,4 +1,4 @@
-#include "shell/number_text.hpp"
+#include "text/number_text.hpp"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "distribution/record_ordering.hpp"
+#include "dataset/record_ordering.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "shell/start_up.hpp"
+#include "app/start_up.hpp"
 
-#include "dataset/data_set_routines.hpp"
+#include "dataset/field_access.hpp"
 #include "dataset/grid.hpp"
 #include "shell/screen_routines.hpp"
 #include "tables/load_stat_tables.hpp"

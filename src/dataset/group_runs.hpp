@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/program.hpp"
+#include "dataset/data_set.hpp"
+#include "shell/session.hpp"
 
 namespace tabulor {
 
@@ -25,6 +26,13 @@ GroupRuns FindGroupRuns(Session& session, const DataSet& data, std::int16_t g);
 
 // The refusal of an eleventh group: ErrorFlag "Yes", records restored, beep, the message on
 // row 3 until a named key, rows 3 and 2 cleared. tail follows the variable's name.
-void ReportTooManyGroups(Program& program, std::int16_t g, std::string_view tail);
+void ReportTooManyGroups(Session& session, DataSet& data, std::int16_t g, std::string_view tail);
+
+struct GroupLabels {
+  std::array<std::string, 11> labels;  // each padded to 10 characters
+  std::int16_t count = 0;
+};
+// The labels of the groups of g, from records already ordered by g; ErrorFlag as above.
+GroupLabels BuildGroupLabels(Session& session, DataSet& data, std::int16_t g);
 
 }  // namespace tabulor

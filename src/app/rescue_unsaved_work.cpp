@@ -1,4 +1,4 @@
-#include "dataset/rescue_unsaved_work.hpp"
+#include "app/rescue_unsaved_work.hpp"
 
 #include "dataset/data_set_file.hpp"
 

@@ -1,8 +1,8 @@
-#include "shell/text_functions.hpp"
+#include "text/text_functions.hpp"
 
 #include <cmath>
 
-#include "shell/constants.hpp"
+#include "text/glyphs.hpp"
 
 namespace tabulor {
 

@@ -8,13 +8,13 @@
 #include <system_error>
 #include <vector>
 
-#include "dataset/rescue_unsaved_work.hpp"
+#include "app/rescue_unsaved_work.hpp"
 #include "platform/cp437.hpp"
 #include "platform/ncurses_terminal.hpp"
 #include "platform/posix_file_store.hpp"
 #include "platform/system_printer_port.hpp"
-#include "shell/program.hpp"
-#include "shell/start_up.hpp"
+#include "app/program.hpp"
+#include "app/start_up.hpp"
 
 namespace {
 

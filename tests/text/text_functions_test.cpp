@@ -1,4 +1,4 @@
-#include "shell/text_functions.hpp"
+#include "text/text_functions.hpp"
 
 #include <gtest/gtest.h>
 

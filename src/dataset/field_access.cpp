@@ -1,10 +1,9 @@
-#include "dataset/data_set_routines.hpp"
+#include "dataset/field_access.hpp"
 
 #include <cassert>
 
-#include "dataset/grid.hpp"
-#include "shell/number_text.hpp"
-#include "shell/text_functions.hpp"
+#include "text/number_text.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 
@@ -19,19 +18,6 @@ void ClearDataSet(DataSet& data) {
     data.VarFileColumn[v] = 0;
   }
   data.VarStart[1] = 1;
-}
-
-void NewDataSet(Program& program) {
-  EditorPosition& editor = program.editor;
-  editor.TopRecord = 1;
-  editor.CurrentVariable = 1;
-  editor.CurrentRecord = 1;
-  editor.CursorRow = 1;
-  program.data.RecordCount = 0;
-  program.data.VariableCount = 0;
-  ClearDataSet(program.data);
-  BuildGridFrame(program.data);
-  DrawGrid(program);
 }
 
 void CountRecords(DataSet& data) {

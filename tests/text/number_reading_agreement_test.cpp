@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "shell/number_text.hpp"
+#include "text/number_text.hpp"
 
 namespace tabulor {
 namespace {

@@ -3,7 +3,7 @@
 #include "dataset/unsaved_rows.hpp"
 #include "shell/menu_bar.hpp"
 #include "shell/screen_routines.hpp"
-#include "shell/start_up.hpp"
+#include "app/start_up.hpp"
 
 namespace tabulor {
 

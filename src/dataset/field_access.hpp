@@ -5,14 +5,11 @@
 #include <string_view>
 
 #include "dataset/data_set.hpp"
-#include "shell/program.hpp"
 
 namespace tabulor {
 
 // Blanks all records and variable slots; the counts stay.
 void ClearDataSet(DataSet& data);
-// An empty data set with the editor at 1 and the empty grid drawn.
-void NewDataSet(Program& program);
 // RecordCount = the records before the first blank record.
 void CountRecords(DataSet& data);
 // Keeps the first word of the name and centres it in width characters.

@@ -1,9 +1,10 @@
-#include "anova/group_runs.hpp"
+#include "dataset/group_runs.hpp"
 
 #include <string>
 
-#include "dataset/data_set_routines.hpp"
-#include "distribution/record_ordering.hpp"
+#include "dataset/field_access.hpp"
+#include "text/text_functions.hpp"
+#include "dataset/record_ordering.hpp"
 #include "shell/input_field.hpp"
 #include "shell/screen_routines.hpp"
 
@@ -45,15 +46,32 @@ GroupRuns FindGroupRuns(Session& session, const DataSet& data, std::int16_t g) {
   return runs;
 }
 
-void ReportTooManyGroups(Program& program, std::int16_t g, std::string_view tail) {
-  Session& session = program.session;
+void ReportTooManyGroups(Session& session, DataSet& data, std::int16_t g, std::string_view tail) {
   session.ErrorFlag = "Yes";
-  RestoreRecordOrder(program.data);
+  RestoreRecordOrder(data);
   session.Beep();
-  std::string message = "Error -- " + program.data.VarName[g] + std::string(tail);
+  std::string message = "Error -- " + data.VarName[g] + std::string(tail);
   InputField(session, 3, 1, message, 0, "", "String");
   ClearLine(session, 3);
   ClearLine(session, 2);
+}
+
+GroupLabels BuildGroupLabels(Session& session, DataSet& data, std::int16_t g) {
+  GroupLabels result;
+  GroupRuns runs = FindGroupRuns(session, data, g);
+  if (runs.tooMany) {
+    for (std::int16_t i = 1; i <= runs.count; ++i)
+      result.labels[i] = runs.label[i];
+    ReportTooManyGroups(session, data, g,
+                        " contains too many groups (maximum 10 allowed).  Press Return.");
+    return result;
+  }
+  for (std::int16_t i = 1; i <= 10; ++i) {
+    result.labels[i] = runs.label[i];
+    PadRight(10, result.labels[i]);
+  }
+  result.count = runs.count;
+  return result;
 }
 
 }  // namespace tabulor
