@@ -6,14 +6,14 @@
 #include "anova/anova_figures.hpp"
 #include "anova/group_building.hpp"
 #include "dataset/record_ordering.hpp"
-#include "stats/statistics_library.hpp"
 #include "shell/error_notice.hpp"
 #include "shell/menu_bar.hpp"
-#include "text/number_picture.hpp"
 #include "shell/printing.hpp"
 #include "shell/screen_routines.hpp"
-#include "text/text_functions.hpp"
+#include "stats/statistics_library.hpp"
 #include "tables/critical_values.hpp"
+#include "text/number_picture.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 

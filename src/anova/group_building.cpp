@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "dataset/group_runs.hpp"
 #include "dataset/field_access.hpp"
+#include "dataset/group_runs.hpp"
 #include "stats/statistics_library.hpp"
 #include "text/text_functions.hpp"
 

@@ -8,13 +8,13 @@
 #include <system_error>
 #include <vector>
 
+#include "app/program.hpp"
 #include "app/rescue_unsaved_work.hpp"
+#include "app/start_up.hpp"
 #include "platform/cp437.hpp"
 #include "platform/ncurses_terminal.hpp"
 #include "platform/posix_file_store.hpp"
 #include "platform/system_printer_port.hpp"
-#include "app/program.hpp"
-#include "app/start_up.hpp"
 
 namespace {
 

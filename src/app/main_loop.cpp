@@ -1,9 +1,9 @@
 #include "analysis/analysis_menu.hpp"
+#include "app/start_up.hpp"
 #include "dataset/commands.hpp"
 #include "dataset/unsaved_rows.hpp"
 #include "shell/menu_bar.hpp"
 #include "shell/screen_routines.hpp"
-#include "app/start_up.hpp"
 
 namespace tabulor {
 

@@ -10,12 +10,12 @@
 #include "shell/help_line.hpp"
 #include "shell/input_field.hpp"
 #include "shell/menu_bar.hpp"
-#include "text/number_picture.hpp"
-#include "text/number_text.hpp"
 #include "shell/printing.hpp"
 #include "shell/screen_routines.hpp"
-#include "text/text_functions.hpp"
 #include "tables/t_probability.hpp"
+#include "text/number_picture.hpp"
+#include "text/number_text.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 

@@ -1,15 +1,15 @@
 #include <algorithm>
 #include <string>
 
-#include "dataset/group_runs.hpp"
 #include "crosstab/crosstab_counts.hpp"
 #include "crosstab/crosstab_reports.hpp"
+#include "dataset/group_runs.hpp"
 #include "dataset/record_ordering.hpp"
 #include "shell/error_notice.hpp"
 #include "shell/menu_bar.hpp"
-#include "text/number_picture.hpp"
 #include "shell/screen_routines.hpp"
 #include "tables/critical_values.hpp"
+#include "text/number_picture.hpp"
 
 namespace tabulor {
 

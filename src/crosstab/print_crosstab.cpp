@@ -2,10 +2,10 @@
 #include <string>
 
 #include "crosstab/crosstab_reports.hpp"
-#include "text/number_picture.hpp"
 #include "shell/printer_channel.hpp"
 #include "shell/printing.hpp"
 #include "shell/screen_routines.hpp"
+#include "text/number_picture.hpp"
 
 namespace tabulor {
 

@@ -3,8 +3,8 @@
 #include <cassert>
 
 #include "dataset/field_access.hpp"
-#include "text/number_text.hpp"
 #include "shell/screen_routines.hpp"
+#include "text/number_text.hpp"
 #include "text/text_functions.hpp"
 
 namespace tabulor {

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "dataset/field_access.hpp"
-#include "text/text_functions.hpp"
 #include "dataset/record_ordering.hpp"
 #include "shell/input_field.hpp"
 #include "shell/screen_routines.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 

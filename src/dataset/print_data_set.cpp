@@ -1,10 +1,10 @@
 #include <string>
 
 #include "dataset/commands.hpp"
-#include "text/number_text.hpp"
 #include "shell/printer_channel.hpp"
 #include "shell/printing.hpp"
 #include "shell/screen_routines.hpp"
+#include "text/number_text.hpp"
 #include "text/text_functions.hpp"
 
 namespace tabulor {

@@ -9,8 +9,8 @@
 #include "shell/error_notice.hpp"
 #include "shell/help_line.hpp"
 #include "shell/input_field.hpp"
-#include "text/number_text.hpp"
 #include "shell/screen_routines.hpp"
+#include "text/number_text.hpp"
 #include "text/text_functions.hpp"
 
 namespace tabulor {

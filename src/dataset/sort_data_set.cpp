@@ -5,8 +5,8 @@
 #include "dataset/grid.hpp"
 #include "dataset/record_ordering.hpp"
 #include "shell/input_field.hpp"
-#include "text/number_text.hpp"
 #include "shell/screen_routines.hpp"
+#include "text/number_text.hpp"
 #include "text/text_functions.hpp"
 
 namespace tabulor {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "dataset/data_set.hpp"
 #include "app/program.hpp"
+#include "dataset/data_set.hpp"
 
 namespace tabulor {
 

@@ -1,13 +1,13 @@
 #include <string>
 
+#include "dataset/record_ordering.hpp"
 #include "distribution/distribution_reports.hpp"
 #include "distribution/histogram.hpp"
-#include "dataset/record_ordering.hpp"
 #include "distribution/report_pieces.hpp"
 #include "distribution/variable_statistics.hpp"
 #include "shell/error_notice.hpp"
-#include "text/number_picture.hpp"
 #include "shell/screen_routines.hpp"
+#include "text/number_picture.hpp"
 
 namespace tabulor {
 

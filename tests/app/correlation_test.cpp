@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "app/start_up.hpp"
 #include "dataset/data_set_file.hpp"
 #include "platform/terminal.hpp"
-#include "app/start_up.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
 #include "support/shipped_tables.hpp"

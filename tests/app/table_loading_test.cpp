@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/terminal.hpp"
 #include "app/start_up.hpp"
+#include "platform/terminal.hpp"
 #include "support/headless_program.hpp"
 #include "support/shipped_tables.hpp"
 

@@ -6,8 +6,8 @@
 #include "correlation/correlation_reports.hpp"
 #include "correlation_fixtures.hpp"
 #include "platform/terminal.hpp"
-#include "text/number_picture.hpp"
 #include "support/headless_program.hpp"
+#include "text/number_picture.hpp"
 
 namespace tabulor {
 namespace {

@@ -7,10 +7,10 @@
 #include "dataset/field_access.hpp"
 #include "dataset/grid.hpp"
 #include "platform/terminal.hpp"
-#include "text/number_text.hpp"
-#include "text/text_functions.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
+#include "text/number_text.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 namespace {

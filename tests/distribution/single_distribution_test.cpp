@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "distribution/distribution_reports.hpp"
-#include "text/text_functions.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/golden_file.hpp"
 #include "support/headless_program.hpp"
 #include "support/key_script.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/screen_layout.hpp"
 #include "shell/printer_channel.hpp"
+#include "shell/screen_layout.hpp"
 #include "support/headless_program.hpp"
 
 namespace tabulor {
