@@ -6,6 +6,7 @@
 #include "anova/anova_figures.hpp"
 #include "anova/group_building.hpp"
 #include "dataset/record_ordering.hpp"
+#include "dataset/variable_values.hpp"
 #include "shell/error_notice.hpp"
 #include "shell/menu_bar.hpp"
 #include "shell/printing.hpp"
@@ -82,7 +83,8 @@ void AnalysisOfVariance(Program& program, std::int16_t g, std::int16_t v) {
 
   OneMomentPlease(session);
   SortRecordsByVariable(data, g, 1, data.RecordCount);
-  const double grandMean = MeanOfRecords(data, SumAndSquares(data, v).sum);
+  const double grandMean = MeanOfRecords(SumAndSquares(ValuesOf(data, v)).sum,
+                                         static_cast<std::size_t>(data.RecordCount));
   session.ErrorFlag = "No";
   BuildAnovaGroups(program, g, v);
   if (session.ErrorFlag == "Yes") return;

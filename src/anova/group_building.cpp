@@ -5,6 +5,7 @@
 
 #include "dataset/field_access.hpp"
 #include "dataset/group_runs.hpp"
+#include "dataset/variable_values.hpp"
 #include "stats/statistics_library.hpp"
 #include "text/text_functions.hpp"
 
@@ -51,7 +52,7 @@ void BuildAnovaGroups(Program& program, std::int16_t g, std::int16_t v) {
   for (std::int16_t i = 1; i <= t.NumberOfGroups; ++i) {
     t.GroupMean[i] = t.GroupSum[i] / t.GroupSize[i];
     t.GroupStdDev[i] =
-        StdDevOfRange(data, v, t.GroupFirstRow[i], t.GroupLastRow[i], t.GroupMean[i]);
+        StdDevOfRange(ValuesOf(data, v, t.GroupFirstRow[i], t.GroupLastRow[i]), t.GroupMean[i]);
     for (std::int16_t r = t.GroupFirstRow[i]; r <= t.GroupLastRow[i]; ++r) {
       double d = FieldValue(data, v, r) - t.GroupMean[i];
       t.GroupDeviations[i] += d * d;

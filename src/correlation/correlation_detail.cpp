@@ -3,15 +3,16 @@
 
 #include "correlation/correlation_detail.hpp"
 #include "correlation/correlation_reports.hpp"
-#include "correlation/pair_statistics.hpp"
 #include "correlation/report_text.hpp"
 #include "correlation/scatter_plot.hpp"
+#include "dataset/variable_values.hpp"
 #include "shell/error_notice.hpp"
 #include "shell/help_line.hpp"
 #include "shell/input_field.hpp"
 #include "shell/menu_bar.hpp"
 #include "shell/printing.hpp"
 #include "shell/screen_routines.hpp"
+#include "stats/pair_statistics.hpp"
 #include "tables/t_probability.hpp"
 #include "text/number_picture.hpp"
 #include "text/number_text.hpp"
@@ -53,7 +54,7 @@ void ComputeCorrelationDetail(const DataSet& data, StatTables& tables, Correlati
   const std::int16_t n = data.RecordCount;
 
   // Means, deviations, sums, r and the line, as the lists compute them.
-  PairStatistics pair = StatisticsOfPair(data, x, y, pearson);
+  PairStatistics pair = StatisticsOfPair(ValuesOf(data, x), ValuesOf(data, y), pearson);
   d.MeanX = pair.MeanX;
   d.MeanY = pair.MeanY;
   d.SdX = pair.SdX;

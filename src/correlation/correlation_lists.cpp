@@ -3,7 +3,6 @@
 
 #include "correlation/correlation_list_building.hpp"
 #include "correlation/correlation_reports.hpp"
-#include "correlation/pair_statistics.hpp"
 #include "correlation/report_text.hpp"
 #include "shell/error_notice.hpp"
 #include "shell/menu_bar.hpp"

@@ -15,4 +15,8 @@ std::string FigureText(std::string_view picture, double value, bool shown) {
   return FormatPicture(picture, value);
 }
 
+bool IsPearson(std::string_view method) {
+  return method == "Pearson";
+}
+
 }  // namespace tabulor

@@ -12,6 +12,9 @@ inline constexpr std::string_view kSpearmanTitle =
     "S p e a r m a n   C o r r e l a t i o n   A n a l y s i s";
 std::string_view CorrelationTitle(bool pearson);
 
+// The method text "Pearson" selects Pearson's r; any other text the rank-difference formula.
+bool IsPearson(std::string_view method);
+
 // The value in the picture, or as many blanks as the picture is wide when it is not shown.
 std::string FigureText(std::string_view picture, double value, bool shown);
 

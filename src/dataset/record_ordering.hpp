@@ -20,6 +20,18 @@ void SortRecordsByVariable(DataSet& data, std::int16_t v, std::int16_t first, st
 // Puts rows 1..RecordCount back into ascending RowOrder.
 void RestoreRecordOrder(DataSet& data);
 
+// Puts the records back in their order when an analysis ends, by whatever path it leaves.
+class RecordOrderGuard {
+ public:
+  explicit RecordOrderGuard(DataSet& data) : data_(data) {}
+  ~RecordOrderGuard() { RestoreRecordOrder(data_); }
+  RecordOrderGuard(const RecordOrderGuard&) = delete;
+  RecordOrderGuard& operator=(const RecordOrderGuard&) = delete;
+
+ private:
+  DataSet& data_;
+};
+
 struct ValueRun {
   std::int16_t first = 0;
   std::int16_t count = 0;

@@ -3,44 +3,40 @@
 #include <cassert>
 #include <cmath>
 
-#include "dataset/field_access.hpp"
-
 namespace tabulor {
 
-SumAndSquaresResult SumAndSquares(const DataSet& data, std::int16_t v) {
+SumAndSquaresResult SumAndSquares(std::span<const double> values) {
   SumAndSquaresResult result;
-  for (std::int16_t r = 1; r <= data.RecordCount; ++r) {
-    double x = FieldValue(data, v, r);
+  for (double x : values) {
     result.sum += x;
     result.sumOfSquares += x * x;
   }
   return result;
 }
 
-double MeanOfRecords(const DataSet& data, double sum) {
-  assert(data.RecordCount > 0);
-  return sum / static_cast<double>(data.RecordCount);
+double MeanOfRecords(double sum, std::size_t recordCount) {
+  assert(recordCount > 0);
+  return sum / static_cast<double>(recordCount);
 }
 
-double StdDevOfRange(const DataSet& data, std::int16_t v, std::int16_t first, std::int16_t last,
-                     double mean) {
+double StdDevOfRange(std::span<const double> stretch, double mean) {
   double s = 0;
-  for (std::int16_t r = first; r <= last; ++r) {
-    double deviation = FieldValue(data, v, r) - mean;
+  for (double x : stretch) {
+    double deviation = x - mean;
     s += deviation * deviation;
   }
-  // One row has no spread; an empty stretch (first > last) gives 0 too, never the -0 that
-  // 0 / (last - first) would leave.
-  if (last - first <= 0) return 0;
-  return std::sqrt(s / static_cast<double>(last - first));
+  // One value has no spread; an empty stretch gives 0 too, never the -0 that 0 / -1 would leave.
+  if (stretch.size() <= 1) return 0;
+  return std::sqrt(s / static_cast<double>(stretch.size() - 1));
 }
 
-ProductSums SumsOfProducts(const DataSet& data, std::int16_t x, std::int16_t y, double meanX,
+ProductSums SumsOfProducts(std::span<const double> x, std::span<const double> y, double meanX,
                            double meanY) {
+  assert(x.size() == y.size());
   ProductSums sums;
-  for (std::int16_t r = 1; r <= data.RecordCount; ++r) {
-    double xValue = FieldValue(data, x, r);
-    double yValue = FieldValue(data, y, r);
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    double xValue = x[i];
+    double yValue = y[i];
     sums.crossProducts += (xValue - meanX) * (yValue - meanY);
     sums.squaredDifferences += (xValue - yValue) * (xValue - yValue);
     sums.squaresX += (xValue - meanX) * (xValue - meanX);
@@ -49,13 +45,12 @@ ProductSums SumsOfProducts(const DataSet& data, std::int16_t x, std::int16_t y, 
   return sums;
 }
 
-LowHigh LowestAndHighest(const DataSet& data, std::int16_t v) {
+LowHigh LowestAndHighest(std::span<const double> values) {
   LowHigh result;
   // Starting from the first value rather than the fixed bounds alone keeps values beyond them
   // (1E11, -2E9) from leaving a bound in place.
-  if (data.RecordCount >= 1) result.lowest = result.highest = FieldValue(data, v, 1);
-  for (std::int16_t r = 1; r <= data.RecordCount; ++r) {
-    double x = FieldValue(data, v, r);
+  if (!values.empty()) result.lowest = result.highest = values.front();
+  for (double x : values) {
     if (x < result.lowest) result.lowest = x;
     if (x > result.highest) result.highest = x;
   }

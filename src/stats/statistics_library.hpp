@@ -1,23 +1,22 @@
 #pragma once
 
-#include <cstdint>
-
-#include "dataset/data_set.hpp"
+#include <cstddef>
+#include <span>
 
 namespace tabulor {
 
-// Accumulations over the values of one variable, read afresh from the record texts each time.
+// Accumulations over the values of one variable, in the order the records hold them.
 
 struct SumAndSquaresResult {
   double sum = 0;
   double sumOfSquares = 0;
 };
-SumAndSquaresResult SumAndSquares(const DataSet& data, std::int16_t v);
-// sum / RecordCount. Callers refuse an empty data set before they get here.
-double MeanOfRecords(const DataSet& data, double sum);
-// Sample standard deviation of rows first..last about mean; 0 for a single row.
-double StdDevOfRange(const DataSet& data, std::int16_t v, std::int16_t first, std::int16_t last,
-                     double mean);
+SumAndSquaresResult SumAndSquares(std::span<const double> values);
+// sum / recordCount: the divisor is the whole record count, whatever the sum covers. Callers
+// refuse an empty data set before they get here.
+double MeanOfRecords(double sum, std::size_t recordCount);
+// Sample standard deviation of a stretch of values about mean; 0 for a single value.
+double StdDevOfRange(std::span<const double> stretch, double mean);
 
 struct ProductSums {
   double crossProducts = 0;       // (x - meanX)(y - meanY)
@@ -25,14 +24,15 @@ struct ProductSums {
   double squaresX = 0;            // (x - meanX)^2
   double squaresY = 0;            // (y - meanY)^2
 };
-ProductSums SumsOfProducts(const DataSet& data, std::int16_t x, std::int16_t y, double meanX,
+// x and y hold the same number of values.
+ProductSums SumsOfProducts(std::span<const double> x, std::span<const double> y, double meanX,
                            double meanY);
 
 struct LowHigh {
   double lowest = 9999999999.0;
   double highest = -999999999.0;
 };
-LowHigh LowestAndHighest(const DataSet& data, std::int16_t v);
+LowHigh LowestAndHighest(std::span<const double> values);
 
 struct Bounds {
   double lower = 0;

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "correlation/pair_statistics.hpp"
 #include "correlation_fixtures.hpp"
+#include "stats/pair_statistics.hpp"
 
 namespace tabulor {
 namespace {

@@ -1,4 +1,5 @@
-#include "correlation/pair_statistics.hpp"
+#include "correlation/correlation_detail.hpp"
+#include "correlation/correlation_list_building.hpp"
 
 #include <string>
 #include <vector>
@@ -10,10 +11,10 @@
 namespace tabulor {
 namespace {
 
-// The lists read each variable once and sum the values they read; the detail report sums through
-// the statistics library, which reads the records afresh. Both must give the same bits, or a
-// pair would show one r in the detail report and another in the lists.
-TEST(StatisticsOfPair, ValuesReadOnceGiveTheLibrarysFiguresBitForBit) {
+// The lists read every variable once for all its pairs; the detail report reads its two. Both
+// must give the same bits, or a pair would show one r in the detail report and another in the
+// lists.
+TEST(CorrelationDetailAndLists, GiveTheSameFiguresBitForBit) {
   struct Case {
     const char* name;
     std::vector<std::string> x, y;
@@ -39,21 +40,22 @@ TEST(StatisticsOfPair, ValuesReadOnceGiveTheLibrarysFiguresBitForBit) {
     for (bool pearson : {true, false}) {
       SCOPED_TRACE(std::string(c.name) + (pearson ? ", Pearson" : ", Spearman"));
       DataSet data = testing::PairData(c.x, c.y);
-      const PairStatistics library = StatisticsOfPair(data, 1, 2, pearson);
-      const PairStatistics read =
-          StatisticsOfPair(ReadVariableValues(data, 1), ReadVariableValues(data, 2), pearson);
-      const double PairStatistics::*figures[] = {
-          &PairStatistics::MeanX, &PairStatistics::MeanY, &PairStatistics::SdX,
-          &PairStatistics::SdY,   &PairStatistics::Sxy,   &PairStatistics::D2,
-          &PairStatistics::Sxx,   &PairStatistics::Syy,   &PairStatistics::MinX,
-          &PairStatistics::MaxX,  &PairStatistics::MinY,  &PairStatistics::MaxY,
-          &PairStatistics::r,     &PairStatistics::Slope, &PairStatistics::Intercept};
-      for (std::size_t k = 0; k < std::size(figures); ++k) {
-        SCOPED_TRACE(k);
-        EXPECT_EQ(read.*figures[k], library.*figures[k]);
+      StatTables tables;
+      CorrelationState state;
+      ComputeCorrelationDetail(data, tables, state, 1, 2, pearson);
+      const CorrelationDetailResults& detail = state.detail;
+      CorrelationList list;
+      BuildAllToAllList(data, list, pearson);
+      ASSERT_EQ(list.CorrCount, 1);
+      EXPECT_EQ(list.CorrRShown[1], detail.rShown);
+      EXPECT_EQ(list.CorrLineShown[1], detail.lineShown);
+      if (detail.rShown) {
+        EXPECT_EQ(list.CorrR[1], detail.r);
       }
-      EXPECT_EQ(read.rShown, library.rShown);
-      EXPECT_EQ(read.lineShown, library.lineShown);
+      if (detail.lineShown) {
+        EXPECT_EQ(list.CorrSlope[1], detail.Slope);
+        EXPECT_EQ(list.CorrIntercept[1], detail.Intercept);
+      }
     }
   }
 }
