@@ -23,8 +23,8 @@ bool PromptForTwoVariables(Program& program, std::string_view firstPrompt, int s
   for (;;) {
     ShowHelpLine(program.session, 2);
     ClearLine(program.session, 2);
-    if (PromptForVariable(program, 2, 1, firstPrompt, first) == "Escape") return false;
-    if (PromptForVariable(program, 2, secondCol, secondPrompt, second) != "Escape") return true;
+    if (PromptForVariable(program, 2, 1, firstPrompt, first) == Key::Escape) return false;
+    if (PromptForVariable(program, 2, secondCol, secondPrompt, second) != Key::Escape) return true;
   }
 }
 
@@ -39,13 +39,13 @@ void DistributionMenu(Program& program) {
     ClearLine(session, 2);
     MenuAnswer answer = PromptMenu(session, 2, 1, "Distribution:", "Single Paired",
                                    program.analysis.DistributionIndex);
-    if (answer.keyName == "Escape") return;
-    if (answer.keyName != "Return") continue;
+    if (answer.keyName == Key::Escape) return;
+    if (answer.keyName != Key::Return) continue;
     if (answer.choice == "Single") {
       ShowHelpLine(session, 2);
       ClearLine(session, 2);
       std::int16_t v = 0;
-      if (PromptForVariable(program, 2, 1, "Variable:", v) == "Escape") return;
+      if (PromptForVariable(program, 2, 1, "Variable:", v) == Key::Escape) return;
       SingleDistribution(program, v);
     } else if (answer.choice == "Paired") {
       std::int16_t g = 0;
@@ -72,16 +72,16 @@ void CorrelationMenu(Program& program) {
     ClearLine(session, 2);
     MenuAnswer coefficient = PromptMenu(session, 2, 1, "Coefficient:", "Pearson Spearman",
                                         program.analysis.CoefficientIndex);
-    if (coefficient.keyName == "Escape") return;
-    if (coefficient.keyName != "Return") continue;
+    if (coefficient.keyName == Key::Escape) return;
+    if (coefficient.keyName != Key::Return) continue;
     std::string method = coefficient.choice;
 
     bool ran = false;
     while (!ran) {
       MenuAnswer display = PromptMenu(session, 2, 35, "Display:", "Detail OneToAll AllToAll",
                                       program.analysis.DisplayIndex);
-      if (display.keyName == "Escape") break;
-      if (display.keyName != "Return") continue;
+      if (display.keyName == Key::Escape) break;
+      if (display.keyName != Key::Return) continue;
       std::int16_t x = 0;
       std::int16_t y = 0;
       if (display.choice == "Detail") {
@@ -94,7 +94,7 @@ void CorrelationMenu(Program& program) {
       } else if (display.choice == "OneToAll") {
         ShowHelpLine(session, 2);
         ClearLine(session, 2);
-        if (PromptForVariable(program, 2, 1, "Independent Variable(x):", x) == "Escape") break;
+        if (PromptForVariable(program, 2, 1, "Independent Variable(x):", x) == Key::Escape) break;
         CorrelationOneToAll(program, x, method);
         ClearLine(session, 2);
         ShowHelpLine(session, 3);
@@ -121,9 +121,9 @@ void AnalysisMenu(Program& program) {
     ClearAnalysisWork(program);
     MenuAnswer answer = MenuBar(session, 2, 1, "Distribution ANOVA Correlation/Regression Crosstab",
                                 program.analysis.AnalysisIndex);
-    if (answer.keyName == "Escape") return;
+    if (answer.keyName == Key::Escape) return;
     ShowHelpLine(session, 2);
-    if (answer.keyName == "Return") {
+    if (answer.keyName == Key::Return) {
       if (answer.choice == "Distribution") {
         DistributionMenu(program);
         continue;

@@ -6,13 +6,13 @@
 
 namespace tabulor {
 
-std::string PromptForVariable(Program& program, int row, int col, std::string_view prompt,
-                              std::int16_t& variable) {
+Key PromptForVariable(Program& program, int row, int col, std::string_view prompt,
+                      std::int16_t& variable) {
   Session& session = program.session;
   for (;;) {
     FieldAnswer answer = InputField(session, row, col, prompt, 10, "", "String");
     ClearLine(session, 3);
-    if (answer.keyName == "Escape") return answer.keyName;
+    if (answer.keyName == Key::Escape) return answer.keyName;
     std::int16_t found = FindVariable(program.data, answer.result);
     if (found != 0) {
       variable = found;

@@ -118,8 +118,8 @@ void AnalysisOfVariance(Program& program, std::int16_t g, std::int16_t v) {
   for (;;) {
     MenuAnswer answer =
         MenuBar(session, 2, 1, "Menu GroupDetail Summary Print", anova.AnovaMenuIndex);
-    if (answer.keyName == "Escape") return;
-    if (answer.keyName != "Return") continue;
+    if (answer.keyName == Key::Escape) return;
+    if (answer.keyName != Key::Return) continue;
     if (answer.choice == "Menu") return;
     if (answer.choice == "Print") {
       PrintScreen(session, 4, 23);

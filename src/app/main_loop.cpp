@@ -20,7 +20,7 @@ void MainLoop(Program& program) {
     do {
       answer = MenuBar(session, 1, 1, "Define Edit Save Load Sort Analyze Print Quit",
                        program.MainMenuIndex);
-    } while (answer.keyName != "Return");
+    } while (answer.keyName != Key::Return);
 
     const std::string& choice = answer.choice;
     if (choice == "Define") {

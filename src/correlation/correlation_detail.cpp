@@ -159,7 +159,7 @@ void PredictionLoop(Session& session, const DataSet& data, const CorrelationDeta
   for (;;) {
     ShowHelpLine(session, 2);
     FieldAnswer field = InputField(session, 2, 30, NameOf(data, x) + ":", 10, "", "Numeric");
-    if (field.keyName == "Escape") return;
+    if (field.keyName == Key::Escape) return;
 
     Prediction p = PredictY(d, TextToNumber(field.result));
     // Blank first, so that a wider figure of an earlier prediction leaves nothing behind.
@@ -210,8 +210,8 @@ void CorrelationDetail(Program& program, std::int16_t x, std::int16_t y, std::st
     if (!state.detail.note.empty()) ShowTextLine(session, 3, 1, state.detail.note);
     ClearLine(session, 2);
     MenuAnswer answer = MenuBar(session, 2, 1, "Menu Predict Print", state.DetailMenuIndex);
-    if (answer.keyName == "Escape") return;
-    if (answer.keyName != "Return") continue;
+    if (answer.keyName == Key::Escape) return;
+    if (answer.keyName != Key::Return) continue;
     if (answer.choice == "Menu") return;
     if (answer.choice == "Print") {
       PrintScreen(session, 4, 23);

@@ -181,21 +181,21 @@ void CorrelationOneToAll(Program& program, std::int16_t x, std::string_view meth
     ClearLine(session, 2);
     session.CurrentReport = "Corr1toAll";
     MenuAnswer answer = MenuBar(session, 2, 1, "Menu Print", program.correlation.OneToAllMenuIndex);
-    if (answer.keyName == "UpArrow") {
+    if (answer.keyName == Key::UpArrow) {
       if (list.ListTop != 0) {
         list.ListTop = static_cast<std::int16_t>(list.ListTop - kPageRows);
         ShowOneToAllPage(session, data, list);
       }
-    } else if (answer.keyName == "DownArrow") {
+    } else if (answer.keyName == Key::DownArrow) {
       if (list.ListTop != 30) {
         list.ListTop = static_cast<std::int16_t>(list.ListTop + kPageRows);
         ShowOneToAllPage(session, data, list);
       }
-    } else if (answer.keyName == "Escape" ||
-               (answer.keyName == "Return" && answer.choice == "Menu")) {
+    } else if (answer.keyName == Key::Escape ||
+               (answer.keyName == Key::Return && answer.choice == "Menu")) {
       session.CurrentReport = "";
       return;
-    } else if (answer.keyName == "Return" && answer.choice == "Print") {
+    } else if (answer.keyName == Key::Return && answer.choice == "Print") {
       PrintOneToAll(session, data, list, x, pearson);
     }
   }
@@ -227,21 +227,21 @@ void CorrelationAllToAll(Program& program, std::string_view method) {
     if (!note.empty()) ShowTextLine(session, 3, 1, note);
     ClearLine(session, 2);
     MenuAnswer answer = MenuBar(session, 2, 1, "Menu Print", program.correlation.AllToAllMenuIndex);
-    if (answer.keyName == "PageUp") {
+    if (answer.keyName == Key::PageUp) {
       if (list.ListTop != 0) {
         list.ListTop = static_cast<std::int16_t>(list.ListTop - kPageRows);
         ShowAllToAllPage(session, data, list);
       }
-    } else if (answer.keyName == "PageDown") {
+    } else if (answer.keyName == Key::PageDown) {
       if (list.ListTop != 190) {
         list.ListTop = static_cast<std::int16_t>(list.ListTop + kPageRows);
         ShowAllToAllPage(session, data, list);
       }
-    } else if (answer.keyName == "Escape" ||
-               (answer.keyName == "Return" && answer.choice == "Menu")) {
+    } else if (answer.keyName == Key::Escape ||
+               (answer.keyName == Key::Return && answer.choice == "Menu")) {
       session.CurrentReport = "";
       return;
-    } else if (answer.keyName == "Return" && answer.choice == "Print") {
+    } else if (answer.keyName == Key::Return && answer.choice == "Print") {
       PrintAllToAll(session, data, list, pearson);
     }
   }

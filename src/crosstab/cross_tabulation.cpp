@@ -119,19 +119,19 @@ void CrossTabulation(Program& program, std::int16_t x, std::int16_t y) {
   for (;;) {
     ClearLine(session, 2);
     MenuAnswer answer = MenuBar(session, 2, 1, "Menu Print", s.CrosstabMenuIndex);
-    const std::string& key = answer.keyName;
-    if (key == "Escape" || (key == "Return" && answer.choice == "Menu")) break;
-    if (key == "Return" && answer.choice == "Print") {
+    const Key key = answer.keyName;
+    if (key == Key::Escape || (key == Key::Return && answer.choice == "Menu")) break;
+    if (key == Key::Return && answer.choice == "Print") {
       PrintCrosstab(program, x, y, figures.df, figures.chiSquare);
       continue;
     }
-    if (key == "AltLeftArrow") {
+    if (key == Key::AltLeftArrow) {
       if (columnOffset != 0) columnOffset = static_cast<std::int16_t>(columnOffset - 5);
-    } else if (key == "AltRightArrow") {
+    } else if (key == Key::AltRightArrow) {
       if (columnOffset != 5) columnOffset = static_cast<std::int16_t>(columnOffset + 5);
-    } else if (key == "AltUpArrow") {
+    } else if (key == Key::AltUpArrow) {
       if (rowOffset != 0) rowOffset = static_cast<std::int16_t>(rowOffset - 4);
-    } else if (key == "AltDownArrow") {
+    } else if (key == Key::AltDownArrow) {
       if (rowOffset != 8) rowOffset = static_cast<std::int16_t>(rowOffset + 4);
     }
     DrawCrosstabTable(session, s, columnOffset, rowOffset);

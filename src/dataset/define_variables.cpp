@@ -32,7 +32,7 @@ void DefinitionLoop(Program& program, std::int16_t first) {
         const FieldAnswer answer = InputField(
             session, 2, 1, "Variable " + NumberToText(static_cast<int>(i)) + " width (1-10):", 2,
             "8", "Numeric");
-        if (answer.keyName == "Escape") {
+        if (answer.keyName == Key::Escape) {
           if (i == 1) return;
           --i;
           // A refusal of this width must not stand under the question that follows.
@@ -63,7 +63,7 @@ void DefinitionLoop(Program& program, std::int16_t first) {
       case Step::kName: {
         const FieldAnswer answer =
             InputField(session, 2, 35, "Variable name:", data.VarWidth[i], "", "String");
-        if (answer.keyName == "Escape") {
+        if (answer.keyName == Key::Escape) {
           ClearLineFrom(session, 2, 35);
           ClearLine(session, 3);
           step = Step::kWidth;
@@ -77,7 +77,7 @@ void DefinitionLoop(Program& program, std::int16_t first) {
       }
       case Step::kType: {
         const FieldAnswer answer = InputField(session, 2, 62, "Text/Numeric:", 1, "N", "String");
-        if (answer.keyName == "Escape") {
+        if (answer.keyName == Key::Escape) {
           ClearLineFrom(session, 2, 62);
           ClearLine(session, 3);
           step = Step::kName;
@@ -108,7 +108,7 @@ void DefinitionLoop(Program& program, std::int16_t first) {
       case Step::kAnother: {
         const FieldAnswer answer =
             InputField(session, 2, 1, "Another variable (Y/N)?", 1, "Y", "String");
-        if (answer.keyName == "Escape") return;
+        if (answer.keyName == Key::Escape) return;
         const std::string reply = UpperCase(answer.result);
         if (reply != "Y" && reply != "N") {
           ShowMessage(session, 3, 1, "Please enter Y for Yes or N for No.");
@@ -131,7 +131,7 @@ void DeletionDialogue(Program& program) {
   for (;;) {
     ShowHelpLine(session, 2);
     const FieldAnswer answer = InputField(session, 2, 40, "Variable to delete:", 10, "", "String");
-    if (answer.keyName == "Escape") {
+    if (answer.keyName == Key::Escape) {
       ClearLine(session, 3);  // a "not found" refusal ends with the question it answered
       return;
     }
@@ -161,11 +161,11 @@ bool ChangeMenu(Program& program) {
     ClearLineFrom(session, 2, 28);
     const MenuAnswer answer =
         PromptMenu(session, 2, 18, "Change:", "Add Delete", program.define.ChangeIndex);
-    if (answer.keyName == "Escape") {
+    if (answer.keyName == Key::Escape) {
       ClearLine(session, 2);
       return false;
     }
-    if (answer.keyName != "Return") continue;
+    if (answer.keyName != Key::Return) continue;
     if (answer.choice == "Add") {
       DefinitionLoop(program, static_cast<std::int16_t>(program.data.VariableCount + 1));
       return true;
@@ -180,8 +180,8 @@ void CreateOrModify(Program& program) {
     ClearLineFrom(session, 2, 14);
     const MenuAnswer answer =
         MenuBar(session, 2, 1, "Create Modify", program.define.CreateModifyIndex);
-    if (answer.keyName == "Escape") return;
-    if (answer.keyName != "Return") continue;
+    if (answer.keyName == Key::Escape) return;
+    if (answer.keyName != Key::Return) continue;
     if (answer.choice == "Create") {
       AskSaveChanges(program);
       ClearLine(session, 2);

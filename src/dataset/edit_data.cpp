@@ -123,21 +123,21 @@ void EditData(Program& program) {
         InputField(session, 2, 1, prompt, data.VarWidth[v], field, data.VarType[v]);
     if (answer.result != field) data.DataChanged = "Yes";
 
-    const std::string& key = answer.keyName;
-    if (key == "Escape") {
+    const Key key = answer.keyName;
+    if (key == Key::Escape) {
       ClearLine(session, 3);
       ClearLine(session, 2);
       ShowRecordPlain(program);
       return;
     }
-    if (key == "Delete") {
+    if (key == Key::Delete) {
       DeleteLine(program);
-    } else if (key == "Insert") {
+    } else if (key == Key::Insert) {
       InsertLine(program);
     } else {
       WriteField(data, v, editor.CurrentRecord, answer.result);
       ShowRecordPlain(program);
-      if (key == "Return") {
+      if (key == Key::Return) {
         if (v == data.VariableCount) {
           // At row 200 the cursor stays on its cell.
           const std::int16_t before = editor.CurrentVariable;
@@ -146,15 +146,15 @@ void EditData(Program& program) {
         } else {
           ++editor.CurrentVariable;
         }
-      } else if (key == "RightArrow") {
+      } else if (key == Key::RightArrow) {
         editor.CurrentVariable = v == data.VariableCount ? 1 : static_cast<std::int16_t>(v + 1);
-      } else if (key == "LeftArrow") {
+      } else if (key == Key::LeftArrow) {
         editor.CurrentVariable = v == 1 ? data.VariableCount : static_cast<std::int16_t>(v - 1);
-      } else if (key == "UpArrow") {
+      } else if (key == Key::UpArrow) {
         MoveUp(program);
-      } else if (key == "DownArrow") {
+      } else if (key == Key::DownArrow) {
         MoveDown(program, true);
-      } else if (key == "PageDown") {
+      } else if (key == Key::PageDown) {
         if (editor.CurrentRecord + GridRows <= data.RecordCount) {
           editor.TopRecord = static_cast<std::int16_t>(editor.TopRecord + GridRows);
           editor.CurrentRecord = static_cast<std::int16_t>(editor.CurrentRecord + GridRows);
@@ -162,7 +162,7 @@ void EditData(Program& program) {
           GoToLastRecord(program);
         }
         DrawGrid(program);
-      } else if (key == "PageUp") {
+      } else if (key == Key::PageUp) {
         if (editor.TopRecord - GridRows >= 1) {
           editor.TopRecord = static_cast<std::int16_t>(editor.TopRecord - GridRows);
           editor.CurrentRecord = static_cast<std::int16_t>(editor.CurrentRecord - GridRows);
@@ -172,13 +172,13 @@ void EditData(Program& program) {
           editor.CursorRow = 1;
         }
         DrawGrid(program);
-      } else if (key == "Home") {
+      } else if (key == Key::Home) {
         editor.TopRecord = 1;
         editor.CurrentRecord = 1;
         editor.CursorRow = 1;
         editor.CurrentVariable = 1;
         DrawGrid(program);
-      } else if (key == "End") {
+      } else if (key == Key::End) {
         GoToLastRecord(program);
         editor.CurrentVariable = 1;
         DrawGrid(program);

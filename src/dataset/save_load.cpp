@@ -98,7 +98,7 @@ void LoadDataSet(Program& program) {
     if (AskSaveChanges(program)) changesNotSaved = true;
     FieldAnswer answer = InputField(session, 2, 1, "LOAD: Enter array name:", 8, "", "String");
     data.DataFileName = answer.result;
-    if (answer.keyName == "Escape") {
+    if (answer.keyName == Key::Escape) {
       // The data set stays as it was, its unsaved changes included, so Quit still offers them.
       if (changesNotSaved) data.DataChanged = "Yes";
       ClearLine(session, 2);

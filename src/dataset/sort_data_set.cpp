@@ -24,7 +24,7 @@ void SortDataSet(Program& program) {
     for (;;) {
       ClearLine(session, 2);
       FieldAnswer answer = InputField(session, 2, 1, prompt, 10, "", "String");
-      if (answer.keyName == "Escape") {
+      if (answer.keyName == Key::Escape) {
         ClearLine(session, 2);
         ClearLine(session, 3);
         return;

@@ -7,9 +7,9 @@ namespace tabulor {
 namespace {
 
 // Within a field, code 8 is Backspace, not a key that ends the field.
-std::string FieldKeyName(const std::string& key) {
-  std::string name = KeyName(key);
-  return name == "AltUpArrow" ? "None" : name;
+Key FieldKeyName(const std::string& key) {
+  Key name = KeyName(key);
+  return name == Key::AltUpArrow ? Key::None : name;
 }
 
 bool IsNumberCharacter(const std::string& key) {
@@ -41,8 +41,8 @@ FieldAnswer EditNumberField(Session& session, int row, int col, int width, std::
   FieldAnswer answer;
   for (;;) {
     std::string key = session.WaitKey();
-    std::string name = FieldKeyName(key);
-    if (name != "None") {
+    Key name = FieldKeyName(key);
+    if (name != Key::None) {
       answer.keyName = name;
       break;
     }
@@ -101,8 +101,8 @@ FieldAnswer EditTextField(Session& session, int row, int col, int width, std::st
       session.PrintAt(row, insertion, memory.cursorCharacter == "_" ? "_" : ownCharacter());
       continue;
     }
-    std::string name = FieldKeyName(key);
-    if (name != "None") {
+    Key name = FieldKeyName(key);
+    if (name != Key::None) {
       answer.keyName = name;
       break;
     }

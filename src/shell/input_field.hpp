@@ -13,7 +13,7 @@ namespace tabulor {
 // never "None".
 struct FieldAnswer {
   std::string result;
-  std::string keyName;
+  Key keyName = Key::None;
 };
 
 // Writes the prompt at (row, col) and edits a field one column after it.

@@ -64,13 +64,13 @@ MenuAnswer MenuBar(Session& session, int row, int col, std::string_view items,
       continue;
     }
 
-    std::string name = KeyName(key);
-    if (name == "LeftArrow") {
+    Key name = KeyName(key);
+    if (name == Key::LeftArrow) {
       index = index <= 1 ? count : static_cast<std::int16_t>(index - 1);
-    } else if (name == "RightArrow") {
+    } else if (name == Key::RightArrow) {
       index = index >= count ? 1 : static_cast<std::int16_t>(index + 1);
-    } else if (name != "None") {
-      if (name == "Return" && index >= 1 && index <= count) answer.choice = slot[index];
+    } else if (name != Key::None) {
+      if (name == Key::Return && index >= 1 && index <= count) answer.choice = slot[index];
       answer.keyName = name;
       break;
     }

@@ -33,7 +33,7 @@ std::string PrinterError(Session& session) {
   MenuAnswer answer;
   do {
     answer = PromptMenu(session, 3, 1, "Error -- Print device not ready.", "Retry Abort", index);
-  } while (answer.keyName != "Return");
+  } while (answer.keyName != Key::Return);
   ClearLine(session, 3);
   session.ErrorFlag = "No";
   return answer.choice;

@@ -24,7 +24,7 @@ TEST(EditNumberField, EntersDigitsFromTheRightLikeACalculator) {
   hp.Type("4<bs><ret>");
   FieldAnswer answer = EditNumberField(hp.session(), 2, 10, 3, "8");
   EXPECT_EQ(answer.result, " 12");
-  EXPECT_EQ(answer.keyName, "Return");
+  EXPECT_EQ(KeyNameText(answer.keyName), "Return");
   EXPECT_EQ(hp.Beeps(), 1);
   EXPECT_EQ(FieldText(hp, 10, 3), " 12");
   EXPECT_TRUE(testing::HasColours(hp.screen(), 2, 10, 12, BackColour, ForeColour));
@@ -59,7 +59,7 @@ TEST(EditNumberField, Cases) {
     hp.Type(c.script);
     FieldAnswer answer = EditNumberField(hp.session(), 2, 1, c.width, c.value);
     EXPECT_EQ(answer.result, c.result);
-    EXPECT_EQ(answer.keyName, c.keyName);
+    EXPECT_EQ(KeyNameText(answer.keyName), c.keyName);
     EXPECT_EQ(hp.Beeps(), c.beeps);
   }
 }
@@ -94,7 +94,7 @@ TEST(EditTextField, Cases) {
     hp.Type(c.script);
     FieldAnswer answer = EditTextField(hp.session(), 2, 1, c.width, c.value);
     EXPECT_EQ(answer.result, c.result);
-    EXPECT_EQ(answer.keyName, c.keyName);
+    EXPECT_EQ(KeyNameText(answer.keyName), c.keyName);
     EXPECT_EQ(hp.Beeps(), c.beeps);
   }
 }

@@ -47,7 +47,7 @@ TEST(MenuBar, LettersOnlyMoveTheHighlightAndWrapAround) {
     HeadlessProgram hp;
     MenuRun run = RunMenu(hp, c.script, c.start);
     EXPECT_EQ(run.index, c.index);
-    EXPECT_EQ(run.answer.keyName, "Escape");
+    EXPECT_EQ(KeyNameText(run.answer.keyName), "Escape");
     EXPECT_EQ(run.answer.choice, "");
     EXPECT_EQ(hp.terminal.KeysLeft(), 0u);
   }
@@ -68,7 +68,7 @@ TEST(MenuBar, NamedKeysEndTheBarWithTheirName) {
     SCOPED_TRACE(c.script);
     HeadlessProgram hp;
     MenuRun run = RunMenu(hp, c.script, 2);
-    EXPECT_EQ(run.answer.keyName, c.keyName);
+    EXPECT_EQ(KeyNameText(run.answer.keyName), c.keyName);
     EXPECT_EQ(run.answer.choice, "");
     EXPECT_EQ(run.index, 2);
   }
@@ -77,7 +77,7 @@ TEST(MenuBar, NamedKeysEndTheBarWithTheirName) {
 TEST(MenuBar, ReturnSelectsTheHighlightedItem) {
   HeadlessProgram hp;
   MenuRun run = RunMenu(hp, "a<right><ret>");
-  EXPECT_EQ(run.answer.keyName, "Return");
+  EXPECT_EQ(KeyNameText(run.answer.keyName), "Return");
   EXPECT_EQ(run.answer.choice, "Print");
   EXPECT_EQ(run.index, 7);
 }
@@ -121,7 +121,7 @@ TEST(MenuBar, EmptyItemTakesASlotAndGivesAnEmptyChoice) {
   hp.Type("<right><ret>");
   MenuAnswer answer = MenuBar(hp.session(), 2, 1, "One  Three", index);
   EXPECT_EQ(index, 2);
-  EXPECT_EQ(answer.keyName, "Return");
+  EXPECT_EQ(KeyNameText(answer.keyName), "Return");
   EXPECT_EQ(answer.choice, "");
   hp.Type("<left><left><ret>");
   answer = MenuBar(hp.session(), 2, 1, "One  Three", index);
