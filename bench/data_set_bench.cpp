@@ -56,7 +56,7 @@ void BM_SaveThenLoadCommands200Records(benchmark::State& state) {
   testing::HeadlessProgram hp;
   MakePeople(hp.data());
   for (auto _ : state) {
-    hp.data().DataChanged = "Yes";
+    hp.data().DataChanged = true;
     hp.Type("PEOPLE<ret>");
     SaveDataSet(hp.program);
     hp.Type("PEOPLE<ret>");

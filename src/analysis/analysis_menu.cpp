@@ -21,7 +21,7 @@ bool PromptForTwoVariables(Program& program, std::string_view firstPrompt, int s
                            std::string_view secondPrompt, std::int16_t& first,
                            std::int16_t& second) {
   for (;;) {
-    ShowHelpLine(program.session, 2);
+    ShowHelpLine(program.session, HelpContext::StepBack);
     ClearLine(program.session, 2);
     if (PromptForVariable(program, 2, 1, firstPrompt, first) == Key::Escape) return false;
     if (PromptForVariable(program, 2, secondCol, secondPrompt, second) != Key::Escape) return true;
@@ -29,7 +29,7 @@ bool PromptForTwoVariables(Program& program, std::string_view firstPrompt, int s
 }
 
 std::string GroupValue(Session& session, int col, std::string_view prompt) {
-  FieldAnswer answer = InputField(session, 2, col, prompt, 10, "", "String");
+  FieldAnswer answer = InputField(session, 2, col, prompt, 10, "", FieldType::String);
   return UpperCase(RemoveBlanks(answer.result));
 }
 
@@ -42,7 +42,7 @@ void DistributionMenu(Program& program) {
     if (answer.keyName == Key::Escape) return;
     if (answer.keyName != Key::Return) continue;
     if (answer.choice == "Single") {
-      ShowHelpLine(session, 2);
+      ShowHelpLine(session, HelpContext::StepBack);
       ClearLine(session, 2);
       std::int16_t v = 0;
       if (PromptForVariable(program, 2, 1, "Variable:", v) == Key::Escape) return;
@@ -68,7 +68,7 @@ void DistributionMenu(Program& program) {
 void CorrelationMenu(Program& program) {
   Session& session = program.session;
   for (;;) {
-    ShowHelpLine(session, 2);
+    ShowHelpLine(session, HelpContext::StepBack);
     ClearLine(session, 2);
     MenuAnswer coefficient = PromptMenu(session, 2, 1, "Coefficient:", "Pearson Spearman",
                                         program.analysis.CoefficientIndex);
@@ -90,18 +90,18 @@ void CorrelationMenu(Program& program) {
           break;
         }
         CorrelationDetail(program, x, y, method);
-        ShowHelpLine(session, 2);
+        ShowHelpLine(session, HelpContext::StepBack);
       } else if (display.choice == "OneToAll") {
-        ShowHelpLine(session, 2);
+        ShowHelpLine(session, HelpContext::StepBack);
         ClearLine(session, 2);
         if (PromptForVariable(program, 2, 1, "Independent Variable(x):", x) == Key::Escape) break;
         CorrelationOneToAll(program, x, method);
         ClearLine(session, 2);
-        ShowHelpLine(session, 3);
+        ShowHelpLine(session, HelpContext::Grid);
       } else if (display.choice == "AllToAll") {
-        ShowHelpLine(session, 4);
+        ShowHelpLine(session, HelpContext::ReportMenu);
         CorrelationAllToAll(program, method);
-        ShowHelpLine(session, 4);
+        ShowHelpLine(session, HelpContext::ReportMenu);
       }
       ran = true;
     }
@@ -122,7 +122,7 @@ void AnalysisMenu(Program& program) {
     MenuAnswer answer = MenuBar(session, 2, 1, "Distribution ANOVA Correlation/Regression Crosstab",
                                 program.analysis.AnalysisIndex);
     if (answer.keyName == Key::Escape) return;
-    ShowHelpLine(session, 2);
+    ShowHelpLine(session, HelpContext::StepBack);
     if (answer.keyName == Key::Return) {
       if (answer.choice == "Distribution") {
         DistributionMenu(program);

@@ -10,7 +10,7 @@ Key PromptForVariable(Program& program, int row, int col, std::string_view promp
                       std::int16_t& variable) {
   Session& session = program.session;
   for (;;) {
-    FieldAnswer answer = InputField(session, row, col, prompt, 10, "", "String");
+    FieldAnswer answer = InputField(session, row, col, prompt, 10, "", FieldType::String);
     ClearLine(session, 3);
     if (answer.keyName == Key::Escape) return answer.keyName;
     std::int16_t found = FindVariable(program.data, answer.result);

@@ -85,9 +85,9 @@ void AnalysisOfVariance(Program& program, std::int16_t g, std::int16_t v) {
   SortRecordsByVariable(data, g, 1, data.RecordCount);
   const double grandMean = MeanOfRecords(SumAndSquares(ValuesOf(data, v)).sum,
                                          static_cast<std::size_t>(data.RecordCount));
-  session.ErrorFlag = "No";
+  session.ErrorFlag = false;
   BuildAnovaGroups(program, g, v);
-  if (session.ErrorFlag == "Yes") return;
+  if (session.ErrorFlag) return;
   if (anova.groups.NumberOfGroups < 2) {
     RestoreRecordOrder(data);
     ShowErrorNotice(session, data.VarName[g] + " contains one group only (2 or more needed).");

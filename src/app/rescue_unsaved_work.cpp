@@ -19,7 +19,7 @@ std::string BaseName(const std::string& typed) {
 }  // namespace
 
 std::string RescueUnsavedWork(Program& program) {
-  if (program.data.DataChanged != "Yes") return "";
+  if (!program.data.DataChanged) return "";
   // A data set without variables or records holds nothing to lose, and Load would refuse it.
   if (program.data.VariableCount == 0 && program.data.RecordCount == 0) return "";
   const std::string bytes = FormatDataSetFile(program.data);

@@ -157,8 +157,9 @@ void PredictionLoop(Session& session, const DataSet& data, const CorrelationDeta
     return;
   }
   for (;;) {
-    ShowHelpLine(session, 2);
-    FieldAnswer field = InputField(session, 2, 30, NameOf(data, x) + ":", 10, "", "Numeric");
+    ShowHelpLine(session, HelpContext::StepBack);
+    FieldAnswer field =
+        InputField(session, 2, 30, NameOf(data, x) + ":", 10, "", FieldType::Numeric);
     if (field.keyName == Key::Escape) return;
 
     Prediction p = PredictY(d, TextToNumber(field.result));
@@ -189,7 +190,7 @@ void CorrelationDetail(Program& program, std::int16_t x, std::int16_t y, std::st
   Session& session = program.session;
   const DataSet& data = program.data;
   CorrelationState& state = program.correlation;
-  session.ErrorFlag = "No";
+  session.ErrorFlag = false;
   state.detail = CorrelationDetailResults{};
   state.plot = ScatterPlot{};
   if (data.RecordCount == 0) {

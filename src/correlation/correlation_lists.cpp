@@ -97,7 +97,7 @@ void ShowAllToAllPage(Session& session, const DataSet& data, const CorrelationLi
 void PrintOneToAll(Session& session, const DataSet& data, const CorrelationList& list,
                    std::int16_t x, bool pearson) {
   // No notice and no test of the printer; a failed write only leaves ErrorFlag "Yes".
-  session.ErrorFlag = "No";
+  session.ErrorFlag = false;
   PrinterChannel printer(session, "LPT1:");
   printer.WriteLine(PrintedTitle(pearson));
   printer.WriteLine();
@@ -118,20 +118,20 @@ void PrintOneToAll(Session& session, const DataSet& data, const CorrelationList&
 
 void PrintAllToAll(Session& session, const DataSet& data, const CorrelationList& list,
                    bool pearson) {
-  session.ErrorFlag = "No";
+  session.ErrorFlag = false;
   auto printer = std::make_unique<PrinterChannel>(session, "LPT1:");
   for (;;) {
     printer->WriteLine();
-    if (session.ErrorFlag != "Yes") break;
+    if (!session.ErrorFlag) break;
     if (PrinterError(session) == "Abort") {
       printer->Close();
-      session.ErrorFlag = "No";  // the failure has been answered
+      session.ErrorFlag = false;  // the failure has been answered
       return;
     }
     // A job that has failed stays failed, so Retry opens the printer afresh.
     printer->Close();
     printer.reset();
-    session.ErrorFlag = "No";
+    session.ErrorFlag = false;
     printer = std::make_unique<PrinterChannel>(session, "LPT1:");
   }
   ShowTextLine(session, 3, 1, "Printing...");
@@ -158,7 +158,7 @@ void CorrelationOneToAll(Program& program, std::int16_t x, std::string_view meth
   Session& session = program.session;
   const DataSet& data = program.data;
   CorrelationList& list = program.correlation.list;
-  session.ErrorFlag = "No";
+  session.ErrorFlag = false;
   list = CorrelationList{};
   if (RefuseTooFewRecords(session, data)) return;
   const bool pearson = IsPearson(method);
@@ -179,7 +179,7 @@ void CorrelationOneToAll(Program& program, std::int16_t x, std::string_view meth
     ClearLine(session, 3);
     if (!note.empty()) ShowTextLine(session, 3, 1, note);
     ClearLine(session, 2);
-    session.CurrentReport = "Corr1toAll";
+    session.CurrentReport = ReportShown::CorrelationOneToAll;
     MenuAnswer answer = MenuBar(session, 2, 1, "Menu Print", program.correlation.OneToAllMenuIndex);
     if (answer.keyName == Key::UpArrow) {
       if (list.ListTop != 0) {
@@ -193,7 +193,7 @@ void CorrelationOneToAll(Program& program, std::int16_t x, std::string_view meth
       }
     } else if (answer.keyName == Key::Escape ||
                (answer.keyName == Key::Return && answer.choice == "Menu")) {
-      session.CurrentReport = "";
+      session.CurrentReport = ReportShown::None;
       return;
     } else if (answer.keyName == Key::Return && answer.choice == "Print") {
       PrintOneToAll(session, data, list, x, pearson);
@@ -205,13 +205,13 @@ void CorrelationAllToAll(Program& program, std::string_view method) {
   Session& session = program.session;
   const DataSet& data = program.data;
   CorrelationList& list = program.correlation.list;
-  session.ErrorFlag = "No";
+  session.ErrorFlag = false;
   list = CorrelationList{};
   if (RefuseTooFewRecords(session, data)) return;
   const bool pearson = IsPearson(method);
 
   OneMomentPlease(session);
-  session.CurrentReport = "CorrAlAl";
+  session.CurrentReport = ReportShown::CorrelationAllToAll;
   BuildAllToAllList(data, list, pearson);
 
   ClearLines(session, 3, 23);
@@ -239,7 +239,7 @@ void CorrelationAllToAll(Program& program, std::string_view method) {
       }
     } else if (answer.keyName == Key::Escape ||
                (answer.keyName == Key::Return && answer.choice == "Menu")) {
-      session.CurrentReport = "";
+      session.CurrentReport = ReportShown::None;
       return;
     } else if (answer.keyName == Key::Return && answer.choice == "Print") {
       PrintAllToAll(session, data, list, pearson);

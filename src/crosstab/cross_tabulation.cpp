@@ -81,28 +81,28 @@ void CrossTabulation(Program& program, std::int16_t x, std::int16_t y) {
 
   // Categories
   OneMomentPlease(session);
-  session.CurrentReport = "Crosstab";
+  session.CurrentReport = ReportShown::Crosstab;
   std::int16_t columnOffset = 0;
   std::int16_t rowOffset = 0;
   const std::int16_t menuIndex = s.CrosstabMenuIndex;
   s = CrosstabState{};
   s.CrosstabMenuIndex = menuIndex;
 
-  session.ErrorFlag = "No";
+  session.ErrorFlag = false;
   SortRecordsByVariable(data, x, 1, data.RecordCount);
   GroupLabels xLabels = BuildGroupLabels(program.session, program.data, x);
-  if (session.ErrorFlag == "Yes") {
-    session.CurrentReport = "";
+  if (session.ErrorFlag) {
+    session.CurrentReport = ReportShown::None;
     return;
   }
   s.CrossXLabel = xLabels.labels;
   s.CrossXCount = xLabels.count;
 
-  session.ErrorFlag = "No";
+  session.ErrorFlag = false;
   SortRecordsByVariable(data, y, 1, data.RecordCount);
   GroupLabels yLabels = BuildGroupLabels(program.session, program.data, y);
-  if (session.ErrorFlag == "Yes") {
-    session.CurrentReport = "";
+  if (session.ErrorFlag) {
+    session.CurrentReport = ReportShown::None;
     return;
   }
   s.CrossYLabel = yLabels.labels;
@@ -136,7 +136,7 @@ void CrossTabulation(Program& program, std::int16_t x, std::int16_t y) {
     }
     DrawCrosstabTable(session, s, columnOffset, rowOffset);
   }
-  session.CurrentReport = "";
+  session.CurrentReport = ReportShown::None;
 }
 
 }  // namespace tabulor

@@ -23,13 +23,13 @@ void PrintCrosstab(Program& program, std::int16_t x, std::int16_t y, std::int16_
   std::optional<PrinterChannel> channel;
   for (;;) {
     channel.reset();
-    session.ErrorFlag = "No";
+    session.ErrorFlag = false;
     channel.emplace(session, "LPT1:");
     channel->WriteLine();
-    if (session.ErrorFlag != "Yes") break;
+    if (!session.ErrorFlag) break;
     if (PrinterError(session) == "Abort") {
       channel->Close();
-      session.ErrorFlag = "No";  // the failure has been answered
+      session.ErrorFlag = false;  // the failure has been answered
       ClearLine(session, 3);
       return;
     }

@@ -35,7 +35,7 @@ struct DataSet {
   std::array<std::int16_t, kMaxRecords + 1> RowOrder{};
   std::array<std::int16_t, kMaxVariables + 1> SortKeyList{};  // ended by the first 0
   std::string DataFileName;
-  std::string DataChanged = "No";
+  bool DataChanged = false;
   std::array<std::string, 21> GridLines;  // lines 1 to 20 of the grid image
 };
 

@@ -22,7 +22,7 @@ enum class Step { kWidth, kName, kType, kCommit, kAnother };
 void DefinitionLoop(Program& program, std::int16_t first) {
   Session& session = program.session;
   DataSet& data = program.data;
-  ShowHelpLine(session, 2);
+  ShowHelpLine(session, HelpContext::StepBack);
   std::int16_t i = first;
   Step step = Step::kWidth;
   while (i <= kMaxVariables) {
@@ -31,7 +31,7 @@ void DefinitionLoop(Program& program, std::int16_t first) {
         ClearLine(session, 2);
         const FieldAnswer answer = InputField(
             session, 2, 1, "Variable " + NumberToText(static_cast<int>(i)) + " width (1-10):", 2,
-            "8", "Numeric");
+            "8", FieldType::Numeric);
         if (answer.keyName == Key::Escape) {
           if (i == 1) return;
           --i;
@@ -62,7 +62,7 @@ void DefinitionLoop(Program& program, std::int16_t first) {
       }
       case Step::kName: {
         const FieldAnswer answer =
-            InputField(session, 2, 35, "Variable name:", data.VarWidth[i], "", "String");
+            InputField(session, 2, 35, "Variable name:", data.VarWidth[i], "", FieldType::String);
         if (answer.keyName == Key::Escape) {
           ClearLineFrom(session, 2, 35);
           ClearLine(session, 3);
@@ -76,7 +76,8 @@ void DefinitionLoop(Program& program, std::int16_t first) {
         break;
       }
       case Step::kType: {
-        const FieldAnswer answer = InputField(session, 2, 62, "Text/Numeric:", 1, "N", "String");
+        const FieldAnswer answer =
+            InputField(session, 2, 62, "Text/Numeric:", 1, "N", FieldType::String);
         if (answer.keyName == Key::Escape) {
           ClearLineFrom(session, 2, 62);
           ClearLine(session, 3);
@@ -102,12 +103,12 @@ void DefinitionLoop(Program& program, std::int16_t first) {
         data.VariableCount = i;
         DrawGridHeader(program);
         ClearLine(session, 2);
-        data.DataChanged = "Yes";
+        data.DataChanged = true;
         step = Step::kAnother;
         break;
       case Step::kAnother: {
         const FieldAnswer answer =
-            InputField(session, 2, 1, "Another variable (Y/N)?", 1, "Y", "String");
+            InputField(session, 2, 1, "Another variable (Y/N)?", 1, "Y", FieldType::String);
         if (answer.keyName == Key::Escape) return;
         const std::string reply = UpperCase(answer.result);
         if (reply != "Y" && reply != "N") {
@@ -129,8 +130,9 @@ void DeletionDialogue(Program& program) {
   Session& session = program.session;
   DataSet& data = program.data;
   for (;;) {
-    ShowHelpLine(session, 2);
-    const FieldAnswer answer = InputField(session, 2, 40, "Variable to delete:", 10, "", "String");
+    ShowHelpLine(session, HelpContext::StepBack);
+    const FieldAnswer answer =
+        InputField(session, 2, 40, "Variable to delete:", 10, "", FieldType::String);
     if (answer.keyName == Key::Escape) {
       ClearLine(session, 3);  // a "not found" refusal ends with the question it answered
       return;

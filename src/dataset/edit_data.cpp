@@ -63,7 +63,7 @@ void DeleteLine(Program& program) {
   DataSet& data = program.data;
   const std::int16_t current = program.editor.CurrentRecord;
   if (current > data.RecordCount) return;
-  data.DataChanged = "Yes";
+  data.DataChanged = true;
   for (std::int16_t r = current; r < data.RecordCount; ++r)
     data.RecordTable[r] = data.RecordTable[r + 1];
   data.RecordTable[data.RecordCount] = BlankRecord;
@@ -83,7 +83,7 @@ void InsertLine(Program& program) {
   }
   const std::int16_t current = editor.CurrentRecord;
   const std::int16_t last = current <= data.RecordCount ? data.RecordCount : kMaxRecords - 1;
-  data.DataChanged = "Yes";
+  data.DataChanged = true;
   for (std::int16_t r = last; r >= current; --r)
     data.RecordTable[r + 1] = data.RecordTable[r];
   data.RecordTable[current] = BlankRecord;
@@ -108,7 +108,7 @@ void EditData(Program& program) {
   }
 
   DrawGrid(program);
-  ShowHelpLine(session, 3);
+  ShowHelpLine(session, HelpContext::Grid);
   ShowRecordHighlighted(program);
   for (;;) {
     CountRecords(data);
@@ -120,8 +120,9 @@ void EditData(Program& program) {
                                RemoveBlanks(data.VarName[v]) + ":";
     const std::string field = FieldText(data, v, editor.CurrentRecord);
     const FieldAnswer answer =
-        InputField(session, 2, 1, prompt, data.VarWidth[v], field, data.VarType[v]);
-    if (answer.result != field) data.DataChanged = "Yes";
+        InputField(session, 2, 1, prompt, data.VarWidth[v], field,
+                   data.VarType[v] == "Numeric" ? FieldType::Numeric : FieldType::String);
+    if (answer.result != field) data.DataChanged = true;
 
     const Key key = answer.keyName;
     if (key == Key::Escape) {

@@ -31,7 +31,7 @@ GroupRuns FindGroupRuns(Session& session, const DataSet& data, std::int16_t g) {
       runs.lastRow[k] = r;
       if (!lastRow) {
         ++k;
-        session.ErrorFlag = "No";
+        session.ErrorFlag = false;
         if (k > kMaxGroups) {
           runs.count = kMaxGroups;
           runs.tooMany = true;
@@ -47,11 +47,11 @@ GroupRuns FindGroupRuns(Session& session, const DataSet& data, std::int16_t g) {
 }
 
 void ReportTooManyGroups(Session& session, DataSet& data, std::int16_t g, std::string_view tail) {
-  session.ErrorFlag = "Yes";
+  session.ErrorFlag = true;
   RestoreRecordOrder(data);
   session.Beep();
   std::string message = "Error -- " + data.VarName[g] + std::string(tail);
-  InputField(session, 3, 1, message, 0, "", "String");
+  InputField(session, 3, 1, message, 0, "", FieldType::String);
   ClearLine(session, 3);
   ClearLine(session, 2);
 }

@@ -14,7 +14,7 @@ void PrintDataSet(Program& program) {
   const DataSet& data = program.data;
   for (;;) {
     PrinterChannel channel(session, "LPT1");
-    session.ErrorFlag = "No";
+    session.ErrorFlag = false;
     ClearLine(session, 2);
     session.PrintAt(2, 1, "Printing " + data.DataFileName + "...");
 
@@ -31,11 +31,11 @@ void PrintDataSet(Program& program) {
       channel.WriteLine(" ");
     }
     channel.WriteLine(data.DataFileName);
-    if (session.ErrorFlag == "Yes") {
+    if (session.ErrorFlag) {
       if (PrinterError(session) == "Retry") continue;
       // Abort leaves the "Printing" message for the main menu to blank.
       channel.Close();
-      session.ErrorFlag = "No";  // the failure has been answered
+      session.ErrorFlag = false;  // the failure has been answered
       return;
     }
 
@@ -51,9 +51,9 @@ void PrintDataSet(Program& program) {
     channel.Write("\f");
 
     // A destination that fails only when the job ends is not ready all the same.
-    session.ErrorFlag = "No";
+    session.ErrorFlag = false;
     channel.Close();
-    if (session.ErrorFlag == "Yes") {
+    if (session.ErrorFlag) {
       if (PrinterError(session) == "Retry") continue;
       return;
     }

@@ -25,7 +25,7 @@ std::string FileNameForOpening(const std::string& typed) {
 // Asks a Y/N question on row 2 until one of the two is typed; true for Y.
 bool AskYesNo(Session& session, const std::string& prompt) {
   for (;;) {
-    FieldAnswer answer = InputField(session, 2, 1, prompt, 1, "", "String");
+    FieldAnswer answer = InputField(session, 2, 1, prompt, 1, "", FieldType::String);
     ClearLine(session, 3);
     std::string reply = UpperCase(answer.result);
     if (reply == "Y" || reply == "N") {
@@ -73,12 +73,12 @@ bool SaveDataSet(Program& program) {
 
   // The answer stands however the field ends: Escape does not cancel.
   FieldAnswer answer =
-      InputField(session, 2, 1, "SAVE: Enter array name:", 8, data.DataFileName, "String");
+      InputField(session, 2, 1, "SAVE: Enter array name:", 8, data.DataFileName, FieldType::String);
   data.DataFileName = answer.result;
   OneMomentPlease(session);
   bool written =
       session.files.ReplaceWhole(FileNameForOpening(data.DataFileName), FormatDataSetFile(data));
-  if (written) data.DataChanged = "No";
+  if (written) data.DataChanged = false;
   DrawGrid(program);
   ClearLine(session, 2);
   if (!written) {
@@ -94,18 +94,19 @@ void LoadDataSet(Program& program) {
   DataSet& data = program.data;
   bool changesNotSaved = false;
   for (;;) {
-    ShowHelpLine(session, 2);
+    ShowHelpLine(session, HelpContext::StepBack);
     if (AskSaveChanges(program)) changesNotSaved = true;
-    FieldAnswer answer = InputField(session, 2, 1, "LOAD: Enter array name:", 8, "", "String");
+    FieldAnswer answer =
+        InputField(session, 2, 1, "LOAD: Enter array name:", 8, "", FieldType::String);
     data.DataFileName = answer.result;
     if (answer.keyName == Key::Escape) {
       // The data set stays as it was, its unsaved changes included, so Quit still offers them.
-      if (changesNotSaved) data.DataChanged = "Yes";
+      if (changesNotSaved) data.DataChanged = true;
       ClearLine(session, 2);
       return;
     }
 
-    session.ErrorFlag = "No";
+    session.ErrorFlag = false;
     ClearLine(session, 3);
     std::optional<std::string> bytes =
         session.files.ReadWhole(FileNameForOpening(data.DataFileName));
@@ -134,7 +135,7 @@ bool AskSaveChanges(Program& program) {
   Session& session = program.session;
   DataSet& data = program.data;
   bool declined = false;
-  if (data.DataChanged == "Yes") {
+  if (data.DataChanged) {
     session.Beep();
     // A save that fails asks again rather than dropping the changes.
     for (;;) {
@@ -145,7 +146,7 @@ bool AskSaveChanges(Program& program) {
       if (SaveDataSet(program)) break;
     }
   }
-  data.DataChanged = "No";
+  data.DataChanged = false;
   return declined;
 }
 

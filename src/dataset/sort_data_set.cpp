@@ -23,7 +23,7 @@ void SortDataSet(Program& program) {
     std::string word;
     for (;;) {
       ClearLine(session, 2);
-      FieldAnswer answer = InputField(session, 2, 1, prompt, 10, "", "String");
+      FieldAnswer answer = InputField(session, 2, 1, prompt, 10, "", FieldType::String);
       if (answer.keyName == Key::Escape) {
         ClearLine(session, 2);
         ClearLine(session, 3);
@@ -42,7 +42,7 @@ void SortDataSet(Program& program) {
 
   ClearLine(session, 2);
   OneMomentPlease(session);
-  data.DataChanged = "Yes";
+  data.DataChanged = true;
   SortRecords(data, 1, data.RecordCount);
   // The sorted order is the one later temporary sorts put back.
   for (std::int16_t i = 1; i <= kMaxRecords; ++i) {

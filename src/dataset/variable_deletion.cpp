@@ -43,7 +43,7 @@ void DeleteVariable(DataSet& data, std::int16_t v) {
       data.VarStart[data.VariableCount] + data.VarWidth[data.VariableCount] + 1);
   // A record that held only the deleted field is blank now and ends the data set.
   CountRecords(data);
-  data.DataChanged = "Yes";
+  data.DataChanged = true;
 }
 
 }  // namespace tabulor

@@ -29,7 +29,7 @@ void PairedDistribution(Program& program, std::int16_t v, std::int16_t g, std::s
                         std::string_view yValue) {
   Session& session = program.session;
   DataSet& data = program.data;
-  session.ErrorFlag = "No";
+  session.ErrorFlag = false;
   if (data.RecordCount == 0) {
     ShowErrorNotice(session, kNoRecordsReason);
     return;

@@ -14,7 +14,7 @@ namespace tabulor {
 void SingleDistribution(Program& program, std::int16_t v) {
   Session& session = program.session;
   DataSet& data = program.data;
-  session.ErrorFlag = "No";
+  session.ErrorFlag = false;
   if (data.RecordCount == 0) {
     ShowErrorNotice(session, kNoRecordsReason);
     return;

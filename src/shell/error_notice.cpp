@@ -11,7 +11,8 @@ void ShowErrorNotice(Session& session, std::string_view reason) {
   session.Beep();
   ClearLine(session, 3);
   // A field of width 0 takes no characters: only a named key such as Return ends it.
-  InputField(session, 3, 1, "Error -- " + std::string(reason) + "  Press Return.", 0, "", "String");
+  InputField(session, 3, 1, "Error -- " + std::string(reason) + "  Press Return.", 0, "",
+             FieldType::String);
   ClearLine(session, 3);
 }
 

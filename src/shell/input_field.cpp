@@ -19,16 +19,15 @@ bool IsNumberCharacter(const std::string& key) {
 }  // namespace
 
 FieldAnswer InputField(Session& session, int row, int col, std::string_view prompt, int width,
-                       std::string_view value, std::string_view type) {
+                       std::string_view value, FieldType type) {
   session.PrintAt(row, col, prompt);
   return EditField(session, row, col + static_cast<int>(prompt.size()) + 1, width, value, type);
 }
 
 FieldAnswer EditField(Session& session, int row, int col, int width, std::string_view value,
-                      std::string_view type) {
-  if (type == "Numeric") return EditNumberField(session, row, col, width, value);
-  if (type == "String") return EditTextField(session, row, col, width, value);
-  return {};
+                      FieldType type) {
+  if (type == FieldType::Numeric) return EditNumberField(session, row, col, width, value);
+  return EditTextField(session, row, col, width, value);
 }
 
 FieldAnswer EditNumberField(Session& session, int row, int col, int width, std::string_view value) {

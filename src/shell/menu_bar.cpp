@@ -11,18 +11,20 @@ namespace {
 
 constexpr std::int16_t kSlots = 20;
 
-int HelpContext(const Session& session, int row) {
-  if (row == 1) return 1;
-  if (session.CurrentReport == "Crosstab") return 5;
-  if (session.CurrentReport == "Corr1toAll" || session.CurrentReport == "CorrAlAl") return 6;
-  return 4;
+HelpContext ContextOfMenu(const Session& session, int row) {
+  if (row == 1) return HelpContext::MainMenu;
+  if (session.CurrentReport == ReportShown::Crosstab) return HelpContext::CrosstabScroll;
+  if (session.CurrentReport == ReportShown::CorrelationOneToAll ||
+      session.CurrentReport == ReportShown::CorrelationAllToAll)
+    return HelpContext::ListScroll;
+  return HelpContext::ReportMenu;
 }
 
 }  // namespace
 
 MenuAnswer MenuBar(Session& session, int row, int col, std::string_view items,
                    std::int16_t& index) {
-  ShowHelpLine(session, HelpContext(session, row));
+  ShowHelpLine(session, ContextOfMenu(session, row));
 
   std::array<std::string, kSlots + 1> slot;
   std::int16_t count = 1;

@@ -47,12 +47,12 @@ void PrinterChannel::Close() {
   if (!job_) return;
   bool closed = job_->Close();
   job_.reset();
-  if (!closed) session_.ErrorFlag = "Yes";
+  if (!closed) session_.ErrorFlag = true;
 }
 
 void PrinterChannel::Send(std::string_view bytes) {
   if (bytes.empty()) return;
-  if (!job_ || !job_->Write(bytes)) session_.ErrorFlag = "Yes";
+  if (!job_ || !job_->Write(bytes)) session_.ErrorFlag = true;
 }
 
 }  // namespace tabulor

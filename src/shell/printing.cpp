@@ -35,7 +35,7 @@ std::string PrinterError(Session& session) {
     answer = PromptMenu(session, 3, 1, "Error -- Print device not ready.", "Retry Abort", index);
   } while (answer.keyName != Key::Return);
   ClearLine(session, 3);
-  session.ErrorFlag = "No";
+  session.ErrorFlag = false;
   return answer.choice;
 }
 
@@ -44,7 +44,7 @@ void PrintScreen(Session& session, int firstRow, int lastRow) {
     ClearLine(session, 3);
     ShowTextLine(session, 3, 1, "Printing...");
     PrinterChannel channel(session, "LPT1:");
-    session.ErrorFlag = "No";
+    session.ErrorFlag = false;
     for (int i = 1; i <= 3; ++i) {
       channel.WriteLine(" ");
     }
@@ -56,10 +56,10 @@ void PrintScreen(Session& session, int firstRow, int lastRow) {
         line += PrintableCharacter(session.console.CharAt(row, col));
       }
       channel.WriteLine(line);
-      if (session.ErrorFlag == "Yes") {
+      if (session.ErrorFlag) {
         if (PrinterError(session) == "Abort") {
           channel.Close();
-          session.ErrorFlag = "No";  // the failure has been answered
+          session.ErrorFlag = false;  // the failure has been answered
           ClearLine(session, 3);
           return;
         }
@@ -72,9 +72,9 @@ void PrintScreen(Session& session, int firstRow, int lastRow) {
     channel.Write("\f");
     channel.WriteLine();
     // A destination that fails only when the job ends is not ready all the same.
-    session.ErrorFlag = "No";
+    session.ErrorFlag = false;
     channel.Close();
-    if (session.ErrorFlag == "Yes") {
+    if (session.ErrorFlag) {
       if (PrinterError(session) == "Abort") {
         ClearLine(session, 3);
         return;

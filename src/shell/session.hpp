@@ -10,6 +10,9 @@
 
 namespace tabulor {
 
+// The report screens whose menus show a help line of their own.
+enum class ReportShown { None, Crosstab, CorrelationOneToAll, CorrelationAllToAll };
+
 // What the text field editor keeps for the whole run (its blinking cursor).
 struct TextFieldMemory {
   std::string cursorCharacter;
@@ -27,8 +30,8 @@ struct Session {
   PrinterPort& printer;
   FileStore& files;
 
-  std::string ErrorFlag;      // "Yes" after a failed step; empty counts as "No"
-  std::string CurrentReport;  // names the report screen shown, for the help line
+  bool ErrorFlag = false;  // set by a failed step; each command clears it before its own
+  ReportShown CurrentReport = ReportShown::None;
   TextFieldMemory textField;
 
   // Waiting for a key is when the screen is shown.

@@ -73,7 +73,7 @@ TEST(AnalysisOfVariance, SummaryAndGroupDetailScreensOfTheWorkedExample) {
     LoadShippedTables(hp.program.tables);
     MakeExample(hp);
     const std::vector<std::string> before = Records(hp.data());
-    hp.session().ErrorFlag = "Yes";  // left by an earlier failure; must not end the analysis
+    hp.session().ErrorFlag = true;  // left by an earlier failure; must not end the analysis
     RunAnova(hp, c.keys);
     const std::string expected = testing::ReadGolden("anova", c.golden);
     EXPECT_EQ(hp.Rows(1, 24), expected) << LineDiff(expected, hp.Rows(1, 24));
@@ -200,7 +200,7 @@ TEST(AnalysisOfVariance, RefusesWhatCannotBeAnalysed) {
     LoadShippedTables(hp.program.tables);
     MakeData(hp, c.rows);
     const std::vector<std::string> before = Records(hp.data());
-    hp.session().ErrorFlag = "Yes";
+    hp.session().ErrorFlag = true;
     EXPECT_EQ(RefusalShown(hp), c.message);
     EXPECT_EQ(hp.Beeps(), 1);
     EXPECT_EQ(hp.Row(3), "");

@@ -29,7 +29,7 @@ TEST(BuildAnovaGroups, WorkedExampleOrdersGroupsByMeanLargestFirst) {
   // The worked example: A, A, B, C, C, C with values 1 to 6.
   HeadlessProgram hp;
   MakeData(hp, {{"A", "1"}, {"A", "2"}, {"B", "3"}, {"C", "4"}, {"C", "5"}, {"C", "6"}});
-  hp.session().ErrorFlag = "No";
+  hp.session().ErrorFlag = false;
   BuildAnovaGroups(hp.program, 1, 2);
 
   struct Case {
@@ -61,7 +61,7 @@ TEST(BuildAnovaGroups, WorkedExampleOrdersGroupsByMeanLargestFirst) {
     EXPECT_NEAR(t.GroupStdErr[i], c.stdErr, 1e-7);
   }
   EXPECT_EQ(t.GroupStdErr[1], 1.0 / static_cast<double>(std::sqrt(3.0F)));
-  EXPECT_EQ(hp.session().ErrorFlag, "No");
+  EXPECT_FALSE(hp.session().ErrorFlag);
 }
 
 TEST(BuildAnovaGroups, EqualMeansKeepTheirOrderAndStaleEntriesAreCleared) {
@@ -146,7 +146,7 @@ TEST(GroupBuilding, TenGroupsWorkAndAnEleventhIsRefused) {
       rows.push_back({std::string(1, char('A' + i)), "1"});
     MakeData(hp, rows);
     const std::vector<std::string> before = Records(hp.data());
-    hp.session().ErrorFlag = "Yes";  // a stale flag; a new group sets it to "No"
+    hp.session().ErrorFlag = true;  // a stale flag; a new group sets it to "No"
     hp.session().PrintAt(2, 1, "prompt on row 2");
     SortRecordsByVariable(hp.data(), 1, 1, hp.data().RecordCount);
 
@@ -164,11 +164,11 @@ TEST(GroupBuilding, TenGroupsWorkAndAnEleventhIsRefused) {
     EXPECT_EQ(row3, c.message);
     if (c.message.empty()) {
       EXPECT_EQ(count, c.distinct);
-      EXPECT_EQ(hp.session().ErrorFlag, "No");
+      EXPECT_FALSE(hp.session().ErrorFlag);
       EXPECT_EQ(hp.Beeps(), 0);
       EXPECT_EQ(hp.Row(2), "prompt on row 2");
     } else {
-      EXPECT_EQ(hp.session().ErrorFlag, "Yes");
+      EXPECT_TRUE(hp.session().ErrorFlag);
       EXPECT_EQ(hp.Beeps(), 1);
       EXPECT_EQ(Records(hp.data()), before) << "records back in their earlier order";
       EXPECT_EQ(hp.Row(3), "");

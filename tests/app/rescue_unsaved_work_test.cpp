@@ -15,7 +15,7 @@ void ChangedDataSet(HeadlessProgram& hp, const std::string& typedName) {
   testing::AddVariable(hp.data(), "AGE", "Numeric", 3);
   testing::AddRecord(hp.data(), {"42"});
   hp.data().DataFileName = typedName;
-  hp.data().DataChanged = "Yes";
+  hp.data().DataChanged = true;
 }
 
 TEST(RescueUnsavedWork, WritesTheDataSetBesideTheTypedName) {
@@ -53,14 +53,14 @@ TEST(RescueUnsavedWork, NamesAndCollisions) {
 TEST(RescueUnsavedWork, NothingWhenSavedOrWhenNothingCanBeWritten) {
   HeadlessProgram saved;
   ChangedDataSet(saved, "ABC");
-  saved.data().DataChanged = "No";
+  saved.data().DataChanged = false;
   EXPECT_EQ(RescueUnsavedWork(saved.program), "");
   EXPECT_TRUE(saved.files.files.empty());
 
   // Sort or deleting the last variable marks an empty data set as changed; there is nothing in
   // it to keep, and a file of three empty lines is one Load refuses.
   HeadlessProgram empty;
-  empty.data().DataChanged = "Yes";
+  empty.data().DataChanged = true;
   EXPECT_EQ(RescueUnsavedWork(empty.program), "");
   EXPECT_TRUE(empty.files.files.empty());
 

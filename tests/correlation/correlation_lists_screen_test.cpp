@@ -92,7 +92,7 @@ TEST(CorrelationOneToAllScreen, PagesWithTheArrowsWithinFixedLimits) {
     const std::string expected = OneToAllPage(c.top);
     EXPECT_EQ(hp.Rows(10, 19), expected) << LineDiff(expected, hp.Rows(10, 19));
     EXPECT_EQ(hp.program.correlation.list.ListTop, c.top);
-    EXPECT_EQ(hp.session().CurrentReport, "");
+    EXPECT_EQ(hp.session().CurrentReport, ReportShown::None);
   }
 }
 
@@ -189,7 +189,7 @@ TEST(CorrelationListsScreen, TooFewRecordsAreRefused) {
                 records == 0 ? "Error -- There are no records to analyze.  Press Return."
                              : "Error -- A correlation needs at least two records.  Press Return.");
       EXPECT_EQ(hp.Beeps(), 1);
-      EXPECT_EQ(hp.session().CurrentReport, "");
+      EXPECT_EQ(hp.session().CurrentReport, ReportShown::None);
     }
   }
 }
@@ -225,7 +225,7 @@ TEST(CorrelationAllToAllScreen, ListsEveryPairOnce) {
       "\n";
   EXPECT_EQ(hp.Rows(2, 13), expected) << LineDiff(expected, hp.Rows(2, 13));
   EXPECT_EQ(hp.Row(24), "←─→─1st Letter─change ◄─┘─select PgUp─PgDn─scroll Esc─stepback");
-  EXPECT_EQ(hp.session().CurrentReport, "");
+  EXPECT_EQ(hp.session().CurrentReport, ReportShown::None);
 }
 
 // clang-format off

@@ -69,7 +69,7 @@ TEST(CrossTabulation, SevenByNineScrolls) {
     const std::string expected = testing::ReadGolden("crosstab", c.golden);
     EXPECT_EQ(hp.Rows(1, 24), expected) << LineDiff(expected, hp.Rows(1, 24));
     EXPECT_EQ(Records(hp.data()), before);
-    EXPECT_EQ(hp.session().CurrentReport, "");
+    EXPECT_EQ(hp.session().CurrentReport, ReportShown::None);
     EXPECT_TRUE(hp.printer.jobs.empty());
   }
 }
@@ -79,15 +79,15 @@ TEST(CrossTabulation, IndependentTwoByTwo) {
   HeadlessProgram hp;
   LoadShippedTables(hp.program.tables);
   MakeData(hp, {{"a", "1"}, {"b", "1"}, {"a", "2"}, {"b", "2"}});
-  std::string reportWhileShown;
+  std::optional<ReportShown> reportWhileShown;
   hp.terminal.SetKeySource([&](const Screen&) -> std::optional<std::string> {
-    if (!reportWhileShown.empty()) return std::nullopt;
+    if (reportWhileShown) return std::nullopt;
     reportWhileShown = hp.session().CurrentReport;
     return std::string("\x1b");
   });
   CrossTabulation(hp.program, 1, 2);
-  EXPECT_EQ(reportWhileShown, "Crosstab");
-  EXPECT_EQ(hp.session().CurrentReport, "");
+  EXPECT_EQ(reportWhileShown, ReportShown::Crosstab);
+  EXPECT_EQ(hp.session().CurrentReport, ReportShown::None);
   EXPECT_EQ(hp.Rows(6, 17),
             "X: COLOUR  Y: SIZE          d.f.:   1    Chi-Square:   0.0000  p > .10\n"
             "\n"
@@ -108,7 +108,7 @@ TEST(CrossTabulation, OneCategoryHasNoDegreesOfFreedom) {
   LoadShippedTables(hp.program.tables);
   // One X category: its grouping leaves ErrorFlag alone.
   MakeData(hp, {{"a", "2"}, {"a", "1"}, {"a", "2"}});
-  hp.session().ErrorFlag = "Yes";  // left by an earlier failure; must not end the crosstab
+  hp.session().ErrorFlag = true;  // left by an earlier failure; must not end the crosstab
   hp.Type("<esc>");
   CrossTabulation(hp.program, 1, 2);
   EXPECT_EQ(hp.Row(6), "X: COLOUR  Y: SIZE          d.f.:   0    Chi-Square:   0.0000  " +
@@ -151,7 +151,7 @@ TEST(CrossTabulation, RefusesWhatCannotBeTabulated) {
     EXPECT_EQ(hp.Row(3), "");
     EXPECT_EQ(hp.Row(4), "") << "no report drawn";
     EXPECT_EQ(Records(hp.data()), before);
-    EXPECT_EQ(hp.session().CurrentReport, "");
+    EXPECT_EQ(hp.session().CurrentReport, ReportShown::None);
   }
 }
 

@@ -131,7 +131,7 @@ TEST(PrintCrosstab, PrinterNotReadyRetryOrAbort) {
     EXPECT_EQ(hp.printer.jobs[0].bytes, "");
     EXPECT_EQ(hp.printer.jobs.back().bytes.find("C r o s s t a b") != std::string::npos, c.printed);
     EXPECT_EQ(hp.Row(3), "");
-    EXPECT_EQ(hp.session().ErrorFlag, "No");
+    EXPECT_FALSE(hp.session().ErrorFlag);
   }
 }
 

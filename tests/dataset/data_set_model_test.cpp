@@ -159,7 +159,7 @@ TEST(DeleteVariable, MovesTheTableDownAndRelaysTheRecords) {
   EXPECT_EQ(data.VarWidth[3], 0);
   EXPECT_EQ(data.VarStart[3], 7);
   EXPECT_EQ(data.VarStart[4], 0);
-  EXPECT_EQ(data.DataChanged, "Yes");
+  EXPECT_TRUE(data.DataChanged);
   EXPECT_EQ(FieldText(data, 2, 2), "7");
 }
 

@@ -71,7 +71,7 @@ TEST(DefineVariables, OneVariableIsCommitted) {
   EXPECT_EQ(data.VarStart[1], 1);
   EXPECT_EQ(data.VarWidth[1], 5);
   EXPECT_EQ(data.VarStart[2], 7);  // 1 + 5 + the separator
-  EXPECT_EQ(data.DataChanged, "Yes");
+  EXPECT_TRUE(data.DataChanged);
   EXPECT_EQ(run.Row(5), "  ┌─ ab  " + HorizontalRule(70) + "┐");
   EXPECT_EQ(run.Row(2), "");
   EXPECT_EQ(run.Row(3), "");
@@ -239,7 +239,7 @@ TEST(DefineVariables, EscapeSteps) {
     }
     EXPECT_EQ(run.Row(2), c.row2);
     EXPECT_EQ(run.data().VariableCount, c.variables);
-    EXPECT_EQ(run.data().DataChanged, c.variables > 0 ? "Yes" : "No");
+    EXPECT_EQ(run.data().DataChanged, c.variables > 0);
   }
 }
 
@@ -289,7 +289,7 @@ TEST(DefineVariables, DeleteNotFound) {
   EXPECT_EQ(run.Row(3), "Error -- Variable not found.");
   EXPECT_EQ(run.Beeps(), 1);
   EXPECT_EQ(run.data().VariableCount, 3);
-  EXPECT_EQ(run.data().DataChanged, "No");
+  EXPECT_FALSE(run.data().DataChanged);
 
   // A name that is found next clears the message; the dialogue returns to the Change menu.
   HeadlessProgram again;
@@ -340,7 +340,7 @@ TEST(DefineVariables, DeleteRelaysRecordsAndRedrawsTheGrid) {
   EXPECT_EQ(data.VariableCount, 2);
   EXPECT_EQ(data.RecordTable[1], PaddedRecord("ABC X"));  // the deletion example
   EXPECT_EQ(data.VarStart[2], 5);
-  EXPECT_EQ(data.DataChanged, "Yes");
+  EXPECT_TRUE(data.DataChanged);
   EXPECT_EQ(run.program.editor.CurrentVariable, 2);  // back on the last defined variable
   EXPECT_EQ(run.Row(5), "  ┌─ONE─X" + HorizontalRule(70) + "┐");
   EXPECT_EQ(run.Row(6), "  1 " + PaddedRecord("ABC X") + "│");
@@ -399,7 +399,7 @@ TEST(DefineVariables, CreateStartsANewDataSet) {
     SCOPED_TRACE(c.changed);
     HeadlessProgram run;
     ThreeVariables(run);
-    run.data().DataChanged = c.changed;
+    run.data().DataChanged = testing::YesNo(c.changed);
     run.program.editor = {3, 5, 3, 2};
     run.Type(std::string("<ret>") + c.answer);
     EXPECT_THROW(DefineVariables(run.program), RunStopped);

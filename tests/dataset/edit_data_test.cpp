@@ -103,7 +103,7 @@ TEST(EditData, KeysMoveTheCell) {
     EditUntilScriptEnds(run);
     ExpectPosition(run.program.editor, c.expected);
     EXPECT_EQ(run.Beeps(), c.beeps);
-    EXPECT_EQ(run.data().DataChanged, "No");
+    EXPECT_FALSE(run.data().DataChanged);
     // The grid shows the top record first and the cell under the cursor highlighted.
     EXPECT_EQ(run.Row(6).substr(0, 3), JustifiedRight(NumberToText(c.expected.top), 3));
     const int screenRow = c.expected.row + 5;
@@ -164,7 +164,7 @@ TEST(EditData, TypedValuesAndTheChangedFlag) {
     run.Type(c.keys);
     EditData(run.program);
     EXPECT_EQ(run.data().RecordTable[1], PaddedRecord(c.expectedRecord));
-    EXPECT_EQ(run.data().DataChanged, c.expectedChanged);
+    EXPECT_EQ(run.data().DataChanged, testing::YesNo(c.expectedChanged));
     EXPECT_EQ(run.Row(2), "");
     EXPECT_EQ(run.Row(3), "");
     EXPECT_EQ(run.Row(6), "  1 " + PaddedRecord(c.expectedRecord) + "│");
@@ -264,7 +264,7 @@ TEST(EditData, InsertAndDeleteLines) {
                 c.expectedA[static_cast<std::size_t>(r - 1)]);
     }
     EXPECT_EQ(run.data().RecordCount, c.expectedCount);
-    EXPECT_EQ(run.data().DataChanged, c.expectedChanged);
+    EXPECT_EQ(run.data().DataChanged, testing::YesNo(c.expectedChanged));
     EXPECT_EQ(run.Beeps(), c.beeps);
     // The cursor stays on its row; Insert puts it on the first variable.
     const bool inserted = std::string(c.key) == "<ins>";
@@ -294,7 +294,7 @@ TEST(EditData, InsertIsRefusedWhileRow200HoldsText) {
     run.Type("<ins><esc>");
     EditData(run.program);
     EXPECT_EQ(run.data().RecordTable, before);
-    EXPECT_EQ(run.data().DataChanged, "No");
+    EXPECT_FALSE(run.data().DataChanged);
     EXPECT_EQ(run.Beeps(), 1);
     ExpectPosition(run.program.editor, c.start);
   }
@@ -312,7 +312,7 @@ TEST(EditData, WithoutVariablesThereIsNoCell) {
   EditData(run.program);
   EXPECT_EQ(run.Row(3), "");
   EXPECT_EQ(run.data().RecordTable[1], BlankRecord);
-  EXPECT_EQ(run.data().DataChanged, "No");
+  EXPECT_FALSE(run.data().DataChanged);
 }
 
 TEST(EditData, StartsOnVariableOneWhenThePositionIsPastTheLast) {

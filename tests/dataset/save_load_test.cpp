@@ -37,7 +37,7 @@ void ExpectExample(const DataSet& actual) {
 struct ExampleProgram : HeadlessProgram {
   explicit ExampleProgram(std::string changed = "Yes") {
     testing::AddFileExample(data());
-    data().DataChanged = changed;
+    data().DataChanged = testing::YesNo(changed);
   }
 };
 
@@ -65,7 +65,7 @@ TEST(SaveDataSet, WritesTheFileUnderTheTypedOrOfferedName) {
     ASSERT_EQ(1u, hp.files.files.count(c.file));
     EXPECT_EQ(ExampleFile(), hp.files.files[c.file]);
     EXPECT_EQ(c.dataFileName, hp.data().DataFileName);
-    EXPECT_EQ("No", hp.data().DataChanged);
+    EXPECT_FALSE(hp.data().DataChanged);
     EXPECT_EQ("", hp.Row(2));
     // The grid is back in place of the busy box.
     EXPECT_EQ("  1  42 Smith    M", hp.Row(6).substr(0, 18));
@@ -104,7 +104,7 @@ TEST(SaveDataSet, FailureIsShownUntilAKeyIsPressedAndKeepsTheChanges) {
     hp.Type(c.script + "<ret>");
     EXPECT_FALSE(SaveDataSet(hp.program));
     EXPECT_EQ(0u, hp.terminal.KeysLeft());
-    EXPECT_EQ("Yes", hp.data().DataChanged);
+    EXPECT_TRUE(hp.data().DataChanged);
     EXPECT_EQ("", hp.Row(3));
     EXPECT_EQ("", hp.Row(2));
     EXPECT_EQ(1, hp.Beeps());
@@ -136,7 +136,7 @@ TEST(AskSaveChanges, AcceptsOnlyYOrNAndAsksAgainWhenTheSaveFails) {
     hp.Type(c.script);
     AskSaveChanges(hp.program);
     EXPECT_EQ(0u, hp.terminal.KeysLeft());
-    EXPECT_EQ("No", hp.data().DataChanged);
+    EXPECT_FALSE(hp.data().DataChanged);
     EXPECT_EQ(c.writes, hp.files.writes);
     EXPECT_EQ(c.saved, hp.files.files.count("ABC") == 1);
     EXPECT_EQ(c.beeps, hp.Beeps());
@@ -150,13 +150,13 @@ TEST(AskSaveChanges, QuestionAndRefusalTexts) {
   EXPECT_THROW(AskSaveChanges(hp.program), RunStopped);
   EXPECT_EQ("Current array has changed.  Save? (Y/N):", hp.Row(2));
   EXPECT_EQ("Please enter Y for Yes or N for No.", hp.Row(3));
-  EXPECT_EQ("Yes", hp.data().DataChanged);
+  EXPECT_TRUE(hp.data().DataChanged);
 }
 
 TEST(LoadDataSet, ReplacesTheDataSetWithTheFile) {
   HeadlessProgram hp;
   AddVariable(hp.data(), "OLD", "String", 3);
-  hp.data().DataChanged = "Yes";
+  hp.data().DataChanged = true;
   hp.program.editor.TopRecord = 5;
   hp.files.files["ABC"] = ExampleFile();
   hp.Type("N<ret>ABC<ret>");  // the changes are offered for saving first
@@ -164,7 +164,7 @@ TEST(LoadDataSet, ReplacesTheDataSetWithTheFile) {
   EXPECT_EQ(0u, hp.terminal.KeysLeft());
   ExpectExample(hp.data());
   EXPECT_EQ("ABC     ", hp.data().DataFileName);
-  EXPECT_EQ("No", hp.data().DataChanged);
+  EXPECT_FALSE(hp.data().DataChanged);
   EXPECT_EQ(1, hp.program.editor.TopRecord);
   EXPECT_EQ("", hp.Row(2));
   EXPECT_EQ("  1  42 Smith    M", hp.Row(6).substr(0, 18));
@@ -217,7 +217,7 @@ TEST(LoadDataSet, EscapeKeepsChangesThatWereNotSaved) {
     LoadDataSet(hp.program);
     EXPECT_EQ(0u, hp.terminal.KeysLeft());
     ExpectExample(hp.data());
-    EXPECT_EQ(c.changedAfter, hp.data().DataChanged);
+    EXPECT_EQ(testing::YesNo(c.changedAfter), hp.data().DataChanged);
   }
 }
 
@@ -272,7 +272,7 @@ TEST(SaveDataSet, WarnsBeforeLeavingOutRowsBelowTheFirstBlankRow) {
   declined.Type("N<ret>");
   EXPECT_FALSE(SaveDataSet(declined.program));
   EXPECT_EQ(0, declined.files.writes);
-  EXPECT_EQ("Yes", declined.data().DataChanged);
+  EXPECT_TRUE(declined.data().DataChanged);
 
   ExampleProgram saved;
   saved.data().RecordTable[4].replace(0, 3, "  9");

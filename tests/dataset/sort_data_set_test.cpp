@@ -63,7 +63,7 @@ TEST(SortDataSet, SortsByTheKeysTyped) {
     SortDataSet(hp.program);
     EXPECT_EQ(0u, hp.terminal.KeysLeft());
     EXPECT_EQ(c.names, hp.Names());
-    EXPECT_EQ(c.changed, hp.data().DataChanged);
+    EXPECT_EQ(testing::YesNo(c.changed), hp.data().DataChanged);
     // A completed sort makes its order the one to restore; Escape touches nothing.
     EXPECT_EQ(c.changed == "Yes" ? 1 : 2, hp.data().RowOrder[1]);
     EXPECT_EQ(200, hp.data().RowOrder[200]);
@@ -106,7 +106,7 @@ TEST(SortDataSet, RedrawsTheGridInTheNewOrder) {
 TEST(SortDataSet, WithoutVariablesSortsAtOnce) {
   HeadlessProgram hp;
   SortDataSet(hp.program);
-  EXPECT_EQ("Yes", hp.data().DataChanged);
+  EXPECT_TRUE(hp.data().DataChanged);
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ TEST(EditTextField, CursorShowsNoCharacterLeftFromEarlier) {
 TEST(InputField, PutsTheFieldOneColumnAfterThePrompt) {
   HeadlessProgram hp;
   hp.Type("AGE<ret>");
-  FieldAnswer answer = InputField(hp.session(), 2, 35, "Variable name:", 8, "", "String");
+  FieldAnswer answer = InputField(hp.session(), 2, 35, "Variable name:", 8, "", FieldType::String);
   EXPECT_EQ(answer.result, "AGE     ");
   EXPECT_EQ(hp.screen().RowText(2).substr(34, 15), "Variable name: ");
   EXPECT_EQ(FieldText(hp, 50, 3), "AGE");

@@ -97,20 +97,25 @@ TEST(MenuBar, DrawsAllTwentySlotsWithTheHighlight) {
 TEST(MenuBar, HelpLineFollowsRowAndCurrentReport) {
   struct Case {
     int row;
-    std::string report;
+    ReportShown report;
     int context;
   };
   const Case cases[] = {
-      {1, "", 1},           {1, "Crosstab", 1}, {2, "", 4},      {2, "Crosstab", 5},
-      {2, "Corr1toAll", 6}, {2, "CorrAlAl", 6}, {3, "Other", 4},
+      {1, ReportShown::None, 1},
+      {1, ReportShown::Crosstab, 1},
+      {2, ReportShown::None, 4},
+      {2, ReportShown::Crosstab, 5},
+      {2, ReportShown::CorrelationOneToAll, 6},
+      {2, ReportShown::CorrelationAllToAll, 6},
+      {3, ReportShown::None, 4},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.report);
+    SCOPED_TRACE(static_cast<int>(c.report));
     HeadlessProgram hp;
     hp.session().CurrentReport = c.report;
     RunMenu(hp, "<esc>", 1, c.row);
     HeadlessProgram expected;
-    ShowHelpLine(expected.session(), c.context);
+    ShowHelpLine(expected.session(), static_cast<HelpContext>(c.context));
     EXPECT_EQ(hp.screen().RowText(24), expected.screen().RowText(24));
   }
 }

@@ -59,7 +59,7 @@ TEST(PrinterChannel, ContinuesLinesLongerThanTheWidthOnTheNextLine) {
     EXPECT_EQ(c.bytes, hp.printer.jobs[0].bytes);
     EXPECT_EQ("LPT1:", hp.printer.jobs[0].device);
     EXPECT_TRUE(hp.printer.jobs[0].closed);
-    EXPECT_EQ("", hp.session().ErrorFlag);
+    EXPECT_FALSE(hp.session().ErrorFlag);
   }
 }
 
@@ -79,14 +79,14 @@ TEST(PrinterChannel, AFailedWriteOrCloseSetsTheErrorFlag) {
     HeadlessProgram hp;
     hp.printer.notReadyJobs = c.notReadyJobs;
     PrinterChannel channel(hp.session(), "LPT1");
-    hp.session().ErrorFlag = "No";
+    hp.session().ErrorFlag = false;
     if (c.write) {
       channel.WriteLine("x");
-      EXPECT_EQ(c.notReadyJobs > 0 ? "Yes" : "No", hp.session().ErrorFlag);
+      EXPECT_EQ(c.notReadyJobs > 0, hp.session().ErrorFlag);
     }
-    hp.session().ErrorFlag = "No";
+    hp.session().ErrorFlag = false;
     channel.Close();
-    EXPECT_EQ(c.notReadyJobs > 0 ? "Yes" : "No", hp.session().ErrorFlag);
+    EXPECT_EQ(c.notReadyJobs > 0, hp.session().ErrorFlag);
   }
 }
 
@@ -106,13 +106,13 @@ TEST(PrinterError, OnlyReturnEndsTheQuestion) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     HeadlessProgram hp;
-    hp.session().ErrorFlag = "Yes";
+    hp.session().ErrorFlag = true;
     hp.Type(c.script);
     EXPECT_EQ(c.answer, PrinterError(hp.session()));
     EXPECT_EQ(0u, hp.terminal.KeysLeft());
     EXPECT_EQ(1, hp.Beeps());
     EXPECT_EQ("", hp.Row(3));
-    EXPECT_EQ("No", hp.session().ErrorFlag);
+    EXPECT_FALSE(hp.session().ErrorFlag);
   }
 }
 
@@ -175,7 +175,7 @@ TEST(PrintScreen, RetryPrintsTheWholeJobAgainAbortStops) {
     EXPECT_EQ(c.lastJob, hp.printer.jobs.back().bytes);
     EXPECT_TRUE(hp.printer.jobs.back().closed);
     EXPECT_EQ("", hp.Row(3));
-    EXPECT_EQ("No", hp.session().ErrorFlag);
+    EXPECT_FALSE(hp.session().ErrorFlag);
   }
 }
 
