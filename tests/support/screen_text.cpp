@@ -90,7 +90,7 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// Which part of the screen line n (from 1) of a golden screen text holds.
+// What line n (from 1) of a golden screen text holds.
 std::string GoldenLineName(int n) {
   if (n <= kGoldenRows) return "row " + std::to_string(n) + " text";
   if (n == kGoldenRows + 1) return "colour legend";
