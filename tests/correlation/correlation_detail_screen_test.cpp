@@ -30,9 +30,7 @@ TEST(CorrelationDetailScreen, PearsonReportWithAPrediction) {
   // Predict at the mean of X, then leave the prompt and the report.
   hp.Type("P<ret>9<ret><esc><esc>");
   CorrelationDetail(hp.program, 1, 2, "Pearson");
-  const std::string actual = hp.Rows(1, 24);
-  const std::string expected = testing::ReadGolden("correlation", "detail_pearson_prediction.txt");
-  EXPECT_EQ(actual, expected) << LineDiff(expected, actual);
+  EXPECT_TRUE(testing::MatchesGolden("correlation", "detail_pearson_prediction.txt", hp.screen()));
   EXPECT_EQ(hp.Beeps(), 0);
 }
 

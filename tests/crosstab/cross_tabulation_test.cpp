@@ -66,8 +66,7 @@ TEST(CrossTabulation, SevenByNineScrolls) {
     const std::vector<std::string> before = Records(hp.data());
     hp.Type(c.keys);
     CrossTabulation(hp.program, 1, 2);
-    const std::string expected = testing::ReadGolden("crosstab", c.golden);
-    EXPECT_EQ(hp.Rows(1, 24), expected) << LineDiff(expected, hp.Rows(1, 24));
+    EXPECT_TRUE(testing::MatchesGolden("crosstab", c.golden, hp.screen()));
     EXPECT_EQ(Records(hp.data()), before);
     EXPECT_EQ(hp.session().CurrentReport, ReportShown::None);
     EXPECT_TRUE(hp.printer.jobs.empty());

@@ -83,6 +83,8 @@ TEST(EditData, KeysMoveTheCell) {
       {"PageDown to the last record", 40, {30, 35, 6, 2}, "<pgdn>", {30, 40, 11, 2}, 0},
       {"PageDown scrolls to the end", 20, {1, 10, 10, 2}, "<pgdn>", {4, 20, 17, 2}, 0},
       {"PageDown a page", 60, {1, 5, 5, 2}, "<pgdn>", {18, 22, 5, 2}, 0},
+      // 5 + 17 is exactly the last record: still a whole page, not a jump as for End.
+      {"PageDown lands on the last record", 22, {1, 5, 5, 2}, "<pgdn>", {18, 22, 5, 2}, 0},
       {"PageDown near 200", 200, {170, 190, 3, 1}, "<pgdn>", {184, 200, 17, 1}, 0},
       {"PageDown with no records", 0, {1, 1, 1, 2}, "<pgdn>", {1, 1, 1, 2}, 0},
       {"PageUp to the top", 60, {10, 12, 3, 2}, "<pgup>", {1, 1, 1, 2}, 0},
