@@ -206,7 +206,6 @@ void TakeDataSetFile(const DataSetFile& file, DataSet& data) {
   data.VariableCount = file.VariableCount;
   for (std::int16_t v = 1; v <= file.VariableCount; ++v) {
     data.VarWidth[v] = file.VarWidth[v];
-    data.VarFileColumn[v] = file.VarFileColumn[v];
   }
   for (std::int16_t v = 1; v <= file.VariableCount + 1; ++v) {
     data.VarStart[v] = static_cast<std::int16_t>(data.VarStart[v - 1] + data.VarWidth[v - 1] + 1);
