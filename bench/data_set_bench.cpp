@@ -58,9 +58,9 @@ void BM_SaveThenLoadCommands200Records(benchmark::State& state) {
   for (auto _ : state) {
     hp.data().DataChanged = true;
     hp.Type("PEOPLE<ret>");
-    SaveDataSet(hp.program);
+    SaveDataSet(hp.program.session, hp.program.data, hp.program.editor);
     hp.Type("PEOPLE<ret>");
-    LoadDataSet(hp.program);
+    LoadDataSet(hp.program.session, hp.program.data, hp.program.editor);
   }
   if (hp.data().RecordCount != 200) state.SkipWithError("expected 200 records back");
 }

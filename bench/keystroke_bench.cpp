@@ -94,7 +94,8 @@ void BM_KeyMainMenu(benchmark::State& state) {
 
 void BM_KeyGridEditor(benchmark::State& state) {
   // Down through the records and back up, so the grid scrolls on some of the keys.
-  TimeKeys(state, "<down><down><down><up><up><up><right>", "<esc>", EditData);
+  TimeKeys(state, "<down><down><down><up><up><up><right>", "<esc>",
+           [](Program& p) { EditData(p.session, p.data, p.editor); });
 }
 
 void BM_KeySingleDistributionMenu(benchmark::State& state) {

@@ -9,9 +9,7 @@
 
 namespace tabulor {
 
-void PrintDataSet(Program& program) {
-  Session& session = program.session;
-  const DataSet& data = program.data;
+void PrintDataSet(Session& session, const DataSet& data) {
   for (;;) {
     PrinterChannel channel(session, "LPT1");
     session.ErrorFlag = false;
