@@ -12,7 +12,7 @@
 #include "anova/analysis_of_variance.hpp"
 #include "correlation/correlation_reports.hpp"
 #include "crosstab/crosstab_reports.hpp"
-#include "dataset/commands.hpp"
+#include "dataset/data_set_commands.hpp"
 #include "distribution/distribution_reports.hpp"
 #include "platform/frame_diff.hpp"
 #include "platform/key_notation.hpp"

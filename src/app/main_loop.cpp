@@ -1,6 +1,6 @@
 #include "analysis/analysis_menu.hpp"
 #include "app/start_up.hpp"
-#include "dataset/commands.hpp"
+#include "dataset/data_set_commands.hpp"
 #include "dataset/unsaved_rows.hpp"
 #include "shell/menu_bar.hpp"
 #include "shell/screen_routines.hpp"

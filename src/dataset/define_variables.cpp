@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dataset/commands.hpp"
+#include "dataset/data_set_commands.hpp"
 #include "dataset/field_access.hpp"
 #include "dataset/grid.hpp"
 #include "dataset/variable_deletion.hpp"

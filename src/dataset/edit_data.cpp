@@ -1,4 +1,4 @@
-#include "dataset/commands.hpp"
+#include "dataset/data_set_commands.hpp"
 #include "dataset/field_access.hpp"
 #include "dataset/grid.hpp"
 #include "shell/error_notice.hpp"

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "dataset/commands.hpp"
+#include "dataset/data_set_commands.hpp"
 #include "shell/printer_channel.hpp"
 #include "shell/printing.hpp"
 #include "shell/screen_routines.hpp"

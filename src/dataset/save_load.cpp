@@ -1,7 +1,7 @@
 #include <optional>
 #include <string>
 
-#include "dataset/commands.hpp"
+#include "dataset/data_set_commands.hpp"
 #include "dataset/data_set_file.hpp"
 #include "dataset/field_access.hpp"
 #include "dataset/grid.hpp"

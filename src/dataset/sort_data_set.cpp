@@ -1,6 +1,6 @@
 #include <string>
 
-#include "dataset/commands.hpp"
+#include "dataset/data_set_commands.hpp"
 #include "dataset/field_access.hpp"
 #include "dataset/grid.hpp"
 #include "dataset/record_ordering.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "dataset/commands.hpp"
+#include "dataset/data_set_commands.hpp"
 #include "dataset/field_access.hpp"
 #include "dataset/grid.hpp"
 #include "platform/terminal.hpp"

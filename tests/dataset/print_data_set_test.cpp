@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dataset/commands.hpp"
+#include "dataset/data_set_commands.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "dataset/commands.hpp"
+#include "dataset/data_set_commands.hpp"
 #include "dataset/data_set_file.hpp"
 #include "dataset/unsaved_rows.hpp"
 #include "support/data_set_fixture.hpp"
