@@ -3,6 +3,7 @@
 #include "dataset/data_set_commands.hpp"
 #include "dataset/unsaved_rows.hpp"
 #include "shell/menu_bar.hpp"
+#include "shell/messages.hpp"
 #include "shell/screen_routines.hpp"
 
 namespace tabulor {
