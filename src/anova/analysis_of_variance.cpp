@@ -9,7 +9,7 @@
 #include "dataset/variable_values.hpp"
 #include "shell/menu_bar.hpp"
 #include "shell/messages.hpp"
-#include "shell/printing.hpp"
+#include "shell/print_screen.hpp"
 #include "shell/screen_routines.hpp"
 #include "stats/statistics_library.hpp"
 #include "tables/critical_values.hpp"

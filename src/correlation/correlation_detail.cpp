@@ -10,7 +10,7 @@
 #include "shell/input_field.hpp"
 #include "shell/menu_bar.hpp"
 #include "shell/messages.hpp"
-#include "shell/printing.hpp"
+#include "shell/print_screen.hpp"
 #include "shell/screen_routines.hpp"
 #include "stats/pair_statistics.hpp"
 #include "tables/t_probability.hpp"

@@ -7,7 +7,7 @@
 #include "shell/menu_bar.hpp"
 #include "shell/messages.hpp"
 #include "shell/printer_channel.hpp"
-#include "shell/printing.hpp"
+#include "shell/printer_error.hpp"
 #include "shell/screen_routines.hpp"
 #include "text/text_functions.hpp"
 

@@ -3,7 +3,7 @@
 
 #include "crosstab/crosstab_reports.hpp"
 #include "shell/printer_channel.hpp"
-#include "shell/printing.hpp"
+#include "shell/printer_error.hpp"
 #include "shell/screen_routines.hpp"
 #include "text/number_picture.hpp"
 

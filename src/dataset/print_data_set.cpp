@@ -2,7 +2,7 @@
 
 #include "dataset/data_set_commands.hpp"
 #include "shell/printer_channel.hpp"
-#include "shell/printing.hpp"
+#include "shell/printer_error.hpp"
 #include "shell/screen_routines.hpp"
 #include "text/number_text.hpp"
 #include "text/text_functions.hpp"

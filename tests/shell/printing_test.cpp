@@ -1,4 +1,4 @@
-#include "shell/printing.hpp"
+#include "shell/print_screen.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/printer_channel.hpp"
+#include "shell/printer_error.hpp"
 #include "shell/screen_layout.hpp"
 #include "support/headless_program.hpp"
 

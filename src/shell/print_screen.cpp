@@ -1,9 +1,9 @@
-#include "shell/printing.hpp"
+#include "shell/print_screen.hpp"
 
 #include <cstdint>
 
-#include "shell/input_field.hpp"
 #include "shell/printer_channel.hpp"
+#include "shell/printer_error.hpp"
 #include "shell/screen_routines.hpp"
 
 namespace tabulor {
@@ -26,18 +26,6 @@ char PrintableCharacter(std::uint8_t ch) {
 }
 
 }  // namespace
-
-std::string PrinterError(Session& session) {
-  session.Beep();
-  std::int16_t index = 1;
-  MenuAnswer answer;
-  do {
-    answer = PromptMenu(session, 3, 1, "Error -- Print device not ready.", "Retry Abort", index);
-  } while (answer.keyName != Key::Return);
-  ClearLine(session, 3);
-  session.ErrorFlag = false;
-  return answer.choice;
-}
 
 void PrintScreen(Session& session, int firstRow, int lastRow) {
   for (;;) {
