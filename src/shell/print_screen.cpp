@@ -28,50 +28,26 @@ char PrintableCharacter(std::uint8_t ch) {
 }  // namespace
 
 void PrintScreen(Session& session, int firstRow, int lastRow) {
-  for (;;) {
+  // Every row is a test of the printer, and so is the end of the job.
+  PrintWithRetry(session, "LPT1:", [&](PrinterChannel& channel) {
     ClearLine(session, 3);
     ShowTextLine(session, 3, 1, "Printing...");
-    PrinterChannel channel(session, "LPT1:");
-    session.ErrorFlag = false;
     for (int i = 1; i <= 3; ++i) {
       channel.WriteLine(" ");
     }
-
-    bool retry = false;
     for (int row = firstRow; row <= lastRow; ++row) {
       std::string line = "   ";
       for (int col = 1; col <= 77; ++col) {
         line += PrintableCharacter(session.console.CharAt(row, col));
       }
       channel.WriteLine(line);
-      if (session.ErrorFlag) {
-        if (PrinterError(session) == "Abort") {
-          channel.Close();
-          session.ErrorFlag = false;  // the failure has been answered
-          ClearLine(session, 3);
-          return;
-        }
-        retry = true;
-        break;
-      }
+      if (session.ErrorFlag) return false;
     }
-    if (retry) continue;
-
     channel.Write("\f");
     channel.WriteLine();
-    // A destination that fails only when the job ends is not ready all the same.
-    session.ErrorFlag = false;
-    channel.Close();
-    if (session.ErrorFlag) {
-      if (PrinterError(session) == "Abort") {
-        ClearLine(session, 3);
-        return;
-      }
-      continue;
-    }
-    ClearLine(session, 3);
-    return;
-  }
+    return channel.CloseReady();
+  });
+  ClearLine(session, 3);
 }
 
 }  // namespace tabulor

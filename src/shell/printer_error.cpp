@@ -19,4 +19,17 @@ std::string PrinterError(Session& session) {
   return answer.choice;
 }
 
+bool PrintWithRetry(Session& session, std::string_view device,
+                    const std::function<bool(PrinterChannel&)>& job) {
+  for (;;) {
+    PrinterChannel channel(session, device);
+    session.ErrorFlag = false;
+    if (job(channel)) return true;
+    const bool retry = PrinterError(session) == "Retry";
+    channel.Close();
+    session.ErrorFlag = false;  // the failure has been answered
+    if (!retry) return false;
+  }
+}
+
 }  // namespace tabulor
