@@ -105,7 +105,7 @@ std::string FormatDataSetFile(const DataSet& data) {
   std::string widthsLine;
   for (std::int16_t v = 1; v <= data.VariableCount; ++v) {
     std::int16_t width = data.VarWidth[v];
-    std::string letter = data.VarType[v] == "Numeric" ? "N" : "T";
+    std::string letter = IsNumeric(data, v) ? "N" : "T";
     PadRight(width, letter);
     typesLine += letter + " ";
     std::string name = RemoveBlanks(data.VarName[v]);

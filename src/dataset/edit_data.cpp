@@ -111,7 +111,7 @@ void EditData(Session& session, DataSet& data, EditorPosition& editor) {
     const std::string field = FieldText(data, v, editor.CurrentRecord);
     const FieldAnswer answer =
         InputField(session, 2, 1, prompt, data.VarWidth[v], field,
-                   data.VarType[v] == "Numeric" ? FieldType::Numeric : FieldType::String);
+                   IsNumeric(data, v) ? FieldType::Numeric : FieldType::String);
     if (answer.result != field) data.DataChanged = true;
 
     const Key key = answer.keyName;
