@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "dataset/data_set_commands.hpp"
 #include "dataset/data_set_file.hpp"
@@ -35,7 +36,7 @@ void ExpectExample(const DataSet& actual) {
 }
 
 struct ExampleProgram : HeadlessProgram {
-  explicit ExampleProgram(std::string changed = "Yes") {
+  explicit ExampleProgram(std::string_view changed = "Yes") {
     testing::AddFileExample(data());
     data().DataChanged = testing::YesNo(changed);
   }
