@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "dataset/commands.hpp"
+#include "dataset/data_set_commands.hpp"
 #include "dataset/data_set_file.hpp"
 #include "dataset/record_ordering.hpp"
 #include "support/data_set_fixture.hpp"
@@ -58,9 +58,9 @@ void BM_SaveThenLoadCommands200Records(benchmark::State& state) {
   for (auto _ : state) {
     hp.data().DataChanged = true;
     hp.Type("PEOPLE<ret>");
-    SaveDataSet(hp.program);
+    SaveDataSet(hp.program.session, hp.program.data, hp.program.editor);
     hp.Type("PEOPLE<ret>");
-    LoadDataSet(hp.program);
+    LoadDataSet(hp.program.session, hp.program.data, hp.program.editor);
   }
   if (hp.data().RecordCount != 200) state.SkipWithError("expected 200 records back");
 }

@@ -12,7 +12,7 @@
 #include "anova/analysis_of_variance.hpp"
 #include "correlation/correlation_reports.hpp"
 #include "crosstab/crosstab_reports.hpp"
-#include "dataset/commands.hpp"
+#include "dataset/data_set_commands.hpp"
 #include "distribution/distribution_reports.hpp"
 #include "platform/frame_diff.hpp"
 #include "platform/key_notation.hpp"
@@ -94,7 +94,8 @@ void BM_KeyMainMenu(benchmark::State& state) {
 
 void BM_KeyGridEditor(benchmark::State& state) {
   // Down through the records and back up, so the grid scrolls on some of the keys.
-  TimeKeys(state, "<down><down><down><up><up><up><right>", "<esc>", EditData);
+  TimeKeys(state, "<down><down><down><up><up><up><right>", "<esc>",
+           [](Program& p) { EditData(p.session, p.data, p.editor); });
 }
 
 void BM_KeySingleDistributionMenu(benchmark::State& state) {

@@ -61,7 +61,7 @@ void DistributionMenu(Program& program) {
       std::string y = GroupValue(session, 50, "Group(y):");
       PairedDistribution(program, v, g, x, y);
     }
-    DrawGrid(program);
+    DrawGrid(program.session, program.data, program.editor);
   }
 }
 
@@ -106,7 +106,7 @@ void CorrelationMenu(Program& program) {
       ran = true;
     }
     if (ran) {
-      DrawGrid(program);
+      DrawGrid(program.session, program.data, program.editor);
       // A report's note on row 3 belongs to that report, not to the Coefficient menu.
       ClearLine(session, 3);
     }
@@ -136,7 +136,7 @@ void AnalysisMenu(Program& program) {
           continue;
         }
         AnalysisOfVariance(program, g, v);
-        DrawGrid(program);
+        DrawGrid(program.session, program.data, program.editor);
       } else if (answer.choice == "Correlation/Regression") {
         CorrelationMenu(program);
         continue;
@@ -145,7 +145,7 @@ void AnalysisMenu(Program& program) {
         std::int16_t y = 0;
         if (!PromptForTwoVariables(program, "Variable X:", 32, "Variable Y:", x, y)) continue;
         CrossTabulation(program, x, y);
-        DrawGrid(program);
+        DrawGrid(program.session, program.data, program.editor);
       }
     }
     ClearLine(session, 3);

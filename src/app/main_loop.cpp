@@ -1,8 +1,9 @@
 #include "analysis/analysis_menu.hpp"
 #include "app/start_up.hpp"
-#include "dataset/commands.hpp"
+#include "dataset/data_set_commands.hpp"
 #include "dataset/unsaved_rows.hpp"
 #include "shell/menu_bar.hpp"
+#include "shell/messages.hpp"
 #include "shell/screen_routines.hpp"
 
 namespace tabulor {
@@ -24,23 +25,23 @@ void MainLoop(Program& program) {
 
     const std::string& choice = answer.choice;
     if (choice == "Define") {
-      DefineVariables(program);
+      DefineVariables(session, program.data, program.editor, program.define);
     } else if (choice == "Edit") {
-      EditData(program);
+      EditData(session, program.data, program.editor);
     } else if (choice == "Save") {
-      SaveDataSet(program);
+      SaveDataSet(session, program.data, program.editor);
     } else if (choice == "Load") {
-      LoadDataSet(program);
+      LoadDataSet(session, program.data, program.editor);
     } else if (choice == "Sort") {
-      SortDataSet(program);
+      SortDataSet(session, program.data, program.editor);
     } else if (choice == "Analyze") {
       AnalysisMenu(program);
     } else if (choice == "Print") {
-      PrintDataSet(program);
+      PrintDataSet(session, program.data);
     } else if (choice == "Quit") {
       // Rows below a blank row are dropped by Quit; the user may go back and keep them.
-      if (!ConfirmRowsBelowBlank(program, "Quit")) continue;
-      AskSaveChanges(program);
+      if (!ConfirmRowsBelowBlank(session, program.data, "Quit")) continue;
+      AskSaveChanges(session, program.data, program.editor);
       return;
     }
   }

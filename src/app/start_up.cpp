@@ -28,9 +28,9 @@ void RunProgram(Program& program) {
   LoadStatTables(program.tables, session.files, program.tableDirectories);
   ClearDataSet(program.data);
   BuildGridFrame(program.data);
-  DrawGrid(program);
+  DrawGrid(session, program.data, program.editor);
   ShowTitle(program);
-  DrawGrid(program);
+  DrawGrid(session, program.data, program.editor);
   // Reported once; the analyses say which tests a missing table leaves unjudged.
   program.pendingNotice = program.tables.loadProblem;
   MainLoop(program);

@@ -1,13 +1,12 @@
-#include <memory>
 #include <string>
 
 #include "correlation/correlation_list_building.hpp"
 #include "correlation/correlation_reports.hpp"
 #include "correlation/report_text.hpp"
-#include "shell/error_notice.hpp"
 #include "shell/menu_bar.hpp"
+#include "shell/messages.hpp"
 #include "shell/printer_channel.hpp"
-#include "shell/printing.hpp"
+#include "shell/printer_error.hpp"
 #include "shell/screen_routines.hpp"
 #include "text/text_functions.hpp"
 
@@ -97,58 +96,49 @@ void ShowAllToAllPage(Session& session, const DataSet& data, const CorrelationLi
 void PrintOneToAll(Session& session, const DataSet& data, const CorrelationList& list,
                    std::int16_t x, bool pearson) {
   // No notice and no test of the printer; a failed write only leaves ErrorFlag "Yes".
-  session.ErrorFlag = false;
-  PrinterChannel printer(session, "LPT1:");
-  printer.WriteLine(PrintedTitle(pearson));
-  printer.WriteLine();
-  printer.WriteLine("1 to All: Independent(X): " + NameOf(data, x));
-  printer.WriteLine();
-  printer.WriteLine("Dependent(Y)  r       Slope             Y Intersect");
-  printer.WriteLine("------------  ------  ----------------  ----------------");
-  for (std::int16_t j = 1; j <= list.CorrCount; ++j) {
-    auto slot = static_cast<std::size_t>(j);
-    printer.WriteLine(
-        PaddedRight(NameOf(data, list.CorrY[slot]), 10) + "    " +
-        FigureText("#.####-  ", list.CorrR[slot], list.CorrRShown[slot]) +
-        FigureText("##########.####-  ", list.CorrSlope[slot], list.CorrLineShown[slot]) +
-        FigureText("##########.####-  ", list.CorrIntercept[slot], list.CorrLineShown[slot]));
-  }
-  printer.Close();
+  PrintWithRetry(session, "LPT1:", [&](PrinterChannel& printer) {
+    printer.WriteLine(PrintedTitle(pearson));
+    printer.WriteLine();
+    printer.WriteLine("1 to All: Independent(X): " + NameOf(data, x));
+    printer.WriteLine();
+    printer.WriteLine("Dependent(Y)  r       Slope             Y Intersect");
+    printer.WriteLine("------------  ------  ----------------  ----------------");
+    for (std::int16_t j = 1; j <= list.CorrCount; ++j) {
+      auto slot = static_cast<std::size_t>(j);
+      printer.WriteLine(
+          PaddedRight(NameOf(data, list.CorrY[slot]), 10) + "    " +
+          FigureText("#.####-  ", list.CorrR[slot], list.CorrRShown[slot]) +
+          FigureText("##########.####-  ", list.CorrSlope[slot], list.CorrLineShown[slot]) +
+          FigureText("##########.####-  ", list.CorrIntercept[slot], list.CorrLineShown[slot]));
+    }
+    printer.Close();
+    return true;
+  });
 }
 
 void PrintAllToAll(Session& session, const DataSet& data, const CorrelationList& list,
                    bool pearson) {
-  session.ErrorFlag = false;
-  auto printer = std::make_unique<PrinterChannel>(session, "LPT1:");
-  for (;;) {
-    printer->WriteLine();
-    if (!session.ErrorFlag) break;
-    if (PrinterError(session) == "Abort") {
-      printer->Close();
-      session.ErrorFlag = false;  // the failure has been answered
-      return;
+  // Only the first line tells a printer that is not ready.
+  PrintWithRetry(session, "LPT1:", [&](PrinterChannel& printer) {
+    printer.WriteLine();
+    if (session.ErrorFlag) return false;
+    ShowTextLine(session, 3, 1, "Printing...");
+    printer.WriteLine(PrintedTitle(pearson));
+    printer.WriteLine();
+    printer.WriteLine("All to All");
+    printer.WriteLine();
+    printer.WriteLine("Independent(X)  Dependent(Y)    r");
+    printer.WriteLine("--------------  --------------  --------");
+    for (std::int16_t j = 1; j <= list.CorrCount; ++j) {
+      auto slot = static_cast<std::size_t>(j);
+      printer.WriteLine(PaddedRight(NameOf(data, list.CorrX[slot]), 10) + "      " +
+                        PaddedRight(NameOf(data, list.CorrY[slot]), 10) + "      " +
+                        FigureText(kScreenR, list.CorrR[slot], list.CorrRShown[slot]));
     }
-    // A job that has failed stays failed, so Retry opens the printer afresh.
-    printer->Close();
-    printer.reset();
-    session.ErrorFlag = false;
-    printer = std::make_unique<PrinterChannel>(session, "LPT1:");
-  }
-  ShowTextLine(session, 3, 1, "Printing...");
-  printer->WriteLine(PrintedTitle(pearson));
-  printer->WriteLine();
-  printer->WriteLine("All to All");
-  printer->WriteLine();
-  printer->WriteLine("Independent(X)  Dependent(Y)    r");
-  printer->WriteLine("--------------  --------------  --------");
-  for (std::int16_t j = 1; j <= list.CorrCount; ++j) {
-    auto slot = static_cast<std::size_t>(j);
-    printer->WriteLine(PaddedRight(NameOf(data, list.CorrX[slot]), 10) + "      " +
-                       PaddedRight(NameOf(data, list.CorrY[slot]), 10) + "      " +
-                       FigureText(kScreenR, list.CorrR[slot], list.CorrRShown[slot]));
-  }
-  printer->WriteLine("\f");
-  printer->Close();
+    printer.WriteLine("\f");
+    printer.Close();
+    return true;
+  });
   ClearLine(session, 3);
 }
 

@@ -31,7 +31,6 @@ struct DataSet {
   // One more than the slots: VarStart[VariableCount + 1] is the next free column.
   std::array<std::int16_t, kMaxVariables + 2> VarStart{};
   std::array<std::int16_t, kMaxVariables + 2> VarWidth{};
-  std::array<std::int16_t, kMaxVariables + 2> VarFileColumn{};
   std::array<std::int16_t, kMaxRecords + 1> RowOrder{};
   std::array<std::int16_t, kMaxVariables + 1> SortKeyList{};  // ended by the first 0
   std::string DataFileName;

@@ -15,7 +15,6 @@ void ClearDataSet(DataSet& data) {
     data.VarType[v].clear();
     data.VarWidth[v] = 0;
     data.VarStart[v] = 0;
-    data.VarFileColumn[v] = 0;
   }
   data.VarStart[1] = 1;
 }

@@ -14,6 +14,10 @@ void ClearDataSet(DataSet& data);
 void CountRecords(DataSet& data);
 // Keeps the first word of the name and centres it in width characters.
 void CentreName(int width, std::string& name);
+// Whether variable v holds numbers: its VarType is "Numeric" (the other type is "String").
+inline bool IsNumeric(const DataSet& data, std::int16_t v) {
+  return data.VarType[static_cast<std::size_t>(v)] == "Numeric";
+}
 // The first variable whose name equals the first word of name (blanks and case ignored), or 0.
 std::int16_t FindVariable(const DataSet& data, std::string_view name);
 

@@ -1,14 +1,14 @@
 #include <optional>
 #include <string>
 
-#include "dataset/commands.hpp"
+#include "dataset/data_set_commands.hpp"
 #include "dataset/data_set_file.hpp"
 #include "dataset/field_access.hpp"
 #include "dataset/grid.hpp"
 #include "dataset/unsaved_rows.hpp"
-#include "shell/error_notice.hpp"
 #include "shell/help_line.hpp"
 #include "shell/input_field.hpp"
+#include "shell/messages.hpp"
 #include "shell/screen_routines.hpp"
 #include "text/number_text.hpp"
 #include "text/text_functions.hpp"
@@ -56,20 +56,17 @@ std::int16_t BlankRowAboveText(const DataSet& data) {
   return 0;
 }
 
-bool ConfirmRowsBelowBlank(Program& program, std::string_view action) {
-  std::int16_t blankRow = BlankRowAboveText(program.data);
+bool ConfirmRowsBelowBlank(Session& session, const DataSet& data, std::string_view action) {
+  std::int16_t blankRow = BlankRowAboveText(data);
   if (blankRow == 0) return true;
-  Session& session = program.session;
   session.Beep();
   ClearLine(session, 2);
   return AskYesNo(session, "Rows below blank row" + NumberToText(static_cast<int>(blankRow)) +
                                " are not saved.  " + std::string(action) + " anyway? (Y/N):");
 }
 
-bool SaveDataSet(Program& program) {
-  Session& session = program.session;
-  DataSet& data = program.data;
-  if (!ConfirmRowsBelowBlank(program, "Save")) return false;
+bool SaveDataSet(Session& session, DataSet& data, const EditorPosition& editor) {
+  if (!ConfirmRowsBelowBlank(session, data, "Save")) return false;
 
   // The answer stands however the field ends: Escape does not cancel.
   FieldAnswer answer =
@@ -79,7 +76,7 @@ bool SaveDataSet(Program& program) {
   bool written =
       session.files.ReplaceWhole(FileNameForOpening(data.DataFileName), FormatDataSetFile(data));
   if (written) data.DataChanged = false;
-  DrawGrid(program);
+  DrawGrid(session, data, editor);
   ClearLine(session, 2);
   if (!written) {
     // The work must not be taken for saved: DataChanged keeps its "Yes". The notice waits for a
@@ -89,13 +86,11 @@ bool SaveDataSet(Program& program) {
   return written;
 }
 
-void LoadDataSet(Program& program) {
-  Session& session = program.session;
-  DataSet& data = program.data;
+void LoadDataSet(Session& session, DataSet& data, EditorPosition& editor) {
   bool changesNotSaved = false;
   for (;;) {
     ShowHelpLine(session, HelpContext::StepBack);
-    if (AskSaveChanges(program)) changesNotSaved = true;
+    if (AskSaveChanges(session, data, editor)) changesNotSaved = true;
     FieldAnswer answer =
         InputField(session, 2, 1, "LOAD: Enter array name:", 8, "", FieldType::String);
     data.DataFileName = answer.result;
@@ -121,19 +116,17 @@ void LoadDataSet(Program& program) {
       continue;
     }
 
-    NewDataSet(program);
+    NewDataSet(session, data, editor);
     OneMomentPlease(session);
     TakeDataSetFile(check.file, data);
-    DrawGridHeader(program);
-    DrawGrid(program);
+    DrawGridHeader(session, data);
+    DrawGrid(session, data, editor);
     ClearLine(session, 2);
     return;
   }
 }
 
-bool AskSaveChanges(Program& program) {
-  Session& session = program.session;
-  DataSet& data = program.data;
+bool AskSaveChanges(Session& session, DataSet& data, const EditorPosition& editor) {
   bool declined = false;
   if (data.DataChanged) {
     session.Beep();
@@ -143,7 +136,7 @@ bool AskSaveChanges(Program& program) {
         declined = true;
         break;
       }
-      if (SaveDataSet(program)) break;
+      if (SaveDataSet(session, data, editor)) break;
     }
   }
   data.DataChanged = false;

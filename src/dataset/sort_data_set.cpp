@@ -1,6 +1,6 @@
 #include <string>
 
-#include "dataset/commands.hpp"
+#include "dataset/data_set_commands.hpp"
 #include "dataset/field_access.hpp"
 #include "dataset/grid.hpp"
 #include "dataset/record_ordering.hpp"
@@ -11,9 +11,7 @@
 
 namespace tabulor {
 
-void SortDataSet(Program& program) {
-  Session& session = program.session;
-  DataSet& data = program.data;
+void SortDataSet(Session& session, DataSet& data, const EditorPosition& editor) {
   data.SortKeyList.fill(0);
   std::string keyNames;
 
@@ -48,7 +46,7 @@ void SortDataSet(Program& program) {
   for (std::int16_t i = 1; i <= kMaxRecords; ++i) {
     data.RowOrder[i] = i;
   }
-  DrawGrid(program);
+  DrawGrid(session, data, editor);
   ClearLine(session, 2);
   ClearLine(session, 3);
 }

@@ -6,7 +6,7 @@
 #include "distribution/pooled_t_test.hpp"
 #include "distribution/report_pieces.hpp"
 #include "distribution/variable_statistics.hpp"
-#include "shell/error_notice.hpp"
+#include "shell/messages.hpp"
 #include "shell/screen_routines.hpp"
 #include "text/number_picture.hpp"
 #include "text/text_functions.hpp"

@@ -2,7 +2,7 @@
 
 #include "distribution/report_pieces.hpp"
 #include "shell/menu_bar.hpp"
-#include "shell/printing.hpp"
+#include "shell/print_screen.hpp"
 
 namespace tabulor {
 

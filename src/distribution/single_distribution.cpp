@@ -5,7 +5,7 @@
 #include "distribution/histogram.hpp"
 #include "distribution/report_pieces.hpp"
 #include "distribution/variable_statistics.hpp"
-#include "shell/error_notice.hpp"
+#include "shell/messages.hpp"
 #include "shell/screen_routines.hpp"
 #include "text/number_picture.hpp"
 

@@ -13,7 +13,6 @@ void HeadlessTerminal::TypeKeys(const std::vector<std::string>& keys) {
 }
 
 std::string HeadlessTerminal::PollKey(const Screen& screen) {
-  ++polls_;
   if (script_.empty() && source_) {
     std::optional<std::string> next = source_(screen);
     if (next) script_.push_back(std::move(*next));
@@ -21,7 +20,6 @@ std::string HeadlessTerminal::PollKey(const Screen& screen) {
   if (script_.empty()) throw RunStopped("key script ended");
   std::string key = std::move(script_.front());
   script_.pop_front();
-  if (!key.empty()) ++taken_;
   return key;
 }
 

@@ -33,15 +33,11 @@ class HeadlessTerminal : public Terminal {
 
   int Beeps() const { return beeps_; }
   std::size_t KeysLeft() const { return script_.size(); }
-  std::size_t KeysTaken() const { return taken_; }
-  std::size_t Polls() const { return polls_; }
 
  private:
   std::deque<std::string> script_;
   KeySource source_;
   int beeps_ = 0;
-  std::size_t taken_ = 0;
-  std::size_t polls_ = 0;
 };
 
 }  // namespace tabulor

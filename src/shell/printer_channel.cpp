@@ -50,6 +50,12 @@ void PrinterChannel::Close() {
   if (!closed) session_.ErrorFlag = true;
 }
 
+bool PrinterChannel::CloseReady() {
+  session_.ErrorFlag = false;
+  Close();
+  return !session_.ErrorFlag;
+}
+
 void PrinterChannel::Send(std::string_view bytes) {
   if (bytes.empty()) return;
   if (!job_ || !job_->Write(bytes)) session_.ErrorFlag = true;

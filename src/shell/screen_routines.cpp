@@ -21,13 +21,6 @@ void ClearLineFrom(Session& session, int row, int col) {
   if (col < 80) session.PrintAt(row, col, std::string(static_cast<std::size_t>(80 - col), ' '));
 }
 
-void ShowMessage(Session& session, int row, int col, std::string_view text) {
-  session.Normal();
-  ClearLine(session, row);
-  session.Beep();
-  session.PrintAt(row, col, text);
-}
-
 void OneMomentPlease(Session& session) {
   session.Normal();
   session.PrintAt(12, 27, cp437::kTopLeft + BoxRule + cp437::kTopRight);

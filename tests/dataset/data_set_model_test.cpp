@@ -108,7 +108,6 @@ TEST(ClearDataSet, BlanksRecordsAndSlotsButKeepsTheCounts) {
   AddVariable(data, "B", "String", 5);
   AddRecord(data, {"1", "x"});
   data.RecordTable[200] = PaddedRecord("last");
-  data.VarFileColumn[2] = 9;
   ClearDataSet(data);
   for (int r = 1; r <= 200; ++r)
     EXPECT_EQ(data.RecordTable[r], BlankRecord) << "row " << r;
@@ -117,7 +116,6 @@ TEST(ClearDataSet, BlanksRecordsAndSlotsButKeepsTheCounts) {
     EXPECT_EQ(data.VarName[v], "");
     EXPECT_EQ(data.VarType[v], "");
     EXPECT_EQ(data.VarWidth[v], 0);
-    EXPECT_EQ(data.VarFileColumn[v], 0);
     EXPECT_EQ(data.VarStart[v], v == 1 ? 1 : 0);
   }
   EXPECT_EQ(data.VariableCount, 2);

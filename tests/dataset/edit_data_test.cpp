@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "dataset/commands.hpp"
+#include "dataset/data_set_commands.hpp"
 #include "dataset/field_access.hpp"
 #include "dataset/grid.hpp"
 #include "platform/terminal.hpp"
@@ -37,7 +37,7 @@ void FillDataSet(HeadlessProgram& run, int count) {
 // The script is left unfinished on purpose: the editor is then waiting in its next field, and
 // the screen shows the cell it stands on.
 void EditUntilScriptEnds(HeadlessProgram& run) {
-  EXPECT_THROW(EditData(run.program), RunStopped);
+  EXPECT_THROW(EditData(run.program.session, run.program.data, run.program.editor), RunStopped);
 }
 
 struct Position {
@@ -164,7 +164,7 @@ TEST(EditData, TypedValuesAndTheChangedFlag) {
     AddRecord(run.data(), {"42", "ab"});
     BuildGridFrame(run.data());
     run.Type(c.keys);
-    EditData(run.program);
+    EditData(run.program.session, run.program.data, run.program.editor);
     EXPECT_EQ(run.data().RecordTable[1], PaddedRecord(c.expectedRecord));
     EXPECT_EQ(run.data().DataChanged, testing::YesNo(c.expectedChanged));
     EXPECT_EQ(run.Row(2), "");
@@ -179,7 +179,7 @@ TEST(EditData, ReturnOnAnEmptyDataSetMakesTheFirstRecord) {
   AddVariable(run.data(), "A", "Numeric", 3);
   BuildGridFrame(run.data());
   run.Type("5<ret><esc>");
-  EditData(run.program);
+  EditData(run.program.session, run.program.data, run.program.editor);
   EXPECT_EQ(run.data().RecordCount, 1);
   EXPECT_EQ(run.data().RecordTable[1], PaddedRecord("  5"));
   ExpectPosition(run.program.editor, {1, 2, 2, 1});
@@ -259,7 +259,7 @@ TEST(EditData, InsertAndDeleteLines) {
     run.program.editor = {c.start.top, c.start.current, c.start.row, c.start.variable};
     run.Type(c.key);
     run.Type("<esc>");
-    EditData(run.program);
+    EditData(run.program.session, run.program.data, run.program.editor);
     for (int r = 1; r <= 12; ++r) {
       SCOPED_TRACE("row " + std::to_string(r));
       EXPECT_EQ(RemoveBlanks(FieldText(run.data(), 1, static_cast<std::int16_t>(r))),
@@ -294,7 +294,7 @@ TEST(EditData, InsertIsRefusedWhileRow200HoldsText) {
     const auto before = run.data().RecordTable;
     run.program.editor = {c.start.top, c.start.current, c.start.row, c.start.variable};
     run.Type("<ins><esc>");
-    EditData(run.program);
+    EditData(run.program.session, run.program.data, run.program.editor);
     EXPECT_EQ(run.data().RecordTable, before);
     EXPECT_FALSE(run.data().DataChanged);
     EXPECT_EQ(run.Beeps(), 1);
@@ -305,13 +305,13 @@ TEST(EditData, InsertIsRefusedWhileRow200HoldsText) {
 TEST(EditData, WithoutVariablesThereIsNoCell) {
   HeadlessProgram run;
   BuildGridFrame(run.data());
-  EXPECT_THROW(EditData(run.program), RunStopped);
+  EXPECT_THROW(EditData(run.program.session, run.program.data, run.program.editor), RunStopped);
   EXPECT_EQ(run.Row(3), "Error -- No variables defined.  Press Return.");
   EXPECT_EQ(run.Row(2), "");
   EXPECT_EQ(run.Beeps(), 1);
 
   run.Type("<ret>");
-  EditData(run.program);
+  EditData(run.program.session, run.program.data, run.program.editor);
   EXPECT_EQ(run.Row(3), "");
   EXPECT_EQ(run.data().RecordTable[1], BlankRecord);
   EXPECT_FALSE(run.data().DataChanged);

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
-#include "dataset/commands.hpp"
+#include "dataset/data_set_commands.hpp"
 #include "dataset/data_set_file.hpp"
 #include "dataset/unsaved_rows.hpp"
 #include "support/data_set_fixture.hpp"
@@ -35,7 +36,7 @@ void ExpectExample(const DataSet& actual) {
 }
 
 struct ExampleProgram : HeadlessProgram {
-  explicit ExampleProgram(std::string changed = "Yes") {
+  explicit ExampleProgram(std::string_view changed = "Yes") {
     testing::AddFileExample(data());
     data().DataChanged = testing::YesNo(changed);
   }
@@ -60,7 +61,7 @@ TEST(SaveDataSet, WritesTheFileUnderTheTypedOrOfferedName) {
     ExampleProgram hp;
     hp.data().DataFileName = c.offered;
     hp.Type(c.script);
-    EXPECT_TRUE(SaveDataSet(hp.program));
+    EXPECT_TRUE(SaveDataSet(hp.program.session, hp.program.data, hp.program.editor));
     EXPECT_EQ(0u, hp.terminal.KeysLeft());
     ASSERT_EQ(1u, hp.files.files.count(c.file));
     EXPECT_EQ(ExampleFile(), hp.files.files[c.file]);
@@ -75,7 +76,7 @@ TEST(SaveDataSet, WritesTheFileUnderTheTypedOrOfferedName) {
 TEST(SaveDataSet, PromptOffersTheLastName) {
   ExampleProgram hp;
   hp.data().DataFileName = "OLD     ";
-  EXPECT_THROW(SaveDataSet(hp.program), RunStopped);
+  EXPECT_THROW(SaveDataSet(hp.program.session, hp.program.data, hp.program.editor), RunStopped);
   EXPECT_EQ("SAVE: Enter array name: OLD", hp.Row(2));
 }
 
@@ -96,13 +97,14 @@ TEST(SaveDataSet, FailureIsShownUntilAKeyIsPressedAndKeepsTheChanges) {
     ExampleProgram waiting;
     waiting.files.failWrites = c.failWrites;
     waiting.Type(c.script);
-    EXPECT_THROW(SaveDataSet(waiting.program), RunStopped);
+    EXPECT_THROW(SaveDataSet(waiting.program.session, waiting.program.data, waiting.program.editor),
+                 RunStopped);
     EXPECT_EQ(c.message, waiting.Row(3));
 
     ExampleProgram hp;
     hp.files.failWrites = c.failWrites;
     hp.Type(c.script + "<ret>");
-    EXPECT_FALSE(SaveDataSet(hp.program));
+    EXPECT_FALSE(SaveDataSet(hp.program.session, hp.program.data, hp.program.editor));
     EXPECT_EQ(0u, hp.terminal.KeysLeft());
     EXPECT_TRUE(hp.data().DataChanged);
     EXPECT_EQ("", hp.Row(3));
@@ -134,7 +136,7 @@ TEST(AskSaveChanges, AcceptsOnlyYOrNAndAsksAgainWhenTheSaveFails) {
     SCOPED_TRACE(c.name);
     ExampleProgram hp(c.changed);
     hp.Type(c.script);
-    AskSaveChanges(hp.program);
+    AskSaveChanges(hp.program.session, hp.program.data, hp.program.editor);
     EXPECT_EQ(0u, hp.terminal.KeysLeft());
     EXPECT_FALSE(hp.data().DataChanged);
     EXPECT_EQ(c.writes, hp.files.writes);
@@ -147,7 +149,7 @@ TEST(AskSaveChanges, AcceptsOnlyYOrNAndAsksAgainWhenTheSaveFails) {
 TEST(AskSaveChanges, QuestionAndRefusalTexts) {
   ExampleProgram hp;
   hp.Type("x<ret>");
-  EXPECT_THROW(AskSaveChanges(hp.program), RunStopped);
+  EXPECT_THROW(AskSaveChanges(hp.program.session, hp.program.data, hp.program.editor), RunStopped);
   EXPECT_EQ("Current array has changed.  Save? (Y/N):", hp.Row(2));
   EXPECT_EQ("Please enter Y for Yes or N for No.", hp.Row(3));
   EXPECT_TRUE(hp.data().DataChanged);
@@ -160,7 +162,7 @@ TEST(LoadDataSet, ReplacesTheDataSetWithTheFile) {
   hp.program.editor.TopRecord = 5;
   hp.files.files["ABC"] = ExampleFile();
   hp.Type("N<ret>ABC<ret>");  // the changes are offered for saving first
-  LoadDataSet(hp.program);
+  LoadDataSet(hp.program.session, hp.program.data, hp.program.editor);
   EXPECT_EQ(0u, hp.terminal.KeysLeft());
   ExpectExample(hp.data());
   EXPECT_EQ("ABC     ", hp.data().DataFileName);
@@ -186,7 +188,7 @@ TEST(LoadDataSet, KeepsTheDataSetWhenTheFileIsMissingOrRefused) {
     ExampleProgram hp("No");
     hp.files.files["BAD"] = "N T\r\nX Y\r\n-x-\r\n";
     hp.Type(c.script);
-    LoadDataSet(hp.program);
+    LoadDataSet(hp.program.session, hp.program.data, hp.program.editor);
     EXPECT_EQ(0u, hp.terminal.KeysLeft());  // the prompt came back for the Escape
     ExpectExample(hp.data());
     EXPECT_EQ(c.message, hp.Row(3));
@@ -214,7 +216,7 @@ TEST(LoadDataSet, EscapeKeepsChangesThatWereNotSaved) {
     SCOPED_TRACE(c.name);
     ExampleProgram hp(c.changed);
     hp.Type(c.script);
-    LoadDataSet(hp.program);
+    LoadDataSet(hp.program.session, hp.program.data, hp.program.editor);
     EXPECT_EQ(0u, hp.terminal.KeysLeft());
     ExpectExample(hp.data());
     EXPECT_EQ(testing::YesNo(c.changedAfter), hp.data().DataChanged);
@@ -224,7 +226,7 @@ TEST(LoadDataSet, EscapeKeepsChangesThatWereNotSaved) {
 TEST(LoadDataSet, MessageStaysWhileTheNextNameIsTyped) {
   ExampleProgram hp("No");
   hp.Type("ABC<ret>");
-  EXPECT_THROW(LoadDataSet(hp.program), RunStopped);
+  EXPECT_THROW(LoadDataSet(hp.program.session, hp.program.data, hp.program.editor), RunStopped);
   EXPECT_EQ("LOAD: Enter array name:", hp.Row(2));
   EXPECT_EQ("Error -- ABC      not found.", hp.Row(3));
 }
@@ -248,7 +250,7 @@ TEST(ConfirmRowsBelowBlank, WarnsOnlyWhenRowsBelowTheFirstBlankRowHoldText) {
     hp.data().RecordTable[5].replace(0, 3, "  9");  // rows 3 and 4 blank
     hp.Type(c.script);
     EXPECT_EQ(3, BlankRowAboveText(hp.data()));
-    EXPECT_EQ(c.goOn, ConfirmRowsBelowBlank(hp.program, c.action));
+    EXPECT_EQ(c.goOn, ConfirmRowsBelowBlank(hp.program.session, hp.program.data, c.action));
     EXPECT_EQ(0u, hp.terminal.KeysLeft());
     EXPECT_EQ(c.beeps, hp.Beeps());
     EXPECT_EQ("", hp.Row(2));
@@ -257,27 +259,29 @@ TEST(ConfirmRowsBelowBlank, WarnsOnlyWhenRowsBelowTheFirstBlankRowHoldText) {
 
   ExampleProgram clean;
   EXPECT_EQ(0, BlankRowAboveText(clean.data()));
-  EXPECT_TRUE(ConfirmRowsBelowBlank(clean.program, "Save"));
+  EXPECT_TRUE(ConfirmRowsBelowBlank(clean.program.session, clean.program.data, "Save"));
   EXPECT_EQ(0, clean.Beeps());
 }
 
 TEST(SaveDataSet, WarnsBeforeLeavingOutRowsBelowTheFirstBlankRow) {
   ExampleProgram asked;
   asked.data().RecordTable[4].replace(0, 3, "  9");
-  EXPECT_THROW(SaveDataSet(asked.program), RunStopped);
+  EXPECT_THROW(SaveDataSet(asked.program.session, asked.program.data, asked.program.editor),
+               RunStopped);
   EXPECT_EQ("Rows below blank row 3 are not saved.  Save anyway? (Y/N):", asked.Row(2));
 
   ExampleProgram declined;
   declined.data().RecordTable[4].replace(0, 3, "  9");
   declined.Type("N<ret>");
-  EXPECT_FALSE(SaveDataSet(declined.program));
+  EXPECT_FALSE(
+      SaveDataSet(declined.program.session, declined.program.data, declined.program.editor));
   EXPECT_EQ(0, declined.files.writes);
   EXPECT_TRUE(declined.data().DataChanged);
 
   ExampleProgram saved;
   saved.data().RecordTable[4].replace(0, 3, "  9");
   saved.Type("Y<ret>ABC<ret>");
-  EXPECT_TRUE(SaveDataSet(saved.program));
+  EXPECT_TRUE(SaveDataSet(saved.program.session, saved.program.data, saved.program.editor));
   EXPECT_EQ(ExampleFile(), saved.files.files["ABC"]);  // records 1 and 2 only
 }
 

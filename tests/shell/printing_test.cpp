@@ -1,11 +1,13 @@
-#include "shell/printing.hpp"
+#include "shell/print_screen.hpp"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "shell/printer_channel.hpp"
+#include "shell/printer_error.hpp"
 #include "shell/screen_layout.hpp"
 #include "support/headless_program.hpp"
 
@@ -88,6 +90,99 @@ TEST(PrinterChannel, AFailedWriteOrCloseSetsTheErrorFlag) {
     channel.Close();
     EXPECT_EQ(c.notReadyJobs > 0, hp.session().ErrorFlag);
   }
+}
+
+// CloseReady: only the close decides, whatever the writes before it did.
+TEST(PrinterChannel, CloseReadyTellsWhetherTheDestinationTookTheEnd) {
+  struct Case {
+    std::string name;
+    int notReadyJobs;
+    long failAfterBytes;
+    bool ready;
+  };
+  const Case cases[] = {
+      {"ready printer", 0, -1, true},
+      {"not ready: writes and close fail", 1, -1, false},
+      {"a failed write before an accepted close", 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessProgram hp;
+    hp.printer.notReadyJobs = c.notReadyJobs;
+    hp.printer.failAfterBytes = c.failAfterBytes;
+    PrinterChannel channel(hp.session(), "LPT1");
+    channel.WriteLine("x");
+    EXPECT_EQ(c.ready, channel.CloseReady());
+    EXPECT_EQ(!c.ready, hp.session().ErrorFlag);
+    EXPECT_TRUE(hp.printer.jobs[0].closed);
+  }
+}
+
+// A job that writes its attempt number and tests the printer after it.
+struct CountedJob {
+  Session& session;
+  int attempts = 0;
+  bool operator()(PrinterChannel& channel) {
+    ++attempts;
+    channel.WriteLine("attempt " + std::to_string(attempts));
+    return !session.ErrorFlag;
+  }
+};
+
+TEST(PrintWithRetry, RetryRunsTheJobAgainOnAFreshDeviceAbortStops) {
+  struct Case {
+    std::string name;
+    std::string script;  // answers to the printer question
+    int notReadyJobs;
+    bool printed;
+    int attempts;
+    int questions;  // each one beeps
+    std::string lastJob;
+  };
+  const Case cases[] = {
+      {"ready: no question", "", 0, true, 1, 0, "attempt 1\r\n"},
+      {"retry once", "<ret>", 1, true, 2, 1, "attempt 2\r\n"},
+      {"retry, then abort", "<ret><right><ret>", 2, false, 2, 2, ""},
+      {"abort", "<right><ret>", 1, false, 1, 1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessProgram hp;
+    hp.printer.notReadyJobs = c.notReadyJobs;
+    hp.Type(c.script);
+    CountedJob job{hp.session()};
+    EXPECT_EQ(c.printed, PrintWithRetry(hp.session(), "LPT1:", std::ref(job)));
+    EXPECT_EQ(c.attempts, job.attempts);
+    EXPECT_EQ(0u, hp.terminal.KeysLeft());
+    EXPECT_EQ(c.questions, hp.Beeps());
+    ASSERT_EQ(static_cast<std::size_t>(c.attempts), hp.printer.jobs.size());
+    for (const auto& opened : hp.printer.jobs) {
+      EXPECT_EQ("LPT1:", opened.device);
+      EXPECT_TRUE(opened.closed);
+    }
+    EXPECT_EQ(c.lastJob, hp.printer.jobs.back().bytes);
+    EXPECT_FALSE(hp.session().ErrorFlag);
+    EXPECT_EQ("", hp.Row(3));
+  }
+}
+
+// A job that tests nothing is never asked about: the failure stays in ErrorFlag.
+TEST(PrintWithRetry, AJobThatTestsNothingIsNotAskedAbout) {
+  HeadlessProgram hp;
+  hp.printer.notReadyJobs = 1;
+  hp.session().ErrorFlag = true;
+  int attempts = 0;
+  EXPECT_TRUE(PrintWithRetry(hp.session(), "LPT1:", [&](PrinterChannel& channel) {
+    ++attempts;
+    EXPECT_FALSE(hp.session().ErrorFlag);  // each attempt starts with the flag cleared
+    channel.WriteLine("x");
+    return true;
+  }));
+  EXPECT_EQ(1, attempts);
+  EXPECT_EQ(0, hp.Beeps());
+  ASSERT_EQ(1u, hp.printer.jobs.size());
+  EXPECT_TRUE(hp.printer.jobs[0].closed);
+  EXPECT_TRUE(hp.session().ErrorFlag);
 }
 
 TEST(PrinterError, OnlyReturnEndsTheQuestion) {

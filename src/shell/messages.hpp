@@ -6,6 +6,12 @@
 
 namespace tabulor {
 
+// The two forms of a refusal on the message row.
+
+// Refuses an answer: blanks the row, beeps, and writes the text at (row, col). The caller asks
+// its question again, so the text stays while the next answer is typed.
+void ShowMessage(Session& session, int row, int col, std::string_view text);
+
 // Why every analysis refuses an empty data set.
 inline constexpr std::string_view kNoRecordsReason = "There are no records to analyze.";
 

@@ -1,4 +1,4 @@
-#include "shell/error_notice.hpp"
+#include "shell/messages.hpp"
 
 #include <string>
 
@@ -6,6 +6,13 @@
 #include "shell/screen_routines.hpp"
 
 namespace tabulor {
+
+void ShowMessage(Session& session, int row, int col, std::string_view text) {
+  session.Normal();
+  ClearLine(session, row);
+  session.Beep();
+  session.PrintAt(row, col, text);
+}
 
 void ShowErrorNotice(Session& session, std::string_view reason) {
   session.Beep();

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "shell/session.hpp"
 
 namespace tabulor {
 
 // Copies screen rows firstRow to lastRow (columns 1 to 77) to the printer, box lines translated.
 void PrintScreen(Session& session, int firstRow, int lastRow);
-// Asks "Retry" or "Abort" after a printer failure; returns the answer.
-std::string PrinterError(Session& session);
 
 }  // namespace tabulor
