@@ -1,7 +1,7 @@
 // Define's prompts, menus and refusals on rows 2 and 3 above the grid.
 #include <gtest/gtest.h>
 
-#include "dataset/commands.hpp"
+#include "dataset/data_set_commands.hpp"
 #include "dataset/grid.hpp"
 #include "platform/terminal.hpp"
 #include "support/data_set_fixture.hpp"
@@ -33,10 +33,10 @@ TEST(DefineVariablesScreen, PromptsMenusAndRefusals) {
     testing::HeadlessProgram hp;
     if (c.withDataSet) testing::AddFileExample(hp.data());
     BuildGridFrame(hp.data());
-    DrawGridHeader(hp.program);
-    DrawGrid(hp.program);
+    DrawGridHeader(hp.program.session, hp.program.data);
+    DrawGrid(hp.program.session, hp.program.data, hp.program.editor);
     hp.Type(c.keys);
-    EXPECT_THROW(DefineVariables(hp.program), RunStopped);
+    EXPECT_THROW(DefineVariables(hp.program.session, hp.program.data, hp.program.editor, hp.program.define), RunStopped);
     EXPECT_TRUE(testing::MatchesGolden("dataset", c.golden, hp.screen()));
     EXPECT_EQ(hp.Beeps(), c.beeps);
   }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/error_notice.hpp"
+#include "shell/messages.hpp"
 #include "shell/help_line.hpp"
 #include "support/golden_file.hpp"
 #include "support/headless_program.hpp"
