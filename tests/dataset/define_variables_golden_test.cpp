@@ -36,7 +36,9 @@ TEST(DefineVariablesScreen, PromptsMenusAndRefusals) {
     DrawGridHeader(hp.program.session, hp.program.data);
     DrawGrid(hp.program.session, hp.program.data, hp.program.editor);
     hp.Type(c.keys);
-    EXPECT_THROW(DefineVariables(hp.program.session, hp.program.data, hp.program.editor, hp.program.define), RunStopped);
+    EXPECT_THROW(
+        DefineVariables(hp.program.session, hp.program.data, hp.program.editor, hp.program.define),
+        RunStopped);
     EXPECT_TRUE(testing::MatchesGolden("dataset", c.golden, hp.screen()));
     EXPECT_EQ(hp.Beeps(), c.beeps);
   }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/messages.hpp"
 #include "shell/help_line.hpp"
+#include "shell/messages.hpp"
 #include "support/golden_file.hpp"
 #include "support/headless_program.hpp"
 #include "support/key_script.hpp"
