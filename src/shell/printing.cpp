@@ -28,6 +28,9 @@ char PrintableCharacter(std::uint8_t ch) {
 }  // namespace
 
 std::string PrinterError(Session& session) {
+  // Keys typed while the job kept the program busy were meant for what was shown before it,
+  // never as the answer to this question.
+  session.DiscardTypeahead();
   session.Beep();
   std::int16_t index = 1;
   MenuAnswer answer;
