@@ -36,11 +36,8 @@ std::string CurrentDirectory() {
 }
 
 std::string Reason(const FileStatus& status) {
-  if (status.problem == FileProblem::kNoTemporary) {
-    return "no file can be made in " + CurrentDirectory();
-  }
-  std::string why = "it could not be written in " + CurrentDirectory();
-  if (status.error != 0) why += " (" + std::string(std::strerror(status.error)) + ")";
+  std::string why = "no rescue file could be written in " + CurrentDirectory();
+  if (status.error != 0) why += ": " + std::string(std::strerror(status.error));
   return why;
 }
 
@@ -65,12 +62,12 @@ RescueOutcome RescueUnsavedWork(Program& program) {
 std::string EndOfRunReport(std::string_view why, const RescueOutcome& rescue) {
   std::string report = "tabulor: " + std::string(why);
   if (!rescue.failure.empty()) {
-    return report + "; the unsaved data set is lost: " + rescue.failure + "\n";
+    return report + "; the unsaved data set is lost (" + rescue.failure + ")\n";
   }
   report += "\n";
   if (!rescue.written.empty()) {
     report += "tabulor: the unsaved data set was written to " + rescue.written + "; Load " +
-              rescue.written + " to take it up again\n";
+              rescue.written + " to resume\n";
   }
   return report;
 }

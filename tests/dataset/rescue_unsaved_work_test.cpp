@@ -106,12 +106,12 @@ TEST(EndOfRunReport, NamesTheSignalAndTheRescue) {
       {.name = "rescued",
        .rescue = {.written = "CLASS~1", .failure = ""},
        .report = "tabulor: ended by SIGTERM\n"
-                 "tabulor: the unsaved data set was written to CLASS~1; Load CLASS~1 to take it "
-                 "up again\n"},
+                 "tabulor: the unsaved data set was written to CLASS~1; Load CLASS~1 to resume\n"},
       {.name = "lost",
-       .rescue = {.written = "", .failure = "it could not be written in /w (File too large)"},
-       .report = "tabulor: ended by SIGTERM; the unsaved data set is lost: it could not be "
-                 "written in /w (File too large)\n"},
+       .rescue = {.written = "",
+                  .failure = "no rescue file could be written in /w: File too large"},
+       .report = "tabulor: ended by SIGTERM; the unsaved data set is lost (no rescue file could "
+                 "be written in /w: File too large)\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
