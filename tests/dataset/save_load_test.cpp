@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "dataset/commands.hpp"
 #include "dataset/data_set_file.hpp"
@@ -41,7 +42,7 @@ void ExpectExample(const DataSet& actual) {
 struct ExampleProgram : HeadlessProgram {
   explicit ExampleProgram(std::string changed = "Yes") {
     testing::AddFileExample(data());
-    data().DataChanged = changed;
+    data().DataChanged = std::move(changed);
   }
 };
 
