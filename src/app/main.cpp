@@ -50,12 +50,6 @@ void LeaveLastScreen(const tabulor::Screen& screen) {
   }
 }
 
-void ReportRescue(const std::string& rescued) {
-  if (!rescued.empty()) {
-    std::fprintf(stderr, "tabulor: the unsaved data set was written to %s\n", rescued.c_str());
-  }
-}
-
 int Run() {
   tabulor::NcursesTerminal terminal;
   tabulor::SystemPrinterPort printer;
@@ -64,21 +58,20 @@ int Run() {
   try {
     tabulor::RunProgram(program);
   } catch (const tabulor::RunStopped& stopped) {
-    std::string rescued = tabulor::RescueUnsavedWork(program);
+    tabulor::RescueOutcome rescue = tabulor::RescueUnsavedWork(program);
     terminal.Stop();
-    std::fprintf(stderr, "tabulor: %s\n", stopped.what());
-    ReportRescue(rescued);
+    std::fputs(tabulor::EndOfRunReport(stopped.what(), rescue).c_str(), stderr);
     return 128 + stopped.Signal();
   } catch (const std::exception& error) {
-    std::string rescued = tabulor::RescueUnsavedWork(program);
+    tabulor::RescueOutcome rescue = tabulor::RescueUnsavedWork(program);
     terminal.Stop();
-    std::fprintf(stderr, "tabulor: %s\n", error.what());
-    ReportRescue(rescued);
+    std::fputs(tabulor::EndOfRunReport(error.what(), rescue).c_str(), stderr);
     return 1;
   }
   terminal.Show(program.session.console.screen());
   terminal.Stop();
-  LeaveLastScreen(program.session.console.screen());
+  // Where the terminal has no alternate screen the farewell is still there.
+  if (!terminal.KeepsLastFrame()) LeaveLastScreen(program.session.console.screen());
   return 0;
 }
 
@@ -108,6 +101,9 @@ int main(int argc, char** argv) {
   }
   try {
     return Run();
+  } catch (const tabulor::TerminalUnsuitable& unsuitable) {
+    std::fprintf(stderr, "tabulor: %s\n", unsuitable.what());
+    return 2;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "tabulor: %s\n", error.what());
     return 1;

@@ -1,4 +1,3 @@
-#include <optional>
 #include <string>
 
 #include "dataset/data_set_commands.hpp"
@@ -33,6 +32,54 @@ bool AskYesNo(Session& session, const std::string& prompt) {
       return reply == "Y";
     }
     ShowMessage(session, 3, 1, "Please enter Y for Yes or N for No.");
+  }
+}
+
+// Why Load cannot take the file, in one line: the name as it opens, without the field's
+// padding; a missing file keeps the padded name of its long-standing message.
+std::string LoadProblemMessage(const std::string& typed, const FileStatus& status) {
+  const std::string name = FileNameForOpening(typed);
+  switch (status.problem) {
+    case FileProblem::kNotFound:
+      return "Error -- " + typed + " not found.";
+    case FileProblem::kIsDirectory:
+      return "Error -- " + name + " is a directory.";
+    case FileProblem::kIsPipe:
+      return "Error -- " + name + " is a pipe, not a file.";
+    case FileProblem::kIsDevice:
+      return "Error -- " + name + " is a device, not a file.";
+    case FileProblem::kIsSocket:
+      return "Error -- " + name + " is a socket, not a file.";
+    case FileProblem::kLinkLoop:
+      return "Error -- " + name + " is a symbolic link that leads round in a loop.";
+    case FileProblem::kTooLarge:
+      return "Error -- " + name + " is too large to be a data set file.";
+    default:
+      return "Error -- " + name + " cannot be read.";
+  }
+}
+
+// Why Save refused or failed, for the notice that waits for Return. A write that failed on its
+// way (a full disk, the file-size limit) keeps the long-standing message.
+std::string SaveProblemReason(const std::string& typed, const FileStatus& status) {
+  const std::string name = FileNameForOpening(typed);
+  switch (status.problem) {
+    case FileProblem::kReadOnly:
+      return name + " not saved: the file is read-only.";
+    case FileProblem::kIsDirectory:
+      return name + " not saved: it is a directory.";
+    case FileProblem::kIsPipe:
+      return name + " not saved: it is a pipe, not a file.";
+    case FileProblem::kIsDevice:
+      return name + " not saved: it is a device, not a file.";
+    case FileProblem::kIsSocket:
+      return name + " not saved: it is a socket, not a file.";
+    case FileProblem::kLinkLoop:
+      return name + " not saved: its symbolic links loop.";
+    case FileProblem::kNoTemporary:
+      return name + " not saved: its directory is read-only.";
+    default:
+      return typed + " could not be saved.";
   }
 }
 
@@ -73,15 +120,16 @@ bool SaveDataSet(Session& session, DataSet& data, const EditorPosition& editor) 
       InputField(session, 2, 1, "SAVE: Enter array name:", 8, data.DataFileName, FieldType::String);
   data.DataFileName = answer.result;
   OneMomentPlease(session);
-  bool written =
-      session.files.ReplaceWhole(FileNameForOpening(data.DataFileName), FormatDataSetFile(data));
+  FileStatus status =
+      session.files.Replace(FileNameForOpening(data.DataFileName), FormatDataSetFile(data));
+  bool written = status.Ok();
   if (written) data.DataChanged = false;
   DrawGrid(session, data, editor);
   ClearLine(session, 2);
   if (!written) {
     // The work must not be taken for saved: DataChanged keeps its "Yes". The notice waits for a
     // key, since the main menu blanks row 3 as soon as Save returns.
-    ShowErrorNotice(session, data.DataFileName + " could not be saved.");
+    ShowErrorNotice(session, SaveProblemReason(data.DataFileName, status));
   }
   return written;
 }
@@ -103,14 +151,13 @@ void LoadDataSet(Session& session, DataSet& data, EditorPosition& editor) {
 
     session.ErrorFlag = false;
     ClearLine(session, 3);
-    std::optional<std::string> bytes =
-        session.files.ReadWhole(FileNameForOpening(data.DataFileName));
-    if (!bytes) {
-      ShowMessage(session, 3, 1, "Error -- " + data.DataFileName + " not found.");
+    FileContent content = session.files.Read(FileNameForOpening(data.DataFileName));
+    if (!content.status.Ok()) {
+      ShowMessage(session, 3, 1, LoadProblemMessage(data.DataFileName, content.status));
       continue;
     }
     // The whole file is checked before the data set in memory is given up.
-    DataSetFileCheck check = CheckDataSetFile(*bytes);
+    DataSetFileCheck check = CheckDataSetFile(content.bytes);
     if (!check.refusal.empty()) {
       ShowMessage(session, 3, 1, RefusalMessage(FileNameForOpening(data.DataFileName), check));
       continue;

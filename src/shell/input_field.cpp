@@ -16,6 +16,9 @@ bool IsNumberCharacter(const std::string& key) {
   return key.size() == 1 && (key[0] == '-' || key[0] == '.' || (key[0] >= '0' && key[0] <= '9'));
 }
 
+// Two changes of the blinking cursor a second.
+constexpr int kBlinkMs = 500;
+
 }  // namespace
 
 FieldAnswer InputField(Session& session, int row, int col, std::string_view prompt, int width,
@@ -87,13 +90,11 @@ FieldAnswer EditTextField(Session& session, int row, int col, int width, std::st
 
   FieldAnswer answer;
   for (;;) {
-    std::string key = session.PollKey();
+    // A full field, or one of width 0, has no cursor: nothing to do until a key comes. Else
+    // the program sleeps until the cursor's next change or a key, whichever is first.
+    std::string key = insertion == end ? session.WaitKey() : session.WaitKeyWithin(kBlinkMs);
     if (key.empty()) {
-      if (insertion == end) continue;
-      if (++memory.pollCounter >= 100) {
-        memory.pollCounter = 0;
-        memory.cursorCharacter = memory.cursorCharacter == "_" ? ownCharacter() : "_";
-      }
+      memory.cursorCharacter = memory.cursorCharacter == "_" ? ownCharacter() : "_";
       // The blink phase lasts across fields, but the character it remembered may belong to an
       // earlier field or to this one before typing began: between underlines the insertion
       // column shows its own character, never a stale one.

@@ -29,24 +29,29 @@ char PrintableCharacter(std::uint8_t ch) {
 
 void PrintScreen(Session& session, int firstRow, int lastRow) {
   // Every row is a test of the printer, and so is the end of the job.
-  PrintWithRetry(session, "LPT1:", [&](PrinterChannel& channel) {
+  auto showPrinting = [&session] {
     ClearLine(session, 3);
     ShowTextLine(session, 3, 1, "Printing...");
-    for (int i = 1; i <= 3; ++i) {
-      channel.WriteLine(" ");
-    }
-    for (int row = firstRow; row <= lastRow; ++row) {
-      std::string line = "   ";
-      for (int col = 1; col <= 77; ++col) {
-        line += PrintableCharacter(session.console.CharAt(row, col));
-      }
-      channel.WriteLine(line);
-      if (session.ErrorFlag) return false;
-    }
-    channel.Write("\f");
-    channel.WriteLine();
-    return channel.CloseReady();
-  });
+  };
+  PrintWithRetry(
+      session, "LPT1:",
+      [&](PrinterChannel& channel) {
+        for (int i = 1; i <= 3; ++i) {
+          channel.WriteLine(" ");
+        }
+        for (int row = firstRow; row <= lastRow; ++row) {
+          std::string line = "   ";
+          for (int col = 1; col <= 77; ++col) {
+            line += PrintableCharacter(session.console.CharAt(row, col));
+          }
+          channel.WriteLine(line);
+          if (session.ErrorFlag) return false;
+        }
+        channel.Write("\f");
+        channel.WriteLine();
+        return channel.CloseReady();
+      },
+      showPrinting);
   ClearLine(session, 3);
 }
 

@@ -8,6 +8,9 @@
 namespace tabulor {
 
 std::string PrinterError(Session& session) {
+  // Keys typed while the job kept the program busy were meant for what was shown before it,
+  // never as the answer to this question.
+  session.DiscardTypeahead();
   session.Beep();
   std::int16_t index = 1;
   MenuAnswer answer;
@@ -20,8 +23,10 @@ std::string PrinterError(Session& session) {
 }
 
 bool PrintWithRetry(Session& session, std::string_view device,
-                    const std::function<bool(PrinterChannel&)>& job) {
+                    const std::function<bool(PrinterChannel&)>& job,
+                    const std::function<void()>& beforeOpen) {
   for (;;) {
+    if (beforeOpen) beforeOpen();
     PrinterChannel channel(session, device);
     session.ErrorFlag = false;
     if (job(channel)) return true;

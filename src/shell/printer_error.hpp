@@ -17,8 +17,10 @@ std::string PrinterError(Session& session);
 // runs job on the new channel. job returns false where it tests ErrorFlag and finds the printer
 // not ready: PrinterError is asked, Retry runs job again from its start, Abort closes the
 // channel. A job that tests nothing just returns true. Returns whether the job ran to its end;
-// ErrorFlag is "No" after an Abort.
+// ErrorFlag is false after an Abort. beforeOpen, when given, runs before each opening, so that
+// what it writes on the screen is shown while the device is opened.
 bool PrintWithRetry(Session& session, std::string_view device,
-                    const std::function<bool(PrinterChannel&)>& job);
+                    const std::function<bool(PrinterChannel&)>& job,
+                    const std::function<void()>& beforeOpen = {});
 
 }  // namespace tabulor

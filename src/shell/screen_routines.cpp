@@ -27,6 +27,8 @@ void OneMomentPlease(Session& session) {
   session.PrintAt(13, 27,
                   cp437::kVertical + std::string(" One moment please... ") + cp437::kVertical);
   session.PrintAt(14, 27, cp437::kBottomLeft + BoxRule + cp437::kBottomRight);
+  // The box announces a step that takes a while: it must be seen before the step, not after.
+  session.Show();
 }
 
 void PaintGridLines(Session& session, const std::array<std::string, 21>& gridLines) {

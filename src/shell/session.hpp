@@ -16,7 +16,6 @@ enum class ReportShown { None, Crosstab, CorrelationOneToAll, CorrelationAllToAl
 // What the text field editor keeps for the whole run (its blinking cursor).
 struct TextFieldMemory {
   std::string cursorCharacter;
-  int pollCounter = 0;
 };
 
 // The machine of one run as the commands see it: the console, the keyboard, the printer and the
@@ -34,9 +33,14 @@ struct Session {
   ReportShown CurrentReport = ReportShown::None;
   TextFieldMemory textField;
 
-  // Waiting for a key is when the screen is shown.
-  std::string PollKey() { return terminal.PollKey(console.screen()); }
+  // Waiting for a key is when the screen is shown; "" when timeoutMs passed without one.
+  std::string WaitKeyWithin(int timeoutMs) {
+    return terminal.WaitKeyWithin(console.screen(), timeoutMs);
+  }
   std::string WaitKey() { return terminal.WaitKey(console.screen()); }
+  // Before a step that may take a while: what it was announced with is seen meanwhile.
+  void Show() { terminal.Show(console.screen()); }
+  void DiscardTypeahead() { terminal.DiscardTypeahead(); }
   void Beep() { terminal.Beep(); }
   void Normal() { console.SetColour(ForeColour, BackColour); }
   void Highlight() { console.SetColour(BackColour, ForeColour); }

@@ -6,6 +6,9 @@
 #include "dataset/data_set_commands.hpp"
 #include "dataset/data_set_file.hpp"
 #include "dataset/unsaved_rows.hpp"
+#include "platform/headless_terminal.hpp"
+#include "platform/memory_file_store.hpp"
+#include "platform/recording_printer.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
 
@@ -283,6 +286,101 @@ TEST(SaveDataSet, WarnsBeforeLeavingOutRowsBelowTheFirstBlankRow) {
   saved.Type("Y<ret>ABC<ret>");
   EXPECT_TRUE(SaveDataSet(saved.program.session, saved.program.data, saved.program.editor));
   EXPECT_EQ(ExampleFile(), saved.files.files["ABC"]);  // records 1 and 2 only
+}
+
+// Everything but a missing file used to be "not found". Each reason has a line of its own,
+// within the 80 columns, and the data set in memory stays.
+TEST(LoadDataSet, SaysWhyAFileCannotBeLoaded) {
+  struct Case {
+    FileProblem problem;
+    std::string message;
+  };
+  const Case cases[] = {
+      {FileProblem::kNotFound, "Error -- BIG      not found."},
+      {FileProblem::kIsDirectory, "Error -- BIG is a directory."},
+      {FileProblem::kCannotRead, "Error -- BIG cannot be read."},
+      {FileProblem::kTooLarge, "Error -- BIG is too large to be a data set file."},
+      {FileProblem::kIsPipe, "Error -- BIG is a pipe, not a file."},
+      {FileProblem::kIsDevice, "Error -- BIG is a device, not a file."},
+      {FileProblem::kIsSocket, "Error -- BIG is a socket, not a file."},
+      {FileProblem::kLinkLoop, "Error -- BIG is a symbolic link that leads round in a loop."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    ExampleProgram hp("No");
+    hp.files.problems["BIG"] = c.problem;
+    hp.Type("BIG<ret><esc>");
+    LoadDataSet(hp.program.session, hp.program.data, hp.program.editor);
+    EXPECT_EQ(0u, hp.terminal.KeysLeft());
+    ExpectExample(hp.data());
+    EXPECT_EQ(c.message, hp.Row(3));
+    EXPECT_EQ(1, hp.Beeps());
+  }
+  // The longest name with the longest reason still fits the row.
+  ExampleProgram longest("No");
+  longest.files.problems["ABCDEFGH"] = FileProblem::kLinkLoop;
+  longest.Type("ABCDEFGH<ret>");
+  EXPECT_THROW(LoadDataSet(longest.program.session, longest.program.data, longest.program.editor),
+               RunStopped);
+  EXPECT_EQ("Error -- ABCDEFGH is a symbolic link that leads round in a loop.", longest.Row(3));
+}
+
+// A read-only file used to be replaced all the same; a failed write says so and keeps the
+// changes, whatever the reason.
+TEST(SaveDataSet, SaysWhyTheFileWasNotSavedAndKeepsTheChanges) {
+  struct Case {
+    FileProblem problem;
+    std::string message;
+  };
+  const Case cases[] = {
+      {FileProblem::kReadOnly, "Error -- BIG not saved: the file is read-only.  Press Return."},
+      {FileProblem::kIsDirectory, "Error -- BIG not saved: it is a directory.  Press Return."},
+      {FileProblem::kIsPipe, "Error -- BIG not saved: it is a pipe, not a file.  Press Return."},
+      {FileProblem::kIsDevice,
+       "Error -- BIG not saved: it is a device, not a file.  Press Return."},
+      {FileProblem::kLinkLoop, "Error -- BIG not saved: its symbolic links loop.  Press Return."},
+      {FileProblem::kNoTemporary,
+       "Error -- BIG not saved: its directory is read-only.  Press Return."},
+      {FileProblem::kWriteFailed, "Error -- BIG      could not be saved.  Press Return."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    ExampleProgram waiting;
+    waiting.files.problems["BIG"] = c.problem;
+    waiting.Type("BIG<ret>");
+    EXPECT_THROW(SaveDataSet(waiting.program.session, waiting.program.data, waiting.program.editor),
+                 RunStopped);
+    EXPECT_EQ(c.message, waiting.Row(3));
+
+    ExampleProgram hp;
+    hp.files.problems["BIG"] = c.problem;
+    hp.Type("BIG<ret><ret>");
+    EXPECT_FALSE(SaveDataSet(hp.program.session, hp.program.data, hp.program.editor));
+    EXPECT_EQ(0u, hp.terminal.KeysLeft());
+    EXPECT_TRUE(hp.data().DataChanged);
+    EXPECT_TRUE(hp.files.files.empty());
+  }
+}
+
+// The busy box was drawn but reached the terminal only at the next wait for a key, after the
+// write it announced.
+TEST(SaveDataSet, TheBusyBoxIsOnTheTerminalWhileTheFileIsWritten) {
+  struct WatchedFiles : MemoryFileStore {
+    explicit WatchedFiles(HeadlessTerminal& terminal_) : terminal(terminal_) {}
+    FileStatus Replace(const std::string& path, std::string_view bytes) override {
+      shownRow13 = terminal.Shown().RowText(13);
+      return MemoryFileStore::Replace(path, bytes);
+    }
+    HeadlessTerminal& terminal;
+    std::string shownRow13;
+  };
+  HeadlessTerminal terminal("ABC<ret>");
+  RecordingPrinter printer;
+  WatchedFiles files(terminal);
+  Program program(terminal, printer, files);
+  testing::AddFileExample(program.data);
+  EXPECT_TRUE(SaveDataSet(program.session, program.data, program.editor));
+  EXPECT_EQ(files.shownRow13.substr(26, 24), "\xB3 One moment please... \xB3");
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/headless_terminal.hpp"
+#include "platform/memory_file_store.hpp"
 #include "shell/printer_channel.hpp"
 #include "shell/printer_error.hpp"
 #include "shell/screen_layout.hpp"
@@ -272,6 +276,80 @@ TEST(PrintScreen, RetryPrintsTheWholeJobAgainAbortStops) {
     EXPECT_EQ("", hp.Row(3));
     EXPECT_FALSE(hp.session().ErrorFlag);
   }
+}
+
+// A printer that takes its time: it notes what the terminal shows row 3 as while the program
+// waits on it, and its close fails after the keys of closeTypes were typed meanwhile.
+class SlowPrinter : public PrinterPort {
+ public:
+  explicit SlowPrinter(HeadlessTerminal& terminal) : terminal_(terminal) {}
+
+  std::unique_ptr<PrintJob> Open(std::string_view) override {
+    Note("open");
+    return std::make_unique<Job>(*this);
+  }
+
+  std::vector<std::string> seen;  // "step: row 3 on the terminal"
+  std::string closeTypes;
+  int jobs = 0;
+
+ private:
+  class Job : public PrintJob {
+   public:
+    explicit Job(SlowPrinter& printer) : printer_(printer) { ++printer_.jobs; }
+    bool Write(std::string_view) override {
+      printer_.Note("write");
+      return true;
+    }
+    bool Close() override {
+      printer_.Note("close");
+      printer_.terminal_.TypeAhead(printer_.closeTypes);
+      return printer_.closeTypes.empty();
+    }
+
+   private:
+    SlowPrinter& printer_;
+  };
+
+  void Note(const std::string& step) {
+    std::string row = terminal_.Shown().RowText(3);
+    seen.push_back(step + ": " + row.substr(0, row.find_last_not_of(' ') + 1));
+  }
+
+  HeadlessTerminal& terminal_;
+};
+
+struct SlowPrintProgram {
+  HeadlessTerminal terminal;
+  SlowPrinter printer{terminal};
+  MemoryFileStore files;
+  Program program{terminal, printer, files};
+};
+
+// The screen used to reach the terminal only when a key was awaited, so a job that took long
+// ran under a screen that did not yet say "Printing...".
+TEST(PrintScreen, ThePrintingMessageIsShownWhileThePrinterIsWaitedOn) {
+  SlowPrintProgram slow;
+  DrawBoxRows(slow.program.session);
+  PrintScreen(slow.program.session, 4, 4);
+  ASSERT_GE(slow.printer.seen.size(), 3u);
+  for (const std::string& step : slow.printer.seen) {
+    EXPECT_EQ(step.substr(step.find(':')), ": Printing...") << step;
+  }
+  EXPECT_EQ(slow.printer.seen.front(), "open: Printing...");
+  EXPECT_EQ(slow.printer.seen.back(), "close: Printing...");
+}
+
+// A Return typed while the job ran would have been taken as "Retry" and started it again.
+TEST(PrinterError, KeysTypedDuringTheJobDoNotAnswerIt) {
+  SlowPrintProgram slow;
+  DrawBoxRows(slow.program.session);
+  slow.printer.closeTypes = "<ret>";
+  slow.terminal.Type("<right><ret>");  // typed once the question is seen: Abort
+  PrintScreen(slow.program.session, 4, 4);
+  EXPECT_EQ(slow.printer.jobs, 1);
+  EXPECT_EQ(slow.terminal.KeysLeft(), 0u);
+  EXPECT_EQ(slow.terminal.Beeps(), 1);
 }
 
 }  // namespace
