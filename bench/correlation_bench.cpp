@@ -29,7 +29,7 @@ void BM_CorrelationAllToAll37Variables200Records(benchmark::State& state) {
   MakeData(hp);
   for (auto _ : state) {
     hp.Type("<esc>");
-    CorrelationAllToAll(hp.program, "Pearson");
+    CorrelationAllToAll(hp.session(), hp.data(), hp.program.correlation, "Pearson");
   }
   if (hp.program.correlation.list.PairCount != 666) state.SkipWithError("expected 666 pairs");
 }
@@ -40,7 +40,8 @@ void BM_CorrelationDetail(benchmark::State& state) {
   MakeData(hp);
   for (auto _ : state) {
     hp.Type("<esc>");
-    CorrelationDetail(hp.program, 1, 2, "Pearson");
+    CorrelationDetail(hp.session(), hp.data(), hp.program.tables, hp.program.correlation, 1, 2,
+                      "Pearson");
   }
 }
 BENCHMARK(BM_CorrelationDetail)->Unit(benchmark::kMillisecond);
@@ -50,7 +51,7 @@ void BM_CorrelationOneToAll(benchmark::State& state) {
   MakeData(hp);
   for (auto _ : state) {
     hp.Type("<esc>");
-    CorrelationOneToAll(hp.program, 1, "Pearson");
+    CorrelationOneToAll(hp.session(), hp.data(), hp.program.correlation, 1, "Pearson");
   }
 }
 BENCHMARK(BM_CorrelationOneToAll)->Unit(benchmark::kMillisecond);

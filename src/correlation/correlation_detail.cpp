@@ -1,9 +1,11 @@
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "correlation/correlation_detail.hpp"
+#include "correlation/correlation_method.hpp"
 #include "correlation/correlation_reports.hpp"
-#include "correlation/report_text.hpp"
+#include "correlation/figure_text.hpp"
 #include "correlation/scatter_plot.hpp"
 #include "dataset/variable_values.hpp"
 #include "shell/error_notice.hpp"
@@ -54,7 +56,9 @@ void ComputeCorrelationDetail(const DataSet& data, StatTables& tables, Correlati
   const std::int16_t n = data.RecordCount;
 
   // Means, deviations, sums, r and the line, as the lists compute them.
-  PairStatistics pair = StatisticsOfPair(ValuesOf(data, x), ValuesOf(data, y), pearson);
+  const std::vector<double> xValues = ValuesOf(data, x);
+  const std::vector<double> yValues = ValuesOf(data, y);
+  PairStatistics pair = StatisticsOfPair(xValues, yValues, pearson);
   d.MeanX = pair.MeanX;
   d.MeanY = pair.MeanY;
   d.SdX = pair.SdX;
@@ -92,7 +96,7 @@ void ComputeCorrelationDetail(const DataSet& data, StatTables& tables, Correlati
   d.MaxX = pair.MaxX;
   d.MinY = pair.MinY;
   d.MaxY = pair.MaxY;
-  BuildScatterPlot(data, state.plot, x, y, d.MinX, d.MaxX, d.MinY, d.MaxY);
+  BuildScatterPlot(state.plot, xValues, yValues, d.MinX, d.MaxX, d.MinY, d.MaxY);
 
   d.note = DetailNote(data, d, x, y);
 }
@@ -186,10 +190,9 @@ void PredictionLoop(Session& session, const DataSet& data, const CorrelationDeta
 
 }  // namespace
 
-void CorrelationDetail(Program& program, std::int16_t x, std::int16_t y, std::string_view method) {
-  Session& session = program.session;
-  const DataSet& data = program.data;
-  CorrelationState& state = program.correlation;
+void CorrelationDetail(Session& session, const DataSet& data, StatTables& tables,
+                       CorrelationState& state, std::int16_t x, std::int16_t y,
+                       std::string_view method) {
   session.ErrorFlag = false;
   state.detail = CorrelationDetailResults{};
   state.plot = ScatterPlot{};
@@ -204,7 +207,7 @@ void CorrelationDetail(Program& program, std::int16_t x, std::int16_t y, std::st
   const bool pearson = IsPearson(method);
 
   OneMomentPlease(session);
-  ComputeCorrelationDetail(data, program.tables, state, x, y, pearson);
+  ComputeCorrelationDetail(data, tables, state, x, y, pearson);
   ShowDetailReport(session, data, state, x, y, pearson);
 
   for (;;) {

@@ -2,8 +2,9 @@
 #include <string>
 
 #include "correlation/correlation_list_building.hpp"
+#include "correlation/correlation_method.hpp"
 #include "correlation/correlation_reports.hpp"
-#include "correlation/report_text.hpp"
+#include "correlation/figure_text.hpp"
 #include "shell/error_notice.hpp"
 #include "shell/menu_bar.hpp"
 #include "shell/printer_channel.hpp"
@@ -65,32 +66,34 @@ std::string PrintedTitle(bool pearson) {
   return std::string(pearson ? 13 : 12, ' ') + std::string(CorrelationTitle(pearson));
 }
 
-void ShowOneToAllPage(Session& session, const DataSet& data, const CorrelationList& list) {
-  for (int k = 1; k <= kPageRows; ++k) {
-    int j = list.ListTop + k;
-    int row = 9 + k;
-    session.PrintAt(row, 1, BlankRecord);
-    if (j > list.CorrCount) continue;
-    auto slot = static_cast<std::size_t>(j);
+// The two lists differ in their columns; they page alike.
+enum class ListKind { OneToAll, AllToAll };
+
+void ShowEntry(Session& session, const DataSet& data, const CorrelationList& list, ListKind kind,
+               int row, std::size_t slot) {
+  if (kind == ListKind::OneToAll) {
     session.PrintAt(row, 1, ShortName(data, list.CorrY[slot]));
     session.PrintAt(row, 15, FigureText(kScreenR, list.CorrR[slot], list.CorrRShown[slot]));
     session.PrintAt(row, 26,
                     FigureText(kScreenLine, list.CorrSlope[slot], list.CorrLineShown[slot]));
     session.PrintAt(row, 46,
                     FigureText(kScreenLine, list.CorrIntercept[slot], list.CorrLineShown[slot]));
+  } else {
+    session.PrintAt(row, 1, ShortName(data, list.CorrX[slot]));
+    session.PrintAt(row, 17, ShortName(data, list.CorrY[slot]));
+    session.PrintAt(row, 33, FigureText(kScreenR, list.CorrR[slot], list.CorrRShown[slot]));
   }
 }
 
-void ShowAllToAllPage(Session& session, const DataSet& data, const CorrelationList& list) {
+// Entries ListTop + 1 to ListTop + 10 on rows 10 to 19; rows past the last entry are blanked.
+void ShowListPage(Session& session, const DataSet& data, const CorrelationList& list,
+                  ListKind kind) {
   for (int k = 1; k <= kPageRows; ++k) {
     int j = list.ListTop + k;
     int row = 9 + k;
     session.PrintAt(row, 1, BlankRecord);
     if (j > list.CorrCount) continue;
-    auto slot = static_cast<std::size_t>(j);
-    session.PrintAt(row, 1, ShortName(data, list.CorrX[slot]));
-    session.PrintAt(row, 17, ShortName(data, list.CorrY[slot]));
-    session.PrintAt(row, 33, FigureText(kScreenR, list.CorrR[slot], list.CorrRShown[slot]));
+    ShowEntry(session, data, list, kind, row, static_cast<std::size_t>(j));
   }
 }
 
@@ -152,12 +155,50 @@ void PrintAllToAll(Session& session, const DataSet& data, const CorrelationList&
   ClearLine(session, 3);
 }
 
+// The keys that page a list, and the last page each list can reach whatever its length.
+struct ListPaging {
+  Key up;
+  Key down;
+  std::int16_t lastTop;
+};
+
+// The menu of a list until it is left: paging, printing, and row 3's note after each key.
+template <typename PrintList>
+void ListMenu(Session& session, const DataSet& data, CorrelationList& list, ListKind kind,
+              ReportShown report, std::int16_t& menuIndex, const ListPaging& paging,
+              PrintList print) {
+  const std::string note = ListNote(list);
+  for (;;) {
+    ClearLine(session, 3);
+    if (!note.empty()) ShowTextLine(session, 3, 1, note);
+    ClearLine(session, 2);
+    session.CurrentReport = report;
+    MenuAnswer answer = MenuBar(session, 2, 1, "Menu Print", menuIndex);
+    if (answer.keyName == paging.up) {
+      if (list.ListTop != 0) {
+        list.ListTop = static_cast<std::int16_t>(list.ListTop - kPageRows);
+        ShowListPage(session, data, list, kind);
+      }
+    } else if (answer.keyName == paging.down) {
+      if (list.ListTop != paging.lastTop) {
+        list.ListTop = static_cast<std::int16_t>(list.ListTop + kPageRows);
+        ShowListPage(session, data, list, kind);
+      }
+    } else if (answer.keyName == Key::Escape ||
+               (answer.keyName == Key::Return && answer.choice == "Menu")) {
+      session.CurrentReport = ReportShown::None;
+      return;
+    } else if (answer.keyName == Key::Return && answer.choice == "Print") {
+      print();
+    }
+  }
+}
+
 }  // namespace
 
-void CorrelationOneToAll(Program& program, std::int16_t x, std::string_view method) {
-  Session& session = program.session;
-  const DataSet& data = program.data;
-  CorrelationList& list = program.correlation.list;
+void CorrelationOneToAll(Session& session, const DataSet& data, CorrelationState& state,
+                         std::int16_t x, std::string_view method) {
+  CorrelationList& list = state.list;
   session.ErrorFlag = false;
   list = CorrelationList{};
   if (RefuseTooFewRecords(session, data)) return;
@@ -172,39 +213,15 @@ void CorrelationOneToAll(Program& program, std::int16_t x, std::string_view meth
   session.PrintAt(8, 1, "Dependent(Y)  r         Slope               Y Intersect");
   session.PrintAt(9, 1, "------------  --------  ------------------  ------------------");
   list.ListTop = 0;
-  ShowOneToAllPage(session, data, list);
-  const std::string note = ListNote(list);
-
-  for (;;) {
-    ClearLine(session, 3);
-    if (!note.empty()) ShowTextLine(session, 3, 1, note);
-    ClearLine(session, 2);
-    session.CurrentReport = ReportShown::CorrelationOneToAll;
-    MenuAnswer answer = MenuBar(session, 2, 1, "Menu Print", program.correlation.OneToAllMenuIndex);
-    if (answer.keyName == Key::UpArrow) {
-      if (list.ListTop != 0) {
-        list.ListTop = static_cast<std::int16_t>(list.ListTop - kPageRows);
-        ShowOneToAllPage(session, data, list);
-      }
-    } else if (answer.keyName == Key::DownArrow) {
-      if (list.ListTop != 30) {
-        list.ListTop = static_cast<std::int16_t>(list.ListTop + kPageRows);
-        ShowOneToAllPage(session, data, list);
-      }
-    } else if (answer.keyName == Key::Escape ||
-               (answer.keyName == Key::Return && answer.choice == "Menu")) {
-      session.CurrentReport = ReportShown::None;
-      return;
-    } else if (answer.keyName == Key::Return && answer.choice == "Print") {
-      PrintOneToAll(session, data, list, x, pearson);
-    }
-  }
+  ShowListPage(session, data, list, ListKind::OneToAll);
+  ListMenu(session, data, list, ListKind::OneToAll, ReportShown::CorrelationOneToAll,
+           state.OneToAllMenuIndex, {Key::UpArrow, Key::DownArrow, 30},
+           [&] { PrintOneToAll(session, data, list, x, pearson); });
 }
 
-void CorrelationAllToAll(Program& program, std::string_view method) {
-  Session& session = program.session;
-  const DataSet& data = program.data;
-  CorrelationList& list = program.correlation.list;
+void CorrelationAllToAll(Session& session, const DataSet& data, CorrelationState& state,
+                         std::string_view method) {
+  CorrelationList& list = state.list;
   session.ErrorFlag = false;
   list = CorrelationList{};
   if (RefuseTooFewRecords(session, data)) return;
@@ -220,31 +237,10 @@ void CorrelationAllToAll(Program& program, std::string_view method) {
   session.PrintAt(8, 1, "Independent(X)  Dependent(Y)    r");
   session.PrintAt(9, 1, "--------------  --------------  --------");
   list.ListTop = 0;
-  ShowAllToAllPage(session, data, list);
-  const std::string note = ListNote(list);
-
-  for (;;) {
-    if (!note.empty()) ShowTextLine(session, 3, 1, note);
-    ClearLine(session, 2);
-    MenuAnswer answer = MenuBar(session, 2, 1, "Menu Print", program.correlation.AllToAllMenuIndex);
-    if (answer.keyName == Key::PageUp) {
-      if (list.ListTop != 0) {
-        list.ListTop = static_cast<std::int16_t>(list.ListTop - kPageRows);
-        ShowAllToAllPage(session, data, list);
-      }
-    } else if (answer.keyName == Key::PageDown) {
-      if (list.ListTop != 190) {
-        list.ListTop = static_cast<std::int16_t>(list.ListTop + kPageRows);
-        ShowAllToAllPage(session, data, list);
-      }
-    } else if (answer.keyName == Key::Escape ||
-               (answer.keyName == Key::Return && answer.choice == "Menu")) {
-      session.CurrentReport = ReportShown::None;
-      return;
-    } else if (answer.keyName == Key::Return && answer.choice == "Print") {
-      PrintAllToAll(session, data, list, pearson);
-    }
-  }
+  ShowListPage(session, data, list, ListKind::AllToAll);
+  ListMenu(session, data, list, ListKind::AllToAll, ReportShown::CorrelationAllToAll,
+           state.AllToAllMenuIndex, {Key::PageUp, Key::PageDown, 190},
+           [&] { PrintAllToAll(session, data, list, pearson); });
 }
 
 }  // namespace tabulor

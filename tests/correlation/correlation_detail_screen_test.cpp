@@ -29,7 +29,8 @@ TEST(CorrelationDetailScreen, PearsonReportWithAPrediction) {
   AnscombeData(hp);
   // Predict at the mean of X, then leave the prompt and the report.
   hp.Type("P<ret>9<ret><esc><esc>");
-  CorrelationDetail(hp.program, 1, 2, "Pearson");
+  CorrelationDetail(hp.session(), hp.data(), hp.program.tables, hp.program.correlation, 1, 2,
+                    "Pearson");
   const std::string actual = hp.Rows(1, 24);
   const std::string expected = testing::ReadGolden("correlation", "detail_pearson_prediction.txt");
   EXPECT_EQ(actual, expected) << LineDiff(expected, actual);
@@ -111,10 +112,12 @@ TEST(CorrelationDetailScreen, FiguresTheDataDoNotAllowAreBlank) {
     AnscombeData(hp);
     // A full report first: nothing of it may remain in the second.
     hp.Type("<esc>");
-    CorrelationDetail(hp.program, 1, 2, "Pearson");
+    CorrelationDetail(hp.session(), hp.data(), hp.program.tables, hp.program.correlation, 1, 2,
+                      "Pearson");
     hp.data() = testing::PairData(c.x, c.y);
     hp.Type(c.keys);
-    CorrelationDetail(hp.program, 1, 2, "Pearson");
+    CorrelationDetail(hp.session(), hp.data(), hp.program.tables, hp.program.correlation, 1, 2,
+                      "Pearson");
     EXPECT_EQ(Figures(hp), c.figures) << LineDiff(c.figures, Figures(hp));
     EXPECT_EQ(hp.Row(3), c.row3);
     EXPECT_EQ(hp.Beeps(), c.beeps);
@@ -126,7 +129,9 @@ TEST(CorrelationDetailScreen, PredictRefusalSaysWhy) {
   hp.data() = testing::PairData({"1", "2", "3"}, {"7", "7", "7"});
   // The script ends while the notice waits for its key.
   hp.Type("P<ret>");
-  EXPECT_THROW(CorrelationDetail(hp.program, 1, 2, "Pearson"), RunStopped);
+  EXPECT_THROW(CorrelationDetail(hp.session(), hp.data(), hp.program.tables, hp.program.correlation,
+                                 1, 2, "Pearson"),
+               RunStopped);
   EXPECT_EQ(hp.Row(3), "Error -- Without a regression line Y cannot be predicted.  Press Return.");
   EXPECT_EQ(hp.Beeps(), 1);
 }
@@ -147,14 +152,17 @@ TEST(CorrelationDetailScreen, TooFewRecordsAreRefused) {
     SCOPED_TRACE(c.name);
     HeadlessProgram hp;
     hp.data() = testing::PairData(c.x, c.y);
-    EXPECT_THROW(CorrelationDetail(hp.program, 1, 2, "Spearman"), RunStopped);
+    EXPECT_THROW(CorrelationDetail(hp.session(), hp.data(), hp.program.tables,
+                                   hp.program.correlation, 1, 2, "Spearman"),
+                 RunStopped);
     EXPECT_EQ(hp.Row(3), c.notice);
     EXPECT_EQ(hp.Beeps(), 1);
     // Return ends the notice and the report: nothing else was drawn.
     HeadlessProgram again;
     again.data() = testing::PairData(c.x, c.y);
     again.Type("<ret>");
-    CorrelationDetail(again.program, 1, 2, "Spearman");
+    CorrelationDetail(again.session(), again.data(), again.program.tables,
+                      again.program.correlation, 1, 2, "Spearman");
     EXPECT_EQ(again.Rows(1, 23), std::string(23, '\n'));
   }
 }
@@ -165,7 +173,8 @@ TEST(CorrelationDetailScreen, PrintCopiesTheReportOnce) {
   AnscombeData(hp);
   // Print; then DownArrow ends the bar without a choice, which prints nothing.
   hp.Type("<right><right><ret><down><esc>");
-  CorrelationDetail(hp.program, 1, 2, "Spearman");
+  CorrelationDetail(hp.session(), hp.data(), hp.program.tables, hp.program.correlation, 1, 2,
+                    "Spearman");
   ASSERT_EQ(hp.printer.jobs.size(), 1u);
   const std::string& bytes = hp.printer.jobs[0].bytes;
   EXPECT_NE(bytes.find("   " + std::string(7, ' ') +

@@ -88,7 +88,7 @@ TEST(CorrelationOneToAllScreen, PagesWithTheArrowsWithinFixedLimits) {
     HeadlessProgram hp;
     TwentyFiveEntries(hp);
     hp.Type(c.keys);
-    CorrelationOneToAll(hp.program, 1, "Pearson");
+    CorrelationOneToAll(hp.session(), hp.data(), hp.program.correlation, 1, "Pearson");
     const std::string expected = OneToAllPage(c.top);
     EXPECT_EQ(hp.Rows(10, 19), expected) << LineDiff(expected, hp.Rows(10, 19));
     EXPECT_EQ(hp.program.correlation.list.ListTop, c.top);
@@ -100,7 +100,7 @@ TEST(CorrelationOneToAllScreen, HeadingsAndHelpLine) {
   HeadlessProgram hp;
   TwentyFiveEntries(hp);
   hp.Type("<esc>");
-  CorrelationOneToAll(hp.program, 1, "Spearman");
+  CorrelationOneToAll(hp.session(), hp.data(), hp.program.correlation, 1, "Spearman");
   const std::string heading =
       "Menu Print\n"
       "\n"
@@ -118,7 +118,7 @@ TEST(CorrelationOneToAllScreen, OnlyNumericOthersAndStrongestFirst) {
   HeadlessProgram hp;
   hp.data() = testing::OneToAllData();
   hp.Type("<esc>");
-  CorrelationOneToAll(hp.program, 1, "Pearson");
+  CorrelationOneToAll(hp.session(), hp.data(), hp.program.correlation, 1, "Pearson");
   // DOWN r = -1 before HALF r = 0.5; FLAT has no r and comes last, blank; NAME is text.
   const std::string expected = TextsAtColumns({{1, "DOWN"},
                                                {15, "1.000000-"},
@@ -141,7 +141,7 @@ TEST(CorrelationOneToAllScreen, OnlyHeadingsWhenXIsTheOnlyNumericVariable) {
   AddRecord(hp.data(), {"1", "A"});
   AddRecord(hp.data(), {"2", "B"});
   hp.Type("<esc>");
-  CorrelationOneToAll(hp.program, 1, "Pearson");
+  CorrelationOneToAll(hp.session(), hp.data(), hp.program.correlation, 1, "Pearson");
   EXPECT_EQ(hp.program.correlation.list.CorrCount, 0);
   EXPECT_EQ(hp.Row(9), "------------  --------  ------------------  ------------------");
   EXPECT_EQ(hp.Rows(10, 23), std::string(14, '\n'));
@@ -151,7 +151,7 @@ TEST(CorrelationOneToAllScreen, PrintsTheWholeListWithoutFormFeed) {
   HeadlessProgram hp;
   hp.data() = testing::OneToAllData();
   hp.Type("P<ret><esc>");
-  CorrelationOneToAll(hp.program, 1, "Pearson");
+  CorrelationOneToAll(hp.session(), hp.data(), hp.program.correlation, 1, "Pearson");
   ASSERT_EQ(hp.printer.jobs.size(), 1u);
   EXPECT_EQ(hp.printer.jobs[0].device, "LPT1:");
   EXPECT_TRUE(hp.printer.jobs[0].closed);
@@ -181,9 +181,13 @@ TEST(CorrelationListsScreen, TooFewRecordsAreRefused) {
       AddVariable(hp.data(), "B", "Numeric", 3);
       if (records == 1) AddRecord(hp.data(), {"1", "2"});
       if (allToAll) {
-        EXPECT_THROW(CorrelationAllToAll(hp.program, "Pearson"), RunStopped);
+        EXPECT_THROW(
+            CorrelationAllToAll(hp.session(), hp.data(), hp.program.correlation, "Pearson"),
+            RunStopped);
       } else {
-        EXPECT_THROW(CorrelationOneToAll(hp.program, 1, "Pearson"), RunStopped);
+        EXPECT_THROW(
+            CorrelationOneToAll(hp.session(), hp.data(), hp.program.correlation, 1, "Pearson"),
+            RunStopped);
       }
       EXPECT_EQ(hp.Row(3),
                 records == 0 ? "Error -- There are no records to analyze.  Press Return."
@@ -209,7 +213,7 @@ TEST(CorrelationAllToAllScreen, ListsEveryPairOnce) {
   HeadlessProgram hp;
   ThreePairs(hp);
   hp.Type("<esc>");
-  CorrelationAllToAll(hp.program, "Pearson");
+  CorrelationAllToAll(hp.session(), hp.data(), hp.program.correlation, "Pearson");
   const std::string expected =
       "Menu Print\n"
       "\n"
@@ -263,7 +267,7 @@ TEST(CorrelationAllToAllScreen, PrintsWithFormFeedAndAsksWhenNotReady) {
     ThreePairs(hp);
     hp.printer.notReadyJobs = c.notReadyJobs;
     hp.Type(c.keys);
-    CorrelationAllToAll(hp.program, "Pearson");
+    CorrelationAllToAll(hp.session(), hp.data(), hp.program.correlation, "Pearson");
     ASSERT_EQ(hp.printer.jobs.size(), c.jobs.size());
     for (std::size_t j = 0; j < c.jobs.size(); ++j) {
       EXPECT_EQ(hp.printer.jobs[j].bytes, c.jobs[j]);
@@ -306,7 +310,7 @@ TEST(CorrelationAllToAllScreen, PagesUpToEntry200AndSaysTheListIsCut) {
     for (int k = 0; k < c.pageUps; ++k)
       keys += "<pgup>";
     hp.Type(keys + "<esc>");
-    CorrelationAllToAll(hp.program, "Pearson");
+    CorrelationAllToAll(hp.session(), hp.data(), hp.program.correlation, "Pearson");
     const CorrelationList& list = hp.program.correlation.list;
     ASSERT_EQ(list.CorrCount, 200);
     EXPECT_EQ(list.ListTop, c.top);

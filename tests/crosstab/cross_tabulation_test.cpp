@@ -65,7 +65,7 @@ TEST(CrossTabulation, SevenByNineScrolls) {
     MakeSevenByNine(hp);
     const std::vector<std::string> before = Records(hp.data());
     hp.Type(c.keys);
-    CrossTabulation(hp.program, 1, 2);
+    CrossTabulation(hp.session(), hp.data(), hp.program.tables, hp.program.crosstab, 1, 2);
     const std::string expected = testing::ReadGolden("crosstab", c.golden);
     EXPECT_EQ(hp.Rows(1, 24), expected) << LineDiff(expected, hp.Rows(1, 24));
     EXPECT_EQ(Records(hp.data()), before);
@@ -85,7 +85,7 @@ TEST(CrossTabulation, IndependentTwoByTwo) {
     reportWhileShown = hp.session().CurrentReport;
     return std::string("\x1b");
   });
-  CrossTabulation(hp.program, 1, 2);
+  CrossTabulation(hp.session(), hp.data(), hp.program.tables, hp.program.crosstab, 1, 2);
   EXPECT_EQ(reportWhileShown, ReportShown::Crosstab);
   EXPECT_EQ(hp.session().CurrentReport, ReportShown::None);
   EXPECT_EQ(hp.Rows(6, 17),
@@ -110,7 +110,7 @@ TEST(CrossTabulation, OneCategoryHasNoDegreesOfFreedom) {
   MakeData(hp, {{"a", "2"}, {"a", "1"}, {"a", "2"}});
   hp.session().ErrorFlag = true;  // left by an earlier failure; must not end the crosstab
   hp.Type("<esc>");
-  CrossTabulation(hp.program, 1, 2);
+  CrossTabulation(hp.session(), hp.data(), hp.program.tables, hp.program.crosstab, 1, 2);
   EXPECT_EQ(hp.Row(6), "X: COLOUR  Y: SIZE          d.f.:   0    Chi-Square:   0.0000  " +
                            std::string(kDfNotTabledText));
   EXPECT_EQ(hp.program.crosstab.CrossPText, kDfNotTabledText);
@@ -118,7 +118,9 @@ TEST(CrossTabulation, OneCategoryHasNoDegreesOfFreedom) {
 
 // What the refusal shows on row 3 while it waits for its key.
 std::string RefusalShown(HeadlessProgram& hp, std::int16_t x, std::int16_t y) {
-  return testing::RowWhileWaiting(hp, 3, [&] { CrossTabulation(hp.program, x, y); });
+  return testing::RowWhileWaiting(hp, 3, [&] {
+    CrossTabulation(hp.session(), hp.data(), hp.program.tables, hp.program.crosstab, x, y);
+  });
 }
 
 TEST(CrossTabulation, RefusesWhatCannotBeTabulated) {
@@ -160,10 +162,10 @@ TEST(CrossTabulation, MenuKeepsItsItemBetweenVisits) {
   LoadShippedTables(hp.program.tables);
   MakeData(hp, {{"a", "1"}, {"b", "2"}});
   hp.Type("<right><ret><esc>");  // Print
-  CrossTabulation(hp.program, 1, 2);
+  CrossTabulation(hp.session(), hp.data(), hp.program.tables, hp.program.crosstab, 1, 2);
   EXPECT_EQ(hp.program.crosstab.CrosstabMenuIndex, 2);
   hp.Type("<ret><esc>");  // Return alone prints again
-  CrossTabulation(hp.program, 1, 2);
+  CrossTabulation(hp.session(), hp.data(), hp.program.tables, hp.program.crosstab, 1, 2);
   EXPECT_EQ(hp.printer.jobs.size(), 2u);
 }
 

@@ -1,4 +1,4 @@
-#include "correlation/report_text.hpp"
+#include "correlation/figure_text.hpp"
 
 #include <cmath>
 
@@ -6,17 +6,9 @@
 
 namespace tabulor {
 
-std::string_view CorrelationTitle(bool pearson) {
-  return pearson ? kPearsonTitle : kSpearmanTitle;
-}
-
 std::string FigureText(std::string_view picture, double value, bool shown) {
   if (!shown || !std::isfinite(value)) return std::string(picture.size(), ' ');
   return FormatPicture(picture, value);
-}
-
-bool IsPearson(std::string_view method) {
-  return method == "Pearson";
 }
 
 }  // namespace tabulor
