@@ -55,14 +55,28 @@ void DrawCrosstabTable(Session& session, const CrosstabState& s, std::int16_t co
   session.Print(FormatPicture("###", s.CrossGrandTotal));
 }
 
+bool IsNumeric(const DataSet& data, std::int16_t v) {
+  return data.VarType[static_cast<std::size_t>(v)] == "Numeric";
+}
+
+// Row 6 ends at column 80. A chi-square beyond its picture widens it and pushes the p text
+// along; the one text that can then pass column 80 (a large chi-square on a d.f. beyond the
+// table) has a short form for the screen. The printout keeps the whole text.
+std::string ScreenPText(const std::string& pText, std::size_t room) {
+  if (pText.size() <= room) return pText;
+  if (pText == kDfBeyondTableText) return "p: df too large";
+  return pText.substr(0, room);  // no other text meets a widened chi-square of 200 records
+}
+
 void DrawCrosstabHeading(Session& session, const DataSet& data, const CrosstabState& s,
                          std::int16_t x, std::int16_t y, std::int16_t df, double chiSquare) {
   ClearLines(session, 3, 23);
   session.PrintAt(4, 23, "C r o s s t a b   A n a l y s i s");
   session.PrintAt(6, 1, "X: " + data.VarName[x] + "  Y: " + data.VarName[y]);
   session.PrintAt(6, 29, "d.f.: " + FormatPicture("###", df));
-  session.PrintAt(6, 42,
-                  "Chi-Square: " + FormatPicture("###.####-", chiSquare) + " " + s.CrossPText);
+  const std::string chiSquareText = "Chi-Square: " + FormatPicture("###.####-", chiSquare) + " ";
+  const std::size_t used = 41 + chiSquareText.size();
+  session.PrintAt(6, 42, chiSquareText + ScreenPText(s.CrossPText, used < 80 ? 80 - used : 0));
 }
 
 // The categories of x and then of y into the state, each found on the records sorted by it; the
@@ -77,6 +91,7 @@ bool FindCategories(Session& session, DataSet& data, CrosstabState& s, std::int1
   if (session.ErrorFlag) return false;
   s.CrossXLabel = xLabels.labels;
   s.CrossXCount = xLabels.count;
+  if (IsNumeric(data, x)) OneCategoryPerNumber(s.CrossXLabel, s.CrossXCount);
 
   session.ErrorFlag = false;
   SortRecordsByVariable(data, y, 1, data.RecordCount);
@@ -84,6 +99,7 @@ bool FindCategories(Session& session, DataSet& data, CrosstabState& s, std::int1
   if (session.ErrorFlag) return false;
   s.CrossYLabel = yLabels.labels;
   s.CrossYCount = yLabels.count;
+  if (IsNumeric(data, y)) OneCategoryPerNumber(s.CrossYLabel, s.CrossYCount);
   return true;
 }
 

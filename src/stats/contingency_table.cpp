@@ -1,8 +1,22 @@
 #include "stats/contingency_table.hpp"
 
+#include <cassert>
 #include <cstddef>
 
 namespace tabulor {
+
+CountTable CountCategoryPairs(std::span<const std::int16_t> xCategory,
+                              std::span<const std::int16_t> yCategory) {
+  assert(xCategory.size() == yCategory.size());
+  CountTable observed{};
+  for (std::size_t i = 0; i < xCategory.size(); ++i) {
+    const std::int16_t b = xCategory[i];
+    const std::int16_t a = yCategory[i];
+    if (a < 1 || a > kMaxCategories || b < 1 || b > kMaxCategories) continue;
+    ++observed[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
+  }
+  return observed;
+}
 
 ContingencyFigures ChiSquareOfCounts(const CountTable& observed, std::int16_t xCount,
                                      std::int16_t yCount) {

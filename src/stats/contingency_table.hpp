@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace tabulor {
 
@@ -10,6 +11,12 @@ inline constexpr std::int16_t kMaxCategories = 10;
 
 using CountTable = std::array<std::array<std::int16_t, kMaxCategories + 1>, kMaxCategories + 1>;
 using ExpectedTable = std::array<std::array<double, kMaxCategories + 1>, kMaxCategories + 1>;
+
+// The observed counts, [Y category a][X category b], one for each record whose X and Y
+// categories are both known (1 to 10); a record with category 0 on either side is not counted.
+// xCategory and yCategory hold the records in the same order.
+CountTable CountCategoryPairs(std::span<const std::int16_t> xCategory,
+                              std::span<const std::int16_t> yCategory);
 
 struct ContingencyFigures {
   std::array<std::int16_t, kMaxCategories + 1> rowTotal{};     // [Y category a]

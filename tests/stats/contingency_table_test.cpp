@@ -66,5 +66,17 @@ TEST(ChiSquareOfCounts, TotalsExpectedCountsAndChiSquare) {
   }
 }
 
+TEST(CountCategoryPairs, OneCountPerRecordWithBothCategories) {
+  // Records (X, Y): (1, 1), (2, 1), (1, 2), (0, 1) and (2, 0); a 0 is no category.
+  const std::vector<std::int16_t> x = {1, 2, 1, 0, 2};
+  const std::vector<std::int16_t> y = {1, 1, 2, 1, 0};
+  const CountTable observed = CountCategoryPairs(x, y);
+  CountTable expected{};
+  expected[1][1] = 1;
+  expected[1][2] = 1;
+  expected[2][1] = 1;
+  EXPECT_EQ(observed, expected);
+}
+
 }  // namespace
 }  // namespace tabulor
