@@ -35,6 +35,18 @@ void BM_CorrelationAllToAll37Variables200Records(benchmark::State& state) {
 }
 BENCHMARK(BM_CorrelationAllToAll37Variables200Records)->Unit(benchmark::kMillisecond);
 
+// The same with Spearman's r, which ranks both variables of every pair.
+void BM_CorrelationAllToAllSpearman37Variables200Records(benchmark::State& state) {
+  testing::HeadlessProgram hp;
+  MakeData(hp);
+  for (auto _ : state) {
+    hp.Type("<esc>");
+    CorrelationAllToAll(hp.session(), hp.data(), hp.program.correlation, "Spearman");
+  }
+  if (hp.program.correlation.list.PairCount != 666) state.SkipWithError("expected 666 pairs");
+}
+BENCHMARK(BM_CorrelationAllToAllSpearman37Variables200Records)->Unit(benchmark::kMillisecond);
+
 void BM_CorrelationDetail(benchmark::State& state) {
   testing::HeadlessProgram hp;
   MakeData(hp);

@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "correlation/correlation_list_building.hpp"
 #include "correlation/correlation_method.hpp"
@@ -41,8 +42,9 @@ bool RefuseTooFewRecords(Session& session, const DataSet& data) {
   return false;
 }
 
-// What row 3 says about a list that is cut short or has entries without a coefficient.
-std::string ListNote(const CorrelationList& list) {
+// What row 3 says about a list that is cut short, has entries without a coefficient, or has
+// figures too wide for their columns (tooWide).
+std::string ListNote(const CorrelationList& list, bool tooWide) {
   int withoutR = 0;
   for (std::int16_t j = 1; j <= list.CorrCount; ++j) {
     if (!list.CorrRShown[static_cast<std::size_t>(j)]) ++withoutR;
@@ -53,6 +55,11 @@ std::string ListNote(const CorrelationList& list) {
            std::to_string(list.PairCount) + " pairs are listed";
     if (withoutR > 0) note += "; " + std::to_string(withoutR) + " of them have no r";
     return note + ".";
+  }
+  if (tooWide) {
+    if (withoutR == 0) return std::string(kTooWideNote);
+    return std::to_string(withoutR) + (withoutR == 1 ? " pair has" : " pairs have") +
+           " no r (a variable with one value); too-wide figures are blank.";
   }
   if (withoutR == 1) return "1 pair has no r: a variable with a single value, or values too large.";
   if (withoutR > 1) {
@@ -69,15 +76,34 @@ std::string PrintedTitle(bool pearson) {
 // The two lists differ in their columns; they page alike.
 enum class ListKind { OneToAll, AllToAll };
 
+// The line of a one-to-all entry on screen: the slope has the columns up to the intercept's,
+// the intercept those up to column 80. tooWide is set when either does not fit.
+std::string ScreenSlope(const CorrelationList& list, std::size_t slot, bool& tooWide) {
+  return FigureTextWithin(kScreenLine, list.CorrSlope[slot], list.CorrLineShown[slot], 20, tooWide);
+}
+std::string ScreenIntercept(const CorrelationList& list, std::size_t slot, bool& tooWide) {
+  return FigureTextWithin(kScreenLine, list.CorrIntercept[slot], list.CorrLineShown[slot], 35,
+                          tooWide);
+}
+
+bool AnyLineTooWide(const CorrelationList& list) {
+  bool tooWide = false;
+  for (std::int16_t j = 1; j <= list.CorrCount; ++j) {
+    auto slot = static_cast<std::size_t>(j);
+    ScreenSlope(list, slot, tooWide);
+    ScreenIntercept(list, slot, tooWide);
+  }
+  return tooWide;
+}
+
 void ShowEntry(Session& session, const DataSet& data, const CorrelationList& list, ListKind kind,
                int row, std::size_t slot) {
   if (kind == ListKind::OneToAll) {
+    bool tooWide = false;
     session.PrintAt(row, 1, ShortName(data, list.CorrY[slot]));
     session.PrintAt(row, 15, FigureText(kScreenR, list.CorrR[slot], list.CorrRShown[slot]));
-    session.PrintAt(row, 26,
-                    FigureText(kScreenLine, list.CorrSlope[slot], list.CorrLineShown[slot]));
-    session.PrintAt(row, 46,
-                    FigureText(kScreenLine, list.CorrIntercept[slot], list.CorrLineShown[slot]));
+    session.PrintAt(row, 26, ScreenSlope(list, slot, tooWide));
+    session.PrintAt(row, 46, ScreenIntercept(list, slot, tooWide));
   } else {
     session.PrintAt(row, 1, ShortName(data, list.CorrX[slot]));
     session.PrintAt(row, 17, ShortName(data, list.CorrY[slot]));
@@ -97,26 +123,44 @@ void ShowListPage(Session& session, const DataSet& data, const CorrelationList& 
   }
 }
 
-void PrintOneToAll(Session& session, const DataSet& data, const CorrelationList& list,
-                   std::int16_t x, bool pearson) {
-  // No notice and no test of the printer; a failed write only leaves ErrorFlag "Yes".
-  session.ErrorFlag = false;
-  PrinterChannel printer(session, "LPT1:");
-  printer.WriteLine(PrintedTitle(pearson));
-  printer.WriteLine();
-  printer.WriteLine("1 to All: Independent(X): " + NameOf(data, x));
-  printer.WriteLine();
-  printer.WriteLine("Dependent(Y)  r       Slope             Y Intersect");
-  printer.WriteLine("------------  ------  ----------------  ----------------");
+std::vector<std::string> OneToAllPrintout(const DataSet& data, const CorrelationList& list,
+                                          std::int16_t x, bool pearson) {
+  std::vector<std::string> lines = {PrintedTitle(pearson),
+                                    "",
+                                    "1 to All: Independent(X): " + NameOf(data, x),
+                                    "",
+                                    "Dependent(Y)  r       Slope             Y Intersect",
+                                    "------------  ------  ----------------  ----------------"};
   for (std::int16_t j = 1; j <= list.CorrCount; ++j) {
     auto slot = static_cast<std::size_t>(j);
-    printer.WriteLine(
+    lines.push_back(
         PaddedRight(NameOf(data, list.CorrY[slot]), 10) + "    " +
         FigureText("#.####-  ", list.CorrR[slot], list.CorrRShown[slot]) +
         FigureText("##########.####-  ", list.CorrSlope[slot], list.CorrLineShown[slot]) +
         FigureText("##########.####-  ", list.CorrIntercept[slot], list.CorrLineShown[slot]));
   }
-  printer.Close();
+  return lines;
+}
+
+// No notice and no form feed. A failed write, or a destination that fails when the job ends,
+// asks Retry or Abort; Retry prints the whole list again on a fresh job.
+void PrintOneToAll(Session& session, const DataSet& data, const CorrelationList& list,
+                   std::int16_t x, bool pearson) {
+  const std::vector<std::string> lines = OneToAllPrintout(data, list, x, pearson);
+  for (;;) {
+    session.ErrorFlag = false;
+    PrinterChannel printer(session, "LPT1:");
+    for (const std::string& line : lines) {
+      printer.WriteLine(line);
+      if (session.ErrorFlag) break;
+    }
+    if (!session.ErrorFlag) printer.Close();
+    if (!session.ErrorFlag) return;
+    const std::string answer = PrinterError(session);
+    printer.Close();
+    session.ErrorFlag = false;  // the failure has been answered
+    if (answer == "Abort") return;
+  }
 }
 
 void PrintAllToAll(Session& session, const DataSet& data, const CorrelationList& list,
@@ -167,7 +211,7 @@ template <typename PrintList>
 void ListMenu(Session& session, const DataSet& data, CorrelationList& list, ListKind kind,
               ReportShown report, std::int16_t& menuIndex, const ListPaging& paging,
               PrintList print) {
-  const std::string note = ListNote(list);
+  const std::string note = ListNote(list, kind == ListKind::OneToAll && AnyLineTooWide(list));
   for (;;) {
     ClearLine(session, 3);
     if (!note.empty()) ShowTextLine(session, 3, 1, note);

@@ -11,4 +11,16 @@ std::string FigureText(std::string_view picture, double value, bool shown) {
   return FormatPicture(picture, value);
 }
 
+std::string FigureTextWithin(std::string_view picture, double value, bool shown, std::size_t room,
+                             bool& tooWide) {
+  const std::string blank(picture.size(), ' ');
+  if (!shown) return blank;
+  if (std::isfinite(value)) {
+    std::string text = FormatPicture(picture, value);
+    if (text.size() <= room) return text;
+  }
+  tooWide = true;
+  return blank;
+}
+
 }  // namespace tabulor
