@@ -89,18 +89,18 @@ void CorrelationMenu(Program& program) {
                                    "Dependent Variable(y):", x, y)) {
           break;
         }
-        CorrelationDetail(program, x, y, method);
+        CorrelationDetail(session, program.data, program.tables, program.correlation, x, y, method);
         ShowHelpLine(session, HelpContext::StepBack);
       } else if (display.choice == "OneToAll") {
         ShowHelpLine(session, HelpContext::StepBack);
         ClearLine(session, 2);
         if (PromptForVariable(program, 2, 1, "Independent Variable(x):", x) == Key::Escape) break;
-        CorrelationOneToAll(program, x, method);
+        CorrelationOneToAll(session, program.data, program.correlation, x, method);
         ClearLine(session, 2);
         ShowHelpLine(session, HelpContext::Grid);
       } else if (display.choice == "AllToAll") {
         ShowHelpLine(session, HelpContext::ReportMenu);
-        CorrelationAllToAll(program, method);
+        CorrelationAllToAll(session, program.data, program.correlation, method);
         ShowHelpLine(session, HelpContext::ReportMenu);
       }
       ran = true;
@@ -144,7 +144,7 @@ void AnalysisMenu(Program& program) {
         std::int16_t x = 0;
         std::int16_t y = 0;
         if (!PromptForTwoVariables(program, "Variable X:", 32, "Variable Y:", x, y)) continue;
-        CrossTabulation(program, x, y);
+        CrossTabulation(session, program.data, program.tables, program.crosstab, x, y);
         DrawGrid(program.session, program.data, program.editor);
       }
     }

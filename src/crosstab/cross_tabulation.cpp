@@ -55,31 +55,63 @@ void DrawCrosstabTable(Session& session, const CrosstabState& s, std::int16_t co
   session.Print(FormatPicture("###", s.CrossGrandTotal));
 }
 
-void DrawCrosstabHeading(Program& program, std::int16_t x, std::int16_t y, std::int16_t df,
-                         double chiSquare) {
-  Session& session = program.session;
+bool IsNumeric(const DataSet& data, std::int16_t v) {
+  return data.VarType[static_cast<std::size_t>(v)] == "Numeric";
+}
+
+// Row 6 ends at column 80. A chi-square beyond its picture widens it and pushes the p text
+// along; the one text that can then pass column 80 (a large chi-square on a d.f. beyond the
+// table) has a short form for the screen. The printout keeps the whole text.
+std::string ScreenPText(const std::string& pText, std::size_t room) {
+  if (pText.size() <= room) return pText;
+  if (pText == kDfBeyondTableText) return "p: df too large";
+  return pText.substr(0, room);  // no other text meets a widened chi-square of 200 records
+}
+
+void DrawCrosstabHeading(Session& session, const DataSet& data, const CrosstabState& s,
+                         std::int16_t x, std::int16_t y, std::int16_t df, double chiSquare) {
   ClearLines(session, 3, 23);
   session.PrintAt(4, 23, "C r o s s t a b   A n a l y s i s");
-  session.PrintAt(6, 1, "X: " + program.data.VarName[x] + "  Y: " + program.data.VarName[y]);
+  session.PrintAt(6, 1, "X: " + data.VarName[x] + "  Y: " + data.VarName[y]);
   session.PrintAt(6, 29, "d.f.: " + FormatPicture("###", df));
-  session.PrintAt(
-      6, 42,
-      "Chi-Square: " + FormatPicture("###.####-", chiSquare) + " " + program.crosstab.CrossPText);
+  const std::string chiSquareText = "Chi-Square: " + FormatPicture("###.####-", chiSquare) + " ";
+  const std::size_t used = 41 + chiSquareText.size();
+  session.PrintAt(6, 42, chiSquareText + ScreenPText(s.CrossPText, used < 80 ? 80 - used : 0));
+}
+
+// The categories of x and then of y into the state, each found on the records sorted by it; the
+// records are back in their order afterwards. False when a variable has too many categories (the
+// refusal has been shown).
+bool FindCategories(Session& session, DataSet& data, CrosstabState& s, std::int16_t x,
+                    std::int16_t y) {
+  RecordOrderGuard guard(data);
+  session.ErrorFlag = false;
+  SortRecordsByVariable(data, x, 1, data.RecordCount);
+  GroupLabels xLabels = BuildGroupLabels(session, data, x);
+  if (session.ErrorFlag) return false;
+  s.CrossXLabel = xLabels.labels;
+  s.CrossXCount = xLabels.count;
+  if (IsNumeric(data, x)) OneCategoryPerNumber(s.CrossXLabel, s.CrossXCount);
+
+  session.ErrorFlag = false;
+  SortRecordsByVariable(data, y, 1, data.RecordCount);
+  GroupLabels yLabels = BuildGroupLabels(session, data, y);
+  if (session.ErrorFlag) return false;
+  s.CrossYLabel = yLabels.labels;
+  s.CrossYCount = yLabels.count;
+  if (IsNumeric(data, y)) OneCategoryPerNumber(s.CrossYLabel, s.CrossYCount);
+  return true;
 }
 
 }  // namespace
 
-void CrossTabulation(Program& program, std::int16_t x, std::int16_t y) {
-  Session& session = program.session;
-  DataSet& data = program.data;
-  CrosstabState& s = program.crosstab;
-
+void CrossTabulation(Session& session, DataSet& data, const StatTables& tables, CrosstabState& s,
+                     std::int16_t x, std::int16_t y) {
   if (data.RecordCount < 1) {
     ShowErrorNotice(session, kNoRecordsReason);
     return;
   }
 
-  // Categories
   OneMomentPlease(session);
   session.CurrentReport = ReportShown::Crosstab;
   std::int16_t columnOffset = 0;
@@ -88,32 +120,16 @@ void CrossTabulation(Program& program, std::int16_t x, std::int16_t y) {
   s = CrosstabState{};
   s.CrosstabMenuIndex = menuIndex;
 
-  session.ErrorFlag = false;
-  SortRecordsByVariable(data, x, 1, data.RecordCount);
-  GroupLabels xLabels = BuildGroupLabels(program.session, program.data, x);
-  if (session.ErrorFlag) {
+  if (!FindCategories(session, data, s, x, y)) {
     session.CurrentReport = ReportShown::None;
     return;
   }
-  s.CrossXLabel = xLabels.labels;
-  s.CrossXCount = xLabels.count;
-
-  session.ErrorFlag = false;
-  SortRecordsByVariable(data, y, 1, data.RecordCount);
-  GroupLabels yLabels = BuildGroupLabels(program.session, program.data, y);
-  if (session.ErrorFlag) {
-    session.CurrentReport = ReportShown::None;
-    return;
-  }
-  s.CrossYLabel = yLabels.labels;
-  s.CrossYCount = yLabels.count;
-  RestoreRecordOrder(data);
 
   // Counting and statistics
   CrosstabFigures figures = CountCrosstab(s, data, x, y);
-  s.CrossPText = ChiSquareText(program.tables, figures.df, figures.chiSquare);
+  s.CrossPText = ChiSquareText(tables, figures.df, figures.chiSquare);
 
-  DrawCrosstabHeading(program, x, y, figures.df, figures.chiSquare);
+  DrawCrosstabHeading(session, data, s, x, y, figures.df, figures.chiSquare);
   DrawCrosstabTable(session, s, columnOffset, rowOffset);
 
   for (;;) {
@@ -122,7 +138,7 @@ void CrossTabulation(Program& program, std::int16_t x, std::int16_t y) {
     const Key key = answer.keyName;
     if (key == Key::Escape || (key == Key::Return && answer.choice == "Menu")) break;
     if (key == Key::Return && answer.choice == "Print") {
-      PrintCrosstab(program, x, y, figures.df, figures.chiSquare);
+      PrintCrosstab(session, data, s, x, y, figures.df, figures.chiSquare);
       continue;
     }
     if (key == Key::AltLeftArrow) {

@@ -12,11 +12,8 @@ namespace {
 const std::string kTitle = "C r o s s t a b   A n a l y s i s";
 }
 
-void PrintCrosstab(Program& program, std::int16_t x, std::int16_t y, std::int16_t df,
-                   double chiSquare) {
-  Session& session = program.session;
-  const CrosstabState& s = program.crosstab;
-
+void PrintCrosstab(Session& session, const DataSet& data, const CrosstabState& s, std::int16_t x,
+                   std::int16_t y, std::int16_t df, double chiSquare) {
   // Only the first line tells a printer that is not ready.
   PrintWithRetry(session, "LPT1:", [&](PrinterChannel& printer) {
     printer.WriteLine();
@@ -31,7 +28,7 @@ void PrintCrosstab(Program& program, std::int16_t x, std::int16_t y, std::int16_
       printer.WriteLine(std::string(25, ' ') + kTitle);
     }
     printer.WriteLine(" ");
-    printer.WriteLine("X: " + program.data.VarName[x] + "  Y: " + program.data.VarName[y] +
+    printer.WriteLine("X: " + data.VarName[x] + "  Y: " + data.VarName[y] +
                       "  d.f.: " + FormatPicture("###", df) +
                       "  Chi-Square: " + FormatPicture("###.####-", chiSquare) + s.CrossPText);
     printer.WriteLine(" ");

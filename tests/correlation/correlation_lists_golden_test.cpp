@@ -20,7 +20,7 @@ TEST(CorrelationOneToAllScreen, WholeScreen) {
   testing::HeadlessProgram hp;
   hp.data() = testing::OneToAllData();
   hp.Type("<esc>");
-  CorrelationOneToAll(hp.program, 1, "Pearson");
+  CorrelationOneToAll(hp.session(), hp.data(), hp.program.correlation, 1, "Pearson");
   EXPECT_TRUE(testing::MatchesGolden("correlation", "one_to_all.txt", hp.screen()));
 }
 
@@ -29,7 +29,7 @@ TEST(CorrelationAllToAllScreen, WholeScreen) {
   hp.data() = testing::OneToAllData();
   // Print is left highlighted when the report ends.
   hp.Type("<right><esc>");
-  CorrelationAllToAll(hp.program, "Spearman");
+  CorrelationAllToAll(hp.session(), hp.data(), hp.program.correlation, "Spearman");
   EXPECT_TRUE(testing::MatchesGolden("correlation", "all_to_all.txt", hp.screen()));
 }
 

@@ -20,7 +20,7 @@ void PrintTable(HeadlessProgram& hp, const std::vector<std::pair<std::string, st
   testing::LoadShippedTables(hp.program.tables);
   testing::AddPairs(hp.data(), {"X", "String", 4}, {"Y", "String", 4}, rows);
   hp.Type(keys);
-  CrossTabulation(hp.program, 1, 2);
+  CrossTabulation(hp.session(), hp.data(), hp.program.tables, hp.program.crosstab, 1, 2);
 }
 
 std::vector<std::pair<std::string, std::string>> XCategories(int count) {

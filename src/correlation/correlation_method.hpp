@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace tabulor {
@@ -14,8 +13,5 @@ std::string_view CorrelationTitle(bool pearson);
 
 // The method text "Pearson" selects Pearson's r; any other text the rank-difference formula.
 bool IsPearson(std::string_view method);
-
-// The value in the picture, or as many blanks as the picture is wide when it is not shown.
-std::string FigureText(std::string_view picture, double value, bool shown);
 
 }  // namespace tabulor
