@@ -1,27 +1,38 @@
-# Thin wrapper over the CMake presets.
-.PHONY: run test asan fuzz bench build clean format
+# Thin wrapper over the CMake presets. Each target first checks the Debian packages it needs
+# (tools/install_deps.sh installs them as root, or names the command to run).
+.PHONY: run test asan fuzz bench build program clean format
 
 build:
+	@sh tools/install_deps.sh all
 	cmake --preset dev >/dev/null
 	cmake --build --preset dev
 
+# Only the program: the tests and benchmarks are built by `make test` and `make bench`.
+program:
+	@sh tools/install_deps.sh program
+	cmake --preset dev >/dev/null
+	cmake --build --preset dev --target tabulor
+
 # Starts in examples/, so the sample data set CLASS can be loaded at once.
-run: build
+run: program
 	cd examples && ../build/dev/tabulor
 
 test: build
 	ctest --preset dev
 
 asan:
+	@sh tools/install_deps.sh all
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan
 	ctest --preset asan
 
 fuzz:
+	@sh tools/install_deps.sh all
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz
 
 bench:
+	@sh tools/install_deps.sh all
 	cmake --preset release >/dev/null
 	cmake --build --preset release
 	./bench/run_benchmarks.sh build/release

@@ -43,7 +43,7 @@ void BM_CrossTabulation10x10Over200Records(benchmark::State& state) {
   MakeData(hp);
   for (auto _ : state) {
     hp.Type("<esc>");
-    CrossTabulation(hp.program, 1, 3);
+    CrossTabulation(hp.session(), hp.data(), hp.program.tables, hp.program.crosstab, 1, 3);
   }
   if (hp.program.crosstab.CrossXCount != 10 || hp.program.crosstab.CrossYCount != 10) {
     state.SkipWithError("expected 10 x 10 categories");

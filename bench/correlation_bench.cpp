@@ -29,18 +29,31 @@ void BM_CorrelationAllToAll37Variables200Records(benchmark::State& state) {
   MakeData(hp);
   for (auto _ : state) {
     hp.Type("<esc>");
-    CorrelationAllToAll(hp.program, "Pearson");
+    CorrelationAllToAll(hp.session(), hp.data(), hp.program.correlation, "Pearson");
   }
   if (hp.program.correlation.list.PairCount != 666) state.SkipWithError("expected 666 pairs");
 }
 BENCHMARK(BM_CorrelationAllToAll37Variables200Records)->Unit(benchmark::kMillisecond);
+
+// The same with Spearman's r, which ranks both variables of every pair.
+void BM_CorrelationAllToAllSpearman37Variables200Records(benchmark::State& state) {
+  testing::HeadlessProgram hp;
+  MakeData(hp);
+  for (auto _ : state) {
+    hp.Type("<esc>");
+    CorrelationAllToAll(hp.session(), hp.data(), hp.program.correlation, "Spearman");
+  }
+  if (hp.program.correlation.list.PairCount != 666) state.SkipWithError("expected 666 pairs");
+}
+BENCHMARK(BM_CorrelationAllToAllSpearman37Variables200Records)->Unit(benchmark::kMillisecond);
 
 void BM_CorrelationDetail(benchmark::State& state) {
   testing::HeadlessProgram hp;
   MakeData(hp);
   for (auto _ : state) {
     hp.Type("<esc>");
-    CorrelationDetail(hp.program, 1, 2, "Pearson");
+    CorrelationDetail(hp.session(), hp.data(), hp.program.tables, hp.program.correlation, 1, 2,
+                      "Pearson");
   }
 }
 BENCHMARK(BM_CorrelationDetail)->Unit(benchmark::kMillisecond);
@@ -50,7 +63,7 @@ void BM_CorrelationOneToAll(benchmark::State& state) {
   MakeData(hp);
   for (auto _ : state) {
     hp.Type("<esc>");
-    CorrelationOneToAll(hp.program, 1, "Pearson");
+    CorrelationOneToAll(hp.session(), hp.data(), hp.program.correlation, 1, "Pearson");
   }
 }
 BENCHMARK(BM_CorrelationOneToAll)->Unit(benchmark::kMillisecond);

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "dataset/commands.hpp"
+#include "dataset/data_set_commands.hpp"
 #include "dataset/data_set_file.hpp"
-#include "distribution/record_ordering.hpp"
+#include "dataset/record_ordering.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
 
@@ -56,11 +56,11 @@ void BM_SaveThenLoadCommands200Records(benchmark::State& state) {
   testing::HeadlessProgram hp;
   MakePeople(hp.data());
   for (auto _ : state) {
-    hp.data().DataChanged = "Yes";
+    hp.data().DataChanged = true;
     hp.Type("PEOPLE<ret>");
-    SaveDataSet(hp.program);
+    SaveDataSet(hp.program.session, hp.program.data, hp.program.editor);
     hp.Type("PEOPLE<ret>");
-    LoadDataSet(hp.program);
+    LoadDataSet(hp.program.session, hp.program.data, hp.program.editor);
   }
   if (hp.data().RecordCount != 200) state.SkipWithError("expected 200 records back");
 }

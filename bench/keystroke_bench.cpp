@@ -12,7 +12,7 @@
 #include "anova/analysis_of_variance.hpp"
 #include "correlation/correlation_reports.hpp"
 #include "crosstab/crosstab_reports.hpp"
-#include "dataset/commands.hpp"
+#include "dataset/data_set_commands.hpp"
 #include "distribution/distribution_reports.hpp"
 #include "platform/frame_diff.hpp"
 #include "platform/key_notation.hpp"
@@ -94,7 +94,8 @@ void BM_KeyMainMenu(benchmark::State& state) {
 
 void BM_KeyGridEditor(benchmark::State& state) {
   // Down through the records and back up, so the grid scrolls on some of the keys.
-  TimeKeys(state, "<down><down><down><up><up><up><right>", "<esc>", EditData);
+  TimeKeys(state, "<down><down><down><up><up><up><right>", "<esc>",
+           [](Program& p) { EditData(p.session, p.data, p.editor); });
 }
 
 void BM_KeySingleDistributionMenu(benchmark::State& state) {
@@ -110,20 +111,24 @@ void BM_KeyAnovaMenu(benchmark::State& state) {
 }
 
 void BM_KeyCorrelationDetailMenu(benchmark::State& state) {
-  TimeKeys(state, "<right>", "<esc>", [](Program& p) { CorrelationDetail(p, 1, 2, "Pearson"); });
+  TimeKeys(state, "<right>", "<esc>", [](Program& p) {
+    CorrelationDetail(p.session, p.data, p.tables, p.correlation, 1, 2, "Pearson");
+  });
 }
 
 void BM_KeyOneToAllPaging(benchmark::State& state) {
-  TimeKeys(state, "<down><up>", "<esc>", [](Program& p) { CorrelationOneToAll(p, 1, "Pearson"); });
+  TimeKeys(state, "<down><up>", "<esc>",
+           [](Program& p) { CorrelationOneToAll(p.session, p.data, p.correlation, 1, "Pearson"); });
 }
 
 void BM_KeyAllToAllPaging(benchmark::State& state) {
-  TimeKeys(state, "<pgdn><pgup>", "<esc>", [](Program& p) { CorrelationAllToAll(p, "Pearson"); });
+  TimeKeys(state, "<pgdn><pgup>", "<esc>",
+           [](Program& p) { CorrelationAllToAll(p.session, p.data, p.correlation, "Pearson"); });
 }
 
 void BM_KeyCrosstabScrolling(benchmark::State& state) {
   TimeKeys(state, "<a-right><a-down><a-left><a-up>", "<esc>",
-           [](Program& p) { CrossTabulation(p, 6, 7); });
+           [](Program& p) { CrossTabulation(p.session, p.data, p.tables, p.crosstab, 6, 7); });
 }
 
 BENCHMARK(BM_KeyMainMenu)->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/number_picture.hpp"
-#include "shell/number_text.hpp"
+#include "text/number_picture.hpp"
+#include "text/number_text.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "shell/input_field.hpp"
 #include "shell/menu_bar.hpp"
 #include "shell/screen_routines.hpp"
-#include "shell/text_functions.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 
@@ -21,15 +21,15 @@ bool PromptForTwoVariables(Program& program, std::string_view firstPrompt, int s
                            std::string_view secondPrompt, std::int16_t& first,
                            std::int16_t& second) {
   for (;;) {
-    ShowHelpLine(program.session, 2);
+    ShowHelpLine(program.session, HelpContext::StepBack);
     ClearLine(program.session, 2);
-    if (PromptForVariable(program, 2, 1, firstPrompt, first) == "Escape") return false;
-    if (PromptForVariable(program, 2, secondCol, secondPrompt, second) != "Escape") return true;
+    if (PromptForVariable(program, 2, 1, firstPrompt, first) == Key::Escape) return false;
+    if (PromptForVariable(program, 2, secondCol, secondPrompt, second) != Key::Escape) return true;
   }
 }
 
 std::string GroupValue(Session& session, int col, std::string_view prompt) {
-  FieldAnswer answer = InputField(session, 2, col, prompt, 10, "", "String");
+  FieldAnswer answer = InputField(session, 2, col, prompt, 10, "", FieldType::String);
   return UpperCase(RemoveBlanks(answer.result));
 }
 
@@ -39,13 +39,13 @@ void DistributionMenu(Program& program) {
     ClearLine(session, 2);
     MenuAnswer answer = PromptMenu(session, 2, 1, "Distribution:", "Single Paired",
                                    program.analysis.DistributionIndex);
-    if (answer.keyName == "Escape") return;
-    if (answer.keyName != "Return") continue;
+    if (answer.keyName == Key::Escape) return;
+    if (answer.keyName != Key::Return) continue;
     if (answer.choice == "Single") {
-      ShowHelpLine(session, 2);
+      ShowHelpLine(session, HelpContext::StepBack);
       ClearLine(session, 2);
       std::int16_t v = 0;
-      if (PromptForVariable(program, 2, 1, "Variable:", v) == "Escape") return;
+      if (PromptForVariable(program, 2, 1, "Variable:", v) == Key::Escape) return;
       SingleDistribution(program, v);
     } else if (answer.choice == "Paired") {
       std::int16_t g = 0;
@@ -61,27 +61,27 @@ void DistributionMenu(Program& program) {
       std::string y = GroupValue(session, 50, "Group(y):");
       PairedDistribution(program, v, g, x, y);
     }
-    DrawGrid(program);
+    DrawGrid(program.session, program.data, program.editor);
   }
 }
 
 void CorrelationMenu(Program& program) {
   Session& session = program.session;
   for (;;) {
-    ShowHelpLine(session, 2);
+    ShowHelpLine(session, HelpContext::StepBack);
     ClearLine(session, 2);
     MenuAnswer coefficient = PromptMenu(session, 2, 1, "Coefficient:", "Pearson Spearman",
                                         program.analysis.CoefficientIndex);
-    if (coefficient.keyName == "Escape") return;
-    if (coefficient.keyName != "Return") continue;
+    if (coefficient.keyName == Key::Escape) return;
+    if (coefficient.keyName != Key::Return) continue;
     std::string method = coefficient.choice;
 
     bool ran = false;
     while (!ran) {
       MenuAnswer display = PromptMenu(session, 2, 35, "Display:", "Detail OneToAll AllToAll",
                                       program.analysis.DisplayIndex);
-      if (display.keyName == "Escape") break;
-      if (display.keyName != "Return") continue;
+      if (display.keyName == Key::Escape) break;
+      if (display.keyName != Key::Return) continue;
       std::int16_t x = 0;
       std::int16_t y = 0;
       if (display.choice == "Detail") {
@@ -89,24 +89,24 @@ void CorrelationMenu(Program& program) {
                                    "Dependent Variable(y):", x, y)) {
           break;
         }
-        CorrelationDetail(program, x, y, method);
-        ShowHelpLine(session, 2);
+        CorrelationDetail(session, program.data, program.tables, program.correlation, x, y, method);
+        ShowHelpLine(session, HelpContext::StepBack);
       } else if (display.choice == "OneToAll") {
-        ShowHelpLine(session, 2);
+        ShowHelpLine(session, HelpContext::StepBack);
         ClearLine(session, 2);
-        if (PromptForVariable(program, 2, 1, "Independent Variable(x):", x) == "Escape") break;
-        CorrelationOneToAll(program, x, method);
+        if (PromptForVariable(program, 2, 1, "Independent Variable(x):", x) == Key::Escape) break;
+        CorrelationOneToAll(session, program.data, program.correlation, x, method);
         ClearLine(session, 2);
-        ShowHelpLine(session, 3);
+        ShowHelpLine(session, HelpContext::Grid);
       } else if (display.choice == "AllToAll") {
-        ShowHelpLine(session, 4);
-        CorrelationAllToAll(program, method);
-        ShowHelpLine(session, 4);
+        ShowHelpLine(session, HelpContext::ReportMenu);
+        CorrelationAllToAll(session, program.data, program.correlation, method);
+        ShowHelpLine(session, HelpContext::ReportMenu);
       }
       ran = true;
     }
     if (ran) {
-      DrawGrid(program);
+      DrawGrid(program.session, program.data, program.editor);
       // A report's note on row 3 belongs to that report, not to the Coefficient menu.
       ClearLine(session, 3);
     }
@@ -121,9 +121,9 @@ void AnalysisMenu(Program& program) {
     ClearAnalysisWork(program);
     MenuAnswer answer = MenuBar(session, 2, 1, "Distribution ANOVA Correlation/Regression Crosstab",
                                 program.analysis.AnalysisIndex);
-    if (answer.keyName == "Escape") return;
-    ShowHelpLine(session, 2);
-    if (answer.keyName == "Return") {
+    if (answer.keyName == Key::Escape) return;
+    ShowHelpLine(session, HelpContext::StepBack);
+    if (answer.keyName == Key::Return) {
       if (answer.choice == "Distribution") {
         DistributionMenu(program);
         continue;
@@ -136,7 +136,7 @@ void AnalysisMenu(Program& program) {
           continue;
         }
         AnalysisOfVariance(program, g, v);
-        DrawGrid(program);
+        DrawGrid(program.session, program.data, program.editor);
       } else if (answer.choice == "Correlation/Regression") {
         CorrelationMenu(program);
         continue;
@@ -144,8 +144,8 @@ void AnalysisMenu(Program& program) {
         std::int16_t x = 0;
         std::int16_t y = 0;
         if (!PromptForTwoVariables(program, "Variable X:", 32, "Variable Y:", x, y)) continue;
-        CrossTabulation(program, x, y);
-        DrawGrid(program);
+        CrossTabulation(session, program.data, program.tables, program.crosstab, x, y);
+        DrawGrid(program.session, program.data, program.editor);
       }
     }
     ClearLine(session, 3);

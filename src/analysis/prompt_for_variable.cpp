@@ -1,18 +1,18 @@
 #include "analysis/analysis_menu.hpp"
-#include "dataset/data_set_routines.hpp"
+#include "dataset/field_access.hpp"
 #include "shell/input_field.hpp"
 #include "shell/screen_routines.hpp"
-#include "shell/text_functions.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 
-std::string PromptForVariable(Program& program, int row, int col, std::string_view prompt,
-                              std::int16_t& variable) {
+Key PromptForVariable(Program& program, int row, int col, std::string_view prompt,
+                      std::int16_t& variable) {
   Session& session = program.session;
   for (;;) {
-    FieldAnswer answer = InputField(session, row, col, prompt, 10, "", "String");
+    FieldAnswer answer = InputField(session, row, col, prompt, 10, "", FieldType::String);
     ClearLine(session, 3);
-    if (answer.keyName == "Escape") return answer.keyName;
+    if (answer.keyName == Key::Escape) return answer.keyName;
     std::int16_t found = FindVariable(program.data, answer.result);
     if (found != 0) {
       variable = found;

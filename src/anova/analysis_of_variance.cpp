@@ -5,15 +5,16 @@
 
 #include "anova/anova_figures.hpp"
 #include "anova/group_building.hpp"
-#include "distribution/record_ordering.hpp"
-#include "distribution/statistics_library.hpp"
-#include "shell/error_notice.hpp"
+#include "dataset/record_ordering.hpp"
+#include "dataset/variable_values.hpp"
 #include "shell/menu_bar.hpp"
-#include "shell/number_picture.hpp"
-#include "shell/printing.hpp"
+#include "shell/messages.hpp"
+#include "shell/print_screen.hpp"
 #include "shell/screen_routines.hpp"
-#include "shell/text_functions.hpp"
+#include "stats/statistics_library.hpp"
 #include "tables/critical_values.hpp"
+#include "text/number_picture.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 
@@ -82,10 +83,11 @@ void AnalysisOfVariance(Program& program, std::int16_t g, std::int16_t v) {
 
   OneMomentPlease(session);
   SortRecordsByVariable(data, g, 1, data.RecordCount);
-  const double grandMean = MeanOfRecords(data, SumAndSquares(data, v).sum);
-  session.ErrorFlag = "No";
+  const double grandMean = MeanOfRecords(SumAndSquares(ValuesOf(data, v)).sum,
+                                         static_cast<std::size_t>(data.RecordCount));
+  session.ErrorFlag = false;
   BuildAnovaGroups(program, g, v);
-  if (session.ErrorFlag == "Yes") return;
+  if (session.ErrorFlag) return;
   if (anova.groups.NumberOfGroups < 2) {
     RestoreRecordOrder(data);
     ShowErrorNotice(session, data.VarName[g] + " contains one group only (2 or more needed).");
@@ -116,8 +118,8 @@ void AnalysisOfVariance(Program& program, std::int16_t g, std::int16_t v) {
   for (;;) {
     MenuAnswer answer =
         MenuBar(session, 2, 1, "Menu GroupDetail Summary Print", anova.AnovaMenuIndex);
-    if (answer.keyName == "Escape") return;
-    if (answer.keyName != "Return") continue;
+    if (answer.keyName == Key::Escape) return;
+    if (answer.keyName != Key::Return) continue;
     if (answer.choice == "Menu") return;
     if (answer.choice == "Print") {
       PrintScreen(session, 4, 23);

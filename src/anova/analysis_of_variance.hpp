@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "shell/program.hpp"
+#include "app/program.hpp"
 
 namespace tabulor {
 

@@ -3,10 +3,11 @@
 #include <cmath>
 #include <utility>
 
-#include "anova/group_runs.hpp"
-#include "dataset/data_set_routines.hpp"
-#include "distribution/statistics_library.hpp"
-#include "shell/text_functions.hpp"
+#include "dataset/field_access.hpp"
+#include "dataset/group_runs.hpp"
+#include "dataset/variable_values.hpp"
+#include "stats/statistics_library.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 
@@ -33,7 +34,7 @@ void BuildAnovaGroups(Program& program, std::int16_t g, std::int16_t v) {
 
   GroupRuns runs = FindGroupRuns(program.session, data, g);
   if (runs.tooMany) {
-    ReportTooManyGroups(program, g,
+    ReportTooManyGroups(program.session, program.data, g,
                         " contains too many groups (maxium 10 allowed).  Press Return.");
     return;
   }
@@ -51,7 +52,7 @@ void BuildAnovaGroups(Program& program, std::int16_t g, std::int16_t v) {
   for (std::int16_t i = 1; i <= t.NumberOfGroups; ++i) {
     t.GroupMean[i] = t.GroupSum[i] / t.GroupSize[i];
     t.GroupStdDev[i] =
-        StdDevOfRange(data, v, t.GroupFirstRow[i], t.GroupLastRow[i], t.GroupMean[i]);
+        StdDevOfRange(ValuesOf(data, v, t.GroupFirstRow[i], t.GroupLastRow[i]), t.GroupMean[i]);
     for (std::int16_t r = t.GroupFirstRow[i]; r <= t.GroupLastRow[i]; ++r) {
       double d = FieldValue(data, v, r) - t.GroupMean[i];
       t.GroupDeviations[i] += d * d;
@@ -67,24 +68,6 @@ void BuildAnovaGroups(Program& program, std::int16_t g, std::int16_t v) {
         ExchangeGroups(t, j, static_cast<std::int16_t>(j + 1));
     }
   }
-}
-
-GroupLabels BuildGroupLabels(Program& program, std::int16_t g) {
-  GroupLabels result;
-  GroupRuns runs = FindGroupRuns(program.session, program.data, g);
-  if (runs.tooMany) {
-    for (std::int16_t i = 1; i <= runs.count; ++i)
-      result.labels[i] = runs.label[i];
-    ReportTooManyGroups(program, g,
-                        " contains too many groups (maximum 10 allowed).  Press Return.");
-    return result;
-  }
-  for (std::int16_t i = 1; i <= 10; ++i) {
-    result.labels[i] = runs.label[i];
-    PadRight(10, result.labels[i]);
-  }
-  result.count = runs.count;
-  return result;
 }
 
 }  // namespace tabulor

@@ -55,12 +55,12 @@ std::string ShownPath(const std::string& path) {
 // Writes a new file, or replaces one only when asked to; false after telling err why not.
 bool WriteOutput(FileStore& files, const std::string& path, std::string_view bytes, bool force,
                  std::ostream& err) {
-  if (force ? files.ReplaceWhole(path, bytes) : files.CreateNew(path, bytes)) return true;
-  std::error_code ignored;
-  if (!force && std::filesystem::exists(path, ignored)) {
+  FileStatus status = force ? files.Replace(path, bytes) : files.Create(path, bytes);
+  if (status.Ok()) return true;
+  if (status.problem == FileProblem::kExists) {
     err << "tabulor: " << path << " exists; --force replaces it\n";
   } else {
-    err << "tabulor: cannot write " << path << '\n';
+    err << "tabulor: cannot write " << path << ": " << FileProblemText(status) << '\n';
   }
   return false;
 }

@@ -1,5 +1,6 @@
 #include "app/data_set_reading.hpp"
 
+#include <cstring>
 #include <ostream>
 
 #include "dataset/data_set_file.hpp"
@@ -8,12 +9,16 @@ namespace tabulor {
 
 std::optional<DataSet> ReadDataSetForCommand(FileStore& files, const std::string& name,
                                              std::ostream& err) {
-  std::optional<std::string> bytes = files.ReadWhole(name);
-  if (!bytes) {
+  FileContent content = files.Read(name);
+  if (content.status.problem == FileProblem::kNotFound) {
     err << "tabulor: " << name << " not found, or not a file that can be read\n";
     return std::nullopt;
   }
-  DataSetFileCheck check = CheckDataSetFile(*bytes);
+  if (!content.status.Ok()) {
+    err << "tabulor: " << name << " cannot be read: " << FileProblemText(content.status) << '\n';
+    return std::nullopt;
+  }
+  DataSetFileCheck check = CheckDataSetFile(content.bytes);
   if (!check.refusal.empty()) {
     err << "tabulor: " << name << " is not a data set file (";
     if (check.line > 0) err << "line " << check.line << ": ";
@@ -27,6 +32,37 @@ std::optional<DataSet> ReadDataSetForCommand(FileStore& files, const std::string
         << " is blank, so the data set ends before it\n";
   }
   return data;
+}
+
+std::string FileProblemText(const FileStatus& status) {
+  switch (status.problem) {
+    case FileProblem::kNone:
+      return "no problem";
+    case FileProblem::kNotFound:
+      return "not found";
+    case FileProblem::kIsDirectory:
+      return "is a directory";
+    case FileProblem::kIsPipe:
+      return "is a pipe, not a file";
+    case FileProblem::kIsDevice:
+      return "is a device, not a file";
+    case FileProblem::kIsSocket:
+      return "is a socket, not a file";
+    case FileProblem::kLinkLoop:
+      return "is a symbolic link that leads round in a loop";
+    case FileProblem::kTooLarge:
+      return "is too large to be a data set file";
+    case FileProblem::kReadOnly:
+      return "is read-only";
+    case FileProblem::kNoTemporary:
+      return "no new file can be made in its directory";
+    case FileProblem::kExists:
+      return "exists";
+    case FileProblem::kCannotRead:
+    case FileProblem::kWriteFailed:
+      break;
+  }
+  return status.error != 0 ? std::strerror(status.error) : "failed";
 }
 
 }  // namespace tabulor

@@ -14,4 +14,7 @@ namespace tabulor {
 std::optional<DataSet> ReadDataSetForCommand(FileStore& files, const std::string& name,
                                              std::ostream& err);
 
+// Why the file store could not read or write a file, in a few words ("is a directory").
+std::string FileProblemText(const FileStatus& status);
+
 }  // namespace tabulor

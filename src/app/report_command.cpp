@@ -8,18 +8,18 @@
 #include "analysis/analysis_menu.hpp"
 #include "anova/analysis_of_variance.hpp"
 #include "app/data_set_reading.hpp"
+#include "app/program.hpp"
 #include "correlation/correlation_reports.hpp"
 #include "crosstab/crosstab_reports.hpp"
 #include "dataset/csv_text.hpp"
-#include "dataset/data_set_routines.hpp"
+#include "dataset/field_access.hpp"
 #include "dataset/grid.hpp"
 #include "distribution/distribution_reports.hpp"
 #include "platform/headless_terminal.hpp"
 #include "platform/key_notation.hpp"
 #include "platform/recording_printer.hpp"
-#include "shell/program.hpp"
-#include "shell/text_functions.hpp"
 #include "tables/load_stat_tables.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 namespace {
@@ -204,16 +204,17 @@ void RunAnalysis(Program& program, const ReportCommand& command, const std::vect
       AnalysisOfVariance(program, v[0], v[1]);
       break;
     case Analysis::kCorrelation:
-      CorrelationDetail(program, v[0], v[1], method);
+      CorrelationDetail(program.session, program.data, program.tables, program.correlation, v[0],
+                        v[1], method);
       break;
     case Analysis::kOneToAll:
-      CorrelationOneToAll(program, v[0], method);
+      CorrelationOneToAll(program.session, program.data, program.correlation, v[0], method);
       break;
     case Analysis::kAllToAll:
-      CorrelationAllToAll(program, method);
+      CorrelationAllToAll(program.session, program.data, program.correlation, method);
       break;
     case Analysis::kCrosstab:
-      CrossTabulation(program, v[0], v[1]);
+      CrossTabulation(program.session, program.data, program.tables, program.crosstab, v[0], v[1]);
       break;
   }
 }
@@ -270,8 +271,8 @@ int RunReport(const ReportCommand& command, FileStore& files,
   // The data set as Load leaves it, so the report starts where an interactive one would.
   program.data = std::move(*data);
   BuildGridFrame(program.data);
-  DrawGridHeader(program);
-  DrawGrid(program);
+  DrawGridHeader(session, program.data);
+  DrawGrid(session, program.data, program.editor);
   program.crosstab.PrintWide = command.wide;
   ClearAnalysisWork(program);
 

@@ -1,7 +1,7 @@
 #include "app/starting_data_set.hpp"
 
-#include "dataset/commands.hpp"
-#include "shell/text_functions.hpp"
+#include "dataset/data_set_commands.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 namespace {
@@ -13,7 +13,7 @@ constexpr std::size_t kNameField = 8;
 
 std::string LoadStartingDataSet(Program& program, const std::string& name) {
   if (name.empty()) return "";
-  std::string refusal = LoadNamedDataSet(program, name);
+  std::string refusal = LoadNamedDataSet(program.session, program.data, program.editor, name);
   bool fits = name.size() <= kNameField;
   // Save offers DataFileName, and saves over that file when Return is pressed. Only a file that
   // was loaded is offered: a refused name may be some other file given by mistake, and a longer

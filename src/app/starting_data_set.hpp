@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/program.hpp"
+#include "app/program.hpp"
 
 namespace tabulor {
 

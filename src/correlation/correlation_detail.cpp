@@ -1,21 +1,26 @@
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "correlation/correlation_detail.hpp"
+#include "correlation/correlation_method.hpp"
 #include "correlation/correlation_reports.hpp"
-#include "correlation/pair_statistics.hpp"
-#include "correlation/report_text.hpp"
+#include "correlation/figure_text.hpp"
 #include "correlation/scatter_plot.hpp"
-#include "shell/error_notice.hpp"
+#include "dataset/variable_values.hpp"
 #include "shell/help_line.hpp"
 #include "shell/input_field.hpp"
 #include "shell/menu_bar.hpp"
-#include "shell/number_picture.hpp"
-#include "shell/number_text.hpp"
-#include "shell/printing.hpp"
+#include "shell/messages.hpp"
+#include "shell/print_screen.hpp"
 #include "shell/screen_routines.hpp"
-#include "shell/text_functions.hpp"
+#include "stats/pair_statistics.hpp"
 #include "tables/t_probability.hpp"
+#include "text/number_picture.hpp"
+#include "text/number_text.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 
@@ -36,12 +41,18 @@ std::string DetailNote(const DataSet& data, const CorrelationDetailResults& d, s
   if (!d.rShown) {
     if (d.MinX == d.MaxX) return NameOf(data, x) + " has the same value in every record: no r.";
     if (d.MinY == d.MaxY) return NameOf(data, y) + " has the same value in every record: no r.";
-    return "The values are too large for the sums: no r.";
+    return "The sums of the values cannot be formed: no r.";
   }
   if (!d.dfAboveZero) return "Two records leave no degrees of freedom: no t test.";
   if (!d.tShown) return "r is exactly 1 or -1: the t ratio is infinite.";
   if (!d.lineShown) return "The regression line is too steep to show.";
   return "";
+}
+
+// Row 3 of the report: its note, and the word on figures left blank for their width.
+std::string ScreenNote(const std::string& note, bool tooWide) {
+  if (!tooWide) return note;
+  return note.empty() ? std::string(kTooWideNote) : note + " " + std::string(kTooWideNote);
 }
 
 }  // namespace
@@ -53,7 +64,9 @@ void ComputeCorrelationDetail(const DataSet& data, StatTables& tables, Correlati
   const std::int16_t n = data.RecordCount;
 
   // Means, deviations, sums, r and the line, as the lists compute them.
-  PairStatistics pair = StatisticsOfPair(data, x, y, pearson);
+  const std::vector<double> xValues = ValuesOf(data, x);
+  const std::vector<double> yValues = ValuesOf(data, y);
+  PairStatistics pair = StatisticsOfPair(xValues, yValues, pearson);
   d.MeanX = pair.MeanX;
   d.MeanY = pair.MeanY;
   d.SdX = pair.SdX;
@@ -91,7 +104,7 @@ void ComputeCorrelationDetail(const DataSet& data, StatTables& tables, Correlati
   d.MaxX = pair.MaxX;
   d.MinY = pair.MinY;
   d.MaxY = pair.MaxY;
-  BuildScatterPlot(data, state.plot, x, y, d.MinX, d.MaxX, d.MinY, d.MaxY);
+  BuildScatterPlot(state.plot, xValues, yValues, d.MinX, d.MaxX, d.MinY, d.MaxY);
 
   d.note = DetailNote(data, d, x, y);
 }
@@ -101,15 +114,22 @@ Prediction PredictY(const CorrelationDetailResults& detail, double xPrime) {
   p.xPrime = xPrime;
   p.yPrime = detail.Slope * xPrime + detail.Intercept;
   for (std::size_t k = 1; k <= 4; ++k) {
-    p.bands[k] =
-        IntervalBounds(static_cast<double>(kConfidenceFactors[k]), detail.StdErr, p.yPrime);
+    const auto factor = static_cast<double>(kConfidenceFactors[k]);
+    p.bands[k] = IntervalBounds(factor, detail.StdErr, p.yPrime);
+    const double far = std::max(std::fabs(p.bands[k].lower), std::fabs(p.bands[k].upper));
+    // The range shows 4 decimals; the difference of the bounds is good to 2 of their units in
+    // the last place.
+    const double unit = std::nextafter(far, std::numeric_limits<double>::infinity()) - far;
+    p.range[k] = unit <= 1e-6 ? p.bands[k].upper - p.bands[k].lower : 2 * (factor * detail.StdErr);
   }
   return p;
 }
 
 namespace {
 
-void ShowDetailReport(Session& session, const DataSet& data, const CorrelationState& state,
+// Each figure has the columns up to the next item on its row; one that would need more is left
+// blank. Returns whether any was.
+bool ShowDetailReport(Session& session, const DataSet& data, const CorrelationState& state,
                       std::int16_t x, std::int16_t y, bool pearson) {
   const CorrelationDetailResults& d = state.detail;
   ClearLines(session, 2, 23);
@@ -124,16 +144,20 @@ void ShowDetailReport(Session& session, const DataSet& data, const CorrelationSt
   for (int k = 0; k < 8; ++k)
     session.PrintAt(8 + k, 1, kLabels[k]);
 
-  session.PrintAt(8, 12, FigureText(kValuePicture, d.r, d.rShown));
-  session.PrintAt(9, 12, FigureText(kValuePicture, d.r * d.r, d.rShown));
-  session.PrintAt(10, 12, FigureText(kValuePicture, d.StdErr, d.rShown));
-  session.PrintAt(11, 12, FigureText(kDfPicture, d.Df, true));
-  session.PrintAt(12, 12, FigureText(kValuePicture, d.TRatio, d.tShown));
+  bool tooWide = false;
+  auto figure = [&](std::string_view picture, double value, bool shown, std::size_t room) {
+    return FigureTextWithin(picture, value, shown, room, tooWide);
+  };
+  session.PrintAt(8, 12, figure(kValuePicture, d.r, d.rShown, 21));
+  session.PrintAt(9, 12, figure(kValuePicture, d.r * d.r, d.rShown, 38));
+  session.PrintAt(10, 12, figure(kValuePicture, d.StdErr, d.rShown, 38));
+  session.PrintAt(11, 12, figure(kDfPicture, d.Df, true, 36));
+  session.PrintAt(12, 12, figure(kValuePicture, d.TRatio, d.tShown, 38));
   session.PrintAt(13, 13, d.TwoTailText);
-  session.PrintAt(14, 12, FigureText(kValuePicture, d.Slope, d.lineShown));
-  session.PrintAt(15, 12, FigureText(kValuePicture, d.Intercept, d.lineShown));
-  session.PrintAt(8, 33, FigureText(kBoundPicture, d.MaxY, true));
-  session.PrintAt(14, 33, FigureText(kBoundPicture, d.MinY, true));
+  session.PrintAt(14, 12, figure(kValuePicture, d.Slope, d.lineShown, 21));
+  session.PrintAt(15, 12, figure(kValuePicture, d.Intercept, d.lineShown, 28));
+  session.PrintAt(8, 33, figure(kBoundPicture, d.MaxY, true, 17));
+  session.PrintAt(14, 33, figure(kBoundPicture, d.MinY, true, 17));
 
   const auto& lines = state.plot.PlotLines;
   const std::string bar = std::string(1, cp437::kVertical) + " ";
@@ -145,20 +169,24 @@ void ShowDetailReport(Session& session, const DataSet& data, const CorrelationSt
   session.PrintAt(13, 50, bar + lines[1]);
   session.PrintAt(14, 50, cp437::kCross + HorizontalLine(17) + cp437::kTopRight);
   session.PrintAt(15, 50, "          X");
-  session.PrintAt(15, 40, FigureText(kBoundPicture, d.MinX, true));
-  session.PrintAt(15, 63, FigureText(kBoundPicture, d.MaxX, true));
+  // MinX may cover the blanks before the axis letter X in column 60, not the letter.
+  session.PrintAt(15, 40, figure(kBoundPicture, d.MinX, true, 20));
+  session.PrintAt(15, 63, figure(kBoundPicture, d.MaxX, true, 18));
+  return tooWide;
 }
 
 void PredictionLoop(Session& session, const DataSet& data, const CorrelationDetailResults& d,
-                    std::int16_t x) {
+                    std::int16_t x, bool reportTooWide) {
   if (!d.lineShown) {
     ShowErrorNotice(session, "Without a regression line Y cannot be predicted.");
     return;
   }
+  bool noteChanged = false;
   for (;;) {
-    ShowHelpLine(session, 2);
-    FieldAnswer field = InputField(session, 2, 30, NameOf(data, x) + ":", 10, "", "Numeric");
-    if (field.keyName == "Escape") return;
+    ShowHelpLine(session, HelpContext::StepBack);
+    FieldAnswer field =
+        InputField(session, 2, 30, NameOf(data, x) + ":", 10, "", FieldType::Numeric);
+    if (field.keyName == Key::Escape) return;
 
     Prediction p = PredictY(d, TextToNumber(field.result));
     // Blank first, so that a wider figure of an earlier prediction leaves nothing behind.
@@ -168,27 +196,37 @@ void PredictionLoop(Session& session, const DataSet& data, const CorrelationDeta
         "", "Conf99%:", "Conf95%:", "Conf90%:", "Conf80%:"};
     for (int k = 1; k <= 4; ++k)
       session.PrintAt(19 + k, 1, kBandLabels[k]);
+    bool tooWide = false;
+    auto figure = [&](double value, std::size_t room) {
+      return FigureTextWithin(kBoundPicture, value, true, room, tooWide);
+    };
     session.PrintAt(17, 1, "Predictor(X):");
-    session.PrintAt(17, 15, FigureText(kBoundPicture, p.xPrime, true));
+    session.PrintAt(17, 15, figure(p.xPrime, 16));
     session.PrintAt(17, 31, "   Y Prime:");
-    session.PrintAt(17, 43, FigureText(kBoundPicture, p.yPrime, true));
+    session.PrintAt(17, 43, figure(p.yPrime, 38));
     for (std::size_t k = 1; k <= 4; ++k) {
       const Bounds& band = p.bands[k];
       int row = 19 + static_cast<int>(k);
-      session.PrintAt(row, 10, FigureText(kBoundPicture, band.lower, true));
-      session.PrintAt(row, 27, FigureText(kBoundPicture, band.upper, true));
-      session.PrintAt(row, 44, FigureText(kBoundPicture, band.upper - band.lower, true));
+      session.PrintAt(row, 10, figure(band.lower, 17));
+      session.PrintAt(row, 27, figure(band.upper, 17));
+      session.PrintAt(row, 44, figure(p.range[k], 37));
+    }
+    // Row 3 keeps the report's note, and says so while this prediction has a blank figure.
+    if (tooWide || noteChanged) {
+      const std::string note = ScreenNote(d.note, reportTooWide || tooWide);
+      ClearLine(session, 3);
+      if (!note.empty()) ShowTextLine(session, 3, 1, note);
+      noteChanged = tooWide;
     }
   }
 }
 
 }  // namespace
 
-void CorrelationDetail(Program& program, std::int16_t x, std::int16_t y, std::string_view method) {
-  Session& session = program.session;
-  const DataSet& data = program.data;
-  CorrelationState& state = program.correlation;
-  session.ErrorFlag = "No";
+void CorrelationDetail(Session& session, const DataSet& data, StatTables& tables,
+                       CorrelationState& state, std::int16_t x, std::int16_t y,
+                       std::string_view method) {
+  session.ErrorFlag = false;
   state.detail = CorrelationDetailResults{};
   state.plot = ScatterPlot{};
   if (data.RecordCount == 0) {
@@ -202,20 +240,21 @@ void CorrelationDetail(Program& program, std::int16_t x, std::int16_t y, std::st
   const bool pearson = IsPearson(method);
 
   OneMomentPlease(session);
-  ComputeCorrelationDetail(data, program.tables, state, x, y, pearson);
-  ShowDetailReport(session, data, state, x, y, pearson);
+  ComputeCorrelationDetail(data, tables, state, x, y, pearson);
+  const bool tooWide = ShowDetailReport(session, data, state, x, y, pearson);
+  const std::string note = ScreenNote(state.detail.note, tooWide);
 
   for (;;) {
-    if (!state.detail.note.empty()) ShowTextLine(session, 3, 1, state.detail.note);
+    if (!note.empty()) ShowTextLine(session, 3, 1, note);
     ClearLine(session, 2);
     MenuAnswer answer = MenuBar(session, 2, 1, "Menu Predict Print", state.DetailMenuIndex);
-    if (answer.keyName == "Escape") return;
-    if (answer.keyName != "Return") continue;
+    if (answer.keyName == Key::Escape) return;
+    if (answer.keyName != Key::Return) continue;
     if (answer.choice == "Menu") return;
     if (answer.choice == "Print") {
       PrintScreen(session, 4, 23);
     } else if (answer.choice == "Predict") {
-      PredictionLoop(session, data, state.detail, x);
+      PredictionLoop(session, data, state.detail, x, tooWide);
     }
   }
 }

@@ -5,7 +5,7 @@
 
 #include "correlation/correlation_state.hpp"
 #include "dataset/data_set.hpp"
-#include "distribution/statistics_library.hpp"
+#include "stats/statistics_library.hpp"
 #include "tables/stat_tables.hpp"
 
 namespace tabulor {
@@ -22,6 +22,9 @@ struct Prediction {
   double xPrime = 0;
   double yPrime = 0;
   std::array<Bounds, 5> bands{};  // [1..4] in the order of kConfidenceFactors
+  // upper - lower of each band; where Y' is so large that the bounds keep fewer decimals than
+  // the range shows, the width 2 z StdErr itself.
+  std::array<double, 5> range{};
 };
 Prediction PredictY(const CorrelationDetailResults& detail, double xPrime);
 

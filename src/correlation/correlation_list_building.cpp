@@ -6,14 +6,15 @@
 #include <memory>
 #include <utility>
 
-#include "correlation/pair_statistics.hpp"
+#include "dataset/variable_values.hpp"
+#include "stats/pair_statistics.hpp"
 
 namespace tabulor {
 
 namespace {
 
 // The values of every variable a list reads, each read from the records once for all its pairs.
-using ValueColumns = std::array<VariableValues, kMaxVariables + 2>;
+using ValueColumns = std::array<std::vector<double>, kMaxVariables + 2>;
 
 CorrelationEntry EntryOfPair(const ValueColumns& columns, std::int16_t x, std::int16_t y,
                              bool pearson) {
@@ -71,11 +72,11 @@ void OrderByStrength(std::vector<CorrelationEntry>& entries) {
 
 void BuildOneToAllList(const DataSet& data, CorrelationList& list, std::int16_t x, bool pearson) {
   auto columns = std::make_unique<ValueColumns>();
-  (*columns)[static_cast<std::size_t>(x)] = ReadVariableValues(data, x);
+  (*columns)[static_cast<std::size_t>(x)] = ValuesOf(data, x);
   std::vector<CorrelationEntry> entries;
   for (std::int16_t v = 1; v <= data.VariableCount; ++v) {
     if (IsNumeric(data, v) && v != x) {
-      (*columns)[static_cast<std::size_t>(v)] = ReadVariableValues(data, v);
+      (*columns)[static_cast<std::size_t>(v)] = ValuesOf(data, v);
       entries.push_back(EntryOfPair(*columns, x, v, pearson));
     }
   }
@@ -86,7 +87,7 @@ void BuildOneToAllList(const DataSet& data, CorrelationList& list, std::int16_t 
 void BuildAllToAllList(const DataSet& data, CorrelationList& list, bool pearson) {
   auto columns = std::make_unique<ValueColumns>();
   for (std::int16_t v = 1; v <= data.VariableCount; ++v) {
-    if (IsNumeric(data, v)) (*columns)[static_cast<std::size_t>(v)] = ReadVariableValues(data, v);
+    if (IsNumeric(data, v)) (*columns)[static_cast<std::size_t>(v)] = ValuesOf(data, v);
   }
   std::vector<CorrelationEntry> entries;
   std::array<std::array<bool, kMaxVariables + 2>, kMaxVariables + 2> listed{};  // [x][y]

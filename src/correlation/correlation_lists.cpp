@@ -1,16 +1,16 @@
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "correlation/correlation_list_building.hpp"
+#include "correlation/correlation_method.hpp"
 #include "correlation/correlation_reports.hpp"
-#include "correlation/pair_statistics.hpp"
-#include "correlation/report_text.hpp"
-#include "shell/error_notice.hpp"
+#include "correlation/figure_text.hpp"
 #include "shell/menu_bar.hpp"
+#include "shell/messages.hpp"
 #include "shell/printer_channel.hpp"
-#include "shell/printing.hpp"
+#include "shell/printer_error.hpp"
 #include "shell/screen_routines.hpp"
-#include "shell/text_functions.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 
@@ -41,8 +41,9 @@ bool RefuseTooFewRecords(Session& session, const DataSet& data) {
   return false;
 }
 
-// What row 3 says about a list that is cut short or has entries without a coefficient.
-std::string ListNote(const CorrelationList& list) {
+// What row 3 says about a list that is cut short, has entries without a coefficient, or has
+// figures too wide for their columns (tooWide).
+std::string ListNote(const CorrelationList& list, bool tooWide) {
   int withoutR = 0;
   for (std::int16_t j = 1; j <= list.CorrCount; ++j) {
     if (!list.CorrRShown[static_cast<std::size_t>(j)]) ++withoutR;
@@ -53,6 +54,11 @@ std::string ListNote(const CorrelationList& list) {
            std::to_string(list.PairCount) + " pairs are listed";
     if (withoutR > 0) note += "; " + std::to_string(withoutR) + " of them have no r";
     return note + ".";
+  }
+  if (tooWide) {
+    if (withoutR == 0) return std::string(kTooWideNote);
+    return std::to_string(withoutR) + (withoutR == 1 ? " pair has" : " pairs have") +
+           " no r (a variable with one value); too-wide figures are blank.";
   }
   if (withoutR == 1) return "1 pair has no r: a variable with a single value, or values too large.";
   if (withoutR > 1) {
@@ -66,100 +72,160 @@ std::string PrintedTitle(bool pearson) {
   return std::string(pearson ? 13 : 12, ' ') + std::string(CorrelationTitle(pearson));
 }
 
-void ShowOneToAllPage(Session& session, const DataSet& data, const CorrelationList& list) {
-  for (int k = 1; k <= kPageRows; ++k) {
-    int j = list.ListTop + k;
-    int row = 9 + k;
-    session.PrintAt(row, 1, BlankRecord);
-    if (j > list.CorrCount) continue;
-    auto slot = static_cast<std::size_t>(j);
-    session.PrintAt(row, 1, ShortName(data, list.CorrY[slot]));
-    session.PrintAt(row, 15, FigureText(kScreenR, list.CorrR[slot], list.CorrRShown[slot]));
-    session.PrintAt(row, 26,
-                    FigureText(kScreenLine, list.CorrSlope[slot], list.CorrLineShown[slot]));
-    session.PrintAt(row, 46,
-                    FigureText(kScreenLine, list.CorrIntercept[slot], list.CorrLineShown[slot]));
-  }
+// The two lists differ in their columns; they page alike.
+enum class ListKind { OneToAll, AllToAll };
+
+// The line of a one-to-all entry on screen: the slope has the columns up to the intercept's,
+// the intercept those up to column 80. tooWide is set when either does not fit.
+std::string ScreenSlope(const CorrelationList& list, std::size_t slot, bool& tooWide) {
+  return FigureTextWithin(kScreenLine, list.CorrSlope[slot], list.CorrLineShown[slot], 20, tooWide);
+}
+std::string ScreenIntercept(const CorrelationList& list, std::size_t slot, bool& tooWide) {
+  return FigureTextWithin(kScreenLine, list.CorrIntercept[slot], list.CorrLineShown[slot], 35,
+                          tooWide);
 }
 
-void ShowAllToAllPage(Session& session, const DataSet& data, const CorrelationList& list) {
-  for (int k = 1; k <= kPageRows; ++k) {
-    int j = list.ListTop + k;
-    int row = 9 + k;
-    session.PrintAt(row, 1, BlankRecord);
-    if (j > list.CorrCount) continue;
+bool AnyLineTooWide(const CorrelationList& list) {
+  bool tooWide = false;
+  for (std::int16_t j = 1; j <= list.CorrCount; ++j) {
     auto slot = static_cast<std::size_t>(j);
+    ScreenSlope(list, slot, tooWide);
+    ScreenIntercept(list, slot, tooWide);
+  }
+  return tooWide;
+}
+
+void ShowEntry(Session& session, const DataSet& data, const CorrelationList& list, ListKind kind,
+               int row, std::size_t slot) {
+  if (kind == ListKind::OneToAll) {
+    bool tooWide = false;
+    session.PrintAt(row, 1, ShortName(data, list.CorrY[slot]));
+    session.PrintAt(row, 15, FigureText(kScreenR, list.CorrR[slot], list.CorrRShown[slot]));
+    session.PrintAt(row, 26, ScreenSlope(list, slot, tooWide));
+    session.PrintAt(row, 46, ScreenIntercept(list, slot, tooWide));
+  } else {
     session.PrintAt(row, 1, ShortName(data, list.CorrX[slot]));
     session.PrintAt(row, 17, ShortName(data, list.CorrY[slot]));
     session.PrintAt(row, 33, FigureText(kScreenR, list.CorrR[slot], list.CorrRShown[slot]));
   }
 }
 
-void PrintOneToAll(Session& session, const DataSet& data, const CorrelationList& list,
-                   std::int16_t x, bool pearson) {
-  // No notice and no test of the printer; a failed write only leaves ErrorFlag "Yes".
-  session.ErrorFlag = "No";
-  PrinterChannel printer(session, "LPT1:");
-  printer.WriteLine(PrintedTitle(pearson));
-  printer.WriteLine();
-  printer.WriteLine("1 to All: Independent(X): " + NameOf(data, x));
-  printer.WriteLine();
-  printer.WriteLine("Dependent(Y)  r       Slope             Y Intersect");
-  printer.WriteLine("------------  ------  ----------------  ----------------");
+// Entries ListTop + 1 to ListTop + 10 on rows 10 to 19; rows past the last entry are blanked.
+void ShowListPage(Session& session, const DataSet& data, const CorrelationList& list,
+                  ListKind kind) {
+  for (int k = 1; k <= kPageRows; ++k) {
+    int j = list.ListTop + k;
+    int row = 9 + k;
+    session.PrintAt(row, 1, BlankRecord);
+    if (j > list.CorrCount) continue;
+    ShowEntry(session, data, list, kind, row, static_cast<std::size_t>(j));
+  }
+}
+
+std::vector<std::string> OneToAllPrintout(const DataSet& data, const CorrelationList& list,
+                                          std::int16_t x, bool pearson) {
+  std::vector<std::string> lines = {PrintedTitle(pearson),
+                                    "",
+                                    "1 to All: Independent(X): " + NameOf(data, x),
+                                    "",
+                                    "Dependent(Y)  r       Slope             Y Intersect",
+                                    "------------  ------  ----------------  ----------------"};
   for (std::int16_t j = 1; j <= list.CorrCount; ++j) {
     auto slot = static_cast<std::size_t>(j);
-    printer.WriteLine(
+    lines.push_back(
         PaddedRight(NameOf(data, list.CorrY[slot]), 10) + "    " +
         FigureText("#.####-  ", list.CorrR[slot], list.CorrRShown[slot]) +
         FigureText("##########.####-  ", list.CorrSlope[slot], list.CorrLineShown[slot]) +
         FigureText("##########.####-  ", list.CorrIntercept[slot], list.CorrLineShown[slot]));
   }
-  printer.Close();
+  return lines;
+}
+
+// No notice and no form feed. A failed write, or a destination that fails when the job ends,
+// asks Retry or Abort; Retry prints the whole list again on a fresh job.
+void PrintOneToAll(Session& session, const DataSet& data, const CorrelationList& list,
+                   std::int16_t x, bool pearson) {
+  const std::vector<std::string> lines = OneToAllPrintout(data, list, x, pearson);
+  PrintWithRetry(session, "LPT1:", [&](PrinterChannel& printer) {
+    for (const std::string& line : lines) {
+      printer.WriteLine(line);
+      if (session.ErrorFlag) return false;
+    }
+    return printer.CloseReady();
+  });
 }
 
 void PrintAllToAll(Session& session, const DataSet& data, const CorrelationList& list,
                    bool pearson) {
-  session.ErrorFlag = "No";
-  auto printer = std::make_unique<PrinterChannel>(session, "LPT1:");
-  for (;;) {
-    printer->WriteLine();
-    if (session.ErrorFlag != "Yes") break;
-    if (PrinterError(session) == "Abort") {
-      printer->Close();
-      session.ErrorFlag = "No";  // the failure has been answered
-      return;
+  // Only the first line tells a printer that is not ready.
+  PrintWithRetry(session, "LPT1:", [&](PrinterChannel& printer) {
+    printer.WriteLine();
+    if (session.ErrorFlag) return false;
+    ShowTextLine(session, 3, 1, "Printing...");
+    printer.WriteLine(PrintedTitle(pearson));
+    printer.WriteLine();
+    printer.WriteLine("All to All");
+    printer.WriteLine();
+    printer.WriteLine("Independent(X)  Dependent(Y)    r");
+    printer.WriteLine("--------------  --------------  --------");
+    for (std::int16_t j = 1; j <= list.CorrCount; ++j) {
+      auto slot = static_cast<std::size_t>(j);
+      printer.WriteLine(PaddedRight(NameOf(data, list.CorrX[slot]), 10) + "      " +
+                        PaddedRight(NameOf(data, list.CorrY[slot]), 10) + "      " +
+                        FigureText(kScreenR, list.CorrR[slot], list.CorrRShown[slot]));
     }
-    // A job that has failed stays failed, so Retry opens the printer afresh.
-    printer->Close();
-    printer.reset();
-    session.ErrorFlag = "No";
-    printer = std::make_unique<PrinterChannel>(session, "LPT1:");
-  }
-  ShowTextLine(session, 3, 1, "Printing...");
-  printer->WriteLine(PrintedTitle(pearson));
-  printer->WriteLine();
-  printer->WriteLine("All to All");
-  printer->WriteLine();
-  printer->WriteLine("Independent(X)  Dependent(Y)    r");
-  printer->WriteLine("--------------  --------------  --------");
-  for (std::int16_t j = 1; j <= list.CorrCount; ++j) {
-    auto slot = static_cast<std::size_t>(j);
-    printer->WriteLine(PaddedRight(NameOf(data, list.CorrX[slot]), 10) + "      " +
-                       PaddedRight(NameOf(data, list.CorrY[slot]), 10) + "      " +
-                       FigureText(kScreenR, list.CorrR[slot], list.CorrRShown[slot]));
-  }
-  printer->WriteLine("\f");
-  printer->Close();
+    printer.WriteLine("\f");
+    printer.Close();
+    return true;
+  });
   ClearLine(session, 3);
+}
+
+// The keys that page a list, and the last page each list can reach whatever its length.
+struct ListPaging {
+  Key up;
+  Key down;
+  std::int16_t lastTop;
+};
+
+// The menu of a list until it is left: paging, printing, and row 3's note after each key.
+template <typename PrintList>
+void ListMenu(Session& session, const DataSet& data, CorrelationList& list, ListKind kind,
+              ReportShown report, std::int16_t& menuIndex, const ListPaging& paging,
+              PrintList print) {
+  const std::string note = ListNote(list, kind == ListKind::OneToAll && AnyLineTooWide(list));
+  for (;;) {
+    ClearLine(session, 3);
+    if (!note.empty()) ShowTextLine(session, 3, 1, note);
+    ClearLine(session, 2);
+    session.CurrentReport = report;
+    MenuAnswer answer = MenuBar(session, 2, 1, "Menu Print", menuIndex);
+    if (answer.keyName == paging.up) {
+      if (list.ListTop != 0) {
+        list.ListTop = static_cast<std::int16_t>(list.ListTop - kPageRows);
+        ShowListPage(session, data, list, kind);
+      }
+    } else if (answer.keyName == paging.down) {
+      if (list.ListTop != paging.lastTop) {
+        list.ListTop = static_cast<std::int16_t>(list.ListTop + kPageRows);
+        ShowListPage(session, data, list, kind);
+      }
+    } else if (answer.keyName == Key::Escape ||
+               (answer.keyName == Key::Return && answer.choice == "Menu")) {
+      session.CurrentReport = ReportShown::None;
+      return;
+    } else if (answer.keyName == Key::Return && answer.choice == "Print") {
+      print();
+    }
+  }
 }
 
 }  // namespace
 
-void CorrelationOneToAll(Program& program, std::int16_t x, std::string_view method) {
-  Session& session = program.session;
-  const DataSet& data = program.data;
-  CorrelationList& list = program.correlation.list;
-  session.ErrorFlag = "No";
+void CorrelationOneToAll(Session& session, const DataSet& data, CorrelationState& state,
+                         std::int16_t x, std::string_view method) {
+  CorrelationList& list = state.list;
+  session.ErrorFlag = false;
   list = CorrelationList{};
   if (RefuseTooFewRecords(session, data)) return;
   const bool pearson = IsPearson(method);
@@ -173,46 +239,22 @@ void CorrelationOneToAll(Program& program, std::int16_t x, std::string_view meth
   session.PrintAt(8, 1, "Dependent(Y)  r         Slope               Y Intersect");
   session.PrintAt(9, 1, "------------  --------  ------------------  ------------------");
   list.ListTop = 0;
-  ShowOneToAllPage(session, data, list);
-  const std::string note = ListNote(list);
-
-  for (;;) {
-    ClearLine(session, 3);
-    if (!note.empty()) ShowTextLine(session, 3, 1, note);
-    ClearLine(session, 2);
-    session.CurrentReport = "Corr1toAll";
-    MenuAnswer answer = MenuBar(session, 2, 1, "Menu Print", program.correlation.OneToAllMenuIndex);
-    if (answer.keyName == "UpArrow") {
-      if (list.ListTop != 0) {
-        list.ListTop = static_cast<std::int16_t>(list.ListTop - kPageRows);
-        ShowOneToAllPage(session, data, list);
-      }
-    } else if (answer.keyName == "DownArrow") {
-      if (list.ListTop != 30) {
-        list.ListTop = static_cast<std::int16_t>(list.ListTop + kPageRows);
-        ShowOneToAllPage(session, data, list);
-      }
-    } else if (answer.keyName == "Escape" ||
-               (answer.keyName == "Return" && answer.choice == "Menu")) {
-      session.CurrentReport = "";
-      return;
-    } else if (answer.keyName == "Return" && answer.choice == "Print") {
-      PrintOneToAll(session, data, list, x, pearson);
-    }
-  }
+  ShowListPage(session, data, list, ListKind::OneToAll);
+  ListMenu(session, data, list, ListKind::OneToAll, ReportShown::CorrelationOneToAll,
+           state.OneToAllMenuIndex, {Key::UpArrow, Key::DownArrow, 30},
+           [&] { PrintOneToAll(session, data, list, x, pearson); });
 }
 
-void CorrelationAllToAll(Program& program, std::string_view method) {
-  Session& session = program.session;
-  const DataSet& data = program.data;
-  CorrelationList& list = program.correlation.list;
-  session.ErrorFlag = "No";
+void CorrelationAllToAll(Session& session, const DataSet& data, CorrelationState& state,
+                         std::string_view method) {
+  CorrelationList& list = state.list;
+  session.ErrorFlag = false;
   list = CorrelationList{};
   if (RefuseTooFewRecords(session, data)) return;
   const bool pearson = IsPearson(method);
 
   OneMomentPlease(session);
-  session.CurrentReport = "CorrAlAl";
+  session.CurrentReport = ReportShown::CorrelationAllToAll;
   BuildAllToAllList(data, list, pearson);
 
   ClearLines(session, 3, 23);
@@ -221,31 +263,10 @@ void CorrelationAllToAll(Program& program, std::string_view method) {
   session.PrintAt(8, 1, "Independent(X)  Dependent(Y)    r");
   session.PrintAt(9, 1, "--------------  --------------  --------");
   list.ListTop = 0;
-  ShowAllToAllPage(session, data, list);
-  const std::string note = ListNote(list);
-
-  for (;;) {
-    if (!note.empty()) ShowTextLine(session, 3, 1, note);
-    ClearLine(session, 2);
-    MenuAnswer answer = MenuBar(session, 2, 1, "Menu Print", program.correlation.AllToAllMenuIndex);
-    if (answer.keyName == "PageUp") {
-      if (list.ListTop != 0) {
-        list.ListTop = static_cast<std::int16_t>(list.ListTop - kPageRows);
-        ShowAllToAllPage(session, data, list);
-      }
-    } else if (answer.keyName == "PageDown") {
-      if (list.ListTop != 190) {
-        list.ListTop = static_cast<std::int16_t>(list.ListTop + kPageRows);
-        ShowAllToAllPage(session, data, list);
-      }
-    } else if (answer.keyName == "Escape" ||
-               (answer.keyName == "Return" && answer.choice == "Menu")) {
-      session.CurrentReport = "";
-      return;
-    } else if (answer.keyName == "Return" && answer.choice == "Print") {
-      PrintAllToAll(session, data, list, pearson);
-    }
-  }
+  ShowListPage(session, data, list, ListKind::AllToAll);
+  ListMenu(session, data, list, ListKind::AllToAll, ReportShown::CorrelationAllToAll,
+           state.AllToAllMenuIndex, {Key::PageUp, Key::PageDown, 190},
+           [&] { PrintAllToAll(session, data, list, pearson); });
 }
 
 }  // namespace tabulor

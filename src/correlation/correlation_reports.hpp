@@ -3,12 +3,21 @@
 #include <cstdint>
 #include <string_view>
 
-#include "shell/program.hpp"
+#include "correlation/correlation_state.hpp"
+#include "dataset/data_set.hpp"
+#include "shell/session.hpp"
+#include "tables/stat_tables.hpp"
 
 namespace tabulor {
 
-void CorrelationDetail(Program& program, std::int16_t x, std::int16_t y, std::string_view method);
-void CorrelationOneToAll(Program& program, std::int16_t x, std::string_view method);
-void CorrelationAllToAll(Program& program, std::string_view method);
+// The reports of the Correlation/Regression analysis, each with its menu. method "Pearson"
+// selects Pearson's r, any other text Spearman's.
+void CorrelationDetail(Session& session, const DataSet& data, StatTables& tables,
+                       CorrelationState& state, std::int16_t x, std::int16_t y,
+                       std::string_view method);
+void CorrelationOneToAll(Session& session, const DataSet& data, CorrelationState& state,
+                         std::int16_t x, std::string_view method);
+void CorrelationAllToAll(Session& session, const DataSet& data, CorrelationState& state,
+                         std::string_view method);
 
 }  // namespace tabulor

@@ -1,8 +1,7 @@
 #include "correlation/scatter_plot.hpp"
 
+#include <cassert>
 #include <string>
-
-#include "dataset/data_set_routines.hpp"
 
 namespace tabulor {
 
@@ -25,8 +24,9 @@ char PlotMark(std::int16_t count) {
   return count <= 0 ? kMarks[0] : kMarks[count];
 }
 
-void BuildScatterPlot(const DataSet& data, ScatterPlot& plot, std::int16_t x, std::int16_t y,
+void BuildScatterPlot(ScatterPlot& plot, std::span<const double> x, std::span<const double> y,
                       double minX, double maxX, double minY, double maxY) {
+  assert(x.size() == y.size());
   plot.XStep = (maxX - minX) / kCells;
   plot.YStep = (maxY - minY) / kBands;
 
@@ -35,9 +35,9 @@ void BuildScatterPlot(const DataSet& data, ScatterPlot& plot, std::int16_t x, st
     plot.PlotCounts[static_cast<std::size_t>(b)].fill(0);
   }
 
-  for (std::int16_t i = 1; i <= data.RecordCount; ++i) {
-    double xValue = FieldValue(data, x, i);
-    double yValue = FieldValue(data, y, i);
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    double xValue = x[i];
+    double yValue = y[i];
     for (int b = 0; b < kBands; ++b) {
       for (int c = 0; c < kCells; ++c) {
         double xLow = c * plot.XStep + minX;

@@ -1,15 +1,15 @@
 #include <algorithm>
 #include <string>
 
-#include "anova/group_building.hpp"
 #include "crosstab/crosstab_counts.hpp"
 #include "crosstab/crosstab_reports.hpp"
-#include "distribution/record_ordering.hpp"
-#include "shell/error_notice.hpp"
+#include "dataset/group_runs.hpp"
+#include "dataset/record_ordering.hpp"
 #include "shell/menu_bar.hpp"
-#include "shell/number_picture.hpp"
+#include "shell/messages.hpp"
 #include "shell/screen_routines.hpp"
 #include "tables/critical_values.hpp"
+#include "text/number_picture.hpp"
 
 namespace tabulor {
 
@@ -55,33 +55,65 @@ void DrawCrosstabTable(Session& session, const CrosstabState& s, std::int16_t co
   session.Print(FormatPicture("###", s.CrossGrandTotal));
 }
 
-void DrawCrosstabHeading(Program& program, std::int16_t x, std::int16_t y, std::int16_t df,
-                         double chiSquare) {
-  Session& session = program.session;
+bool IsNumeric(const DataSet& data, std::int16_t v) {
+  return data.VarType[static_cast<std::size_t>(v)] == "Numeric";
+}
+
+// Row 6 ends at column 80. A chi-square beyond its picture widens it and pushes the p text
+// along; the one text that can then pass column 80 (a large chi-square on a d.f. beyond the
+// table) has a short form for the screen. The printout keeps the whole text.
+std::string ScreenPText(const std::string& pText, std::size_t room) {
+  if (pText.size() <= room) return pText;
+  if (pText == kDfBeyondTableText) return "p: df too large";
+  return pText.substr(0, room);  // no other text meets a widened chi-square of 200 records
+}
+
+void DrawCrosstabHeading(Session& session, const DataSet& data, const CrosstabState& s,
+                         std::int16_t x, std::int16_t y, std::int16_t df, double chiSquare) {
   ClearLines(session, 3, 23);
   session.PrintAt(4, 23, "C r o s s t a b   A n a l y s i s");
-  session.PrintAt(6, 1, "X: " + program.data.VarName[x] + "  Y: " + program.data.VarName[y]);
+  session.PrintAt(6, 1, "X: " + data.VarName[x] + "  Y: " + data.VarName[y]);
   session.PrintAt(6, 29, "d.f.: " + FormatPicture("###", df));
-  session.PrintAt(
-      6, 42,
-      "Chi-Square: " + FormatPicture("###.####-", chiSquare) + " " + program.crosstab.CrossPText);
+  const std::string chiSquareText = "Chi-Square: " + FormatPicture("###.####-", chiSquare) + " ";
+  const std::size_t used = 41 + chiSquareText.size();
+  session.PrintAt(6, 42, chiSquareText + ScreenPText(s.CrossPText, used < 80 ? 80 - used : 0));
+}
+
+// The categories of x and then of y into the state, each found on the records sorted by it; the
+// records are back in their order afterwards. False when a variable has too many categories (the
+// refusal has been shown).
+bool FindCategories(Session& session, DataSet& data, CrosstabState& s, std::int16_t x,
+                    std::int16_t y) {
+  RecordOrderGuard guard(data);
+  session.ErrorFlag = false;
+  SortRecordsByVariable(data, x, 1, data.RecordCount);
+  GroupLabels xLabels = BuildGroupLabels(session, data, x);
+  if (session.ErrorFlag) return false;
+  s.CrossXLabel = xLabels.labels;
+  s.CrossXCount = xLabels.count;
+  if (IsNumeric(data, x)) OneCategoryPerNumber(s.CrossXLabel, s.CrossXCount);
+
+  session.ErrorFlag = false;
+  SortRecordsByVariable(data, y, 1, data.RecordCount);
+  GroupLabels yLabels = BuildGroupLabels(session, data, y);
+  if (session.ErrorFlag) return false;
+  s.CrossYLabel = yLabels.labels;
+  s.CrossYCount = yLabels.count;
+  if (IsNumeric(data, y)) OneCategoryPerNumber(s.CrossYLabel, s.CrossYCount);
+  return true;
 }
 
 }  // namespace
 
-void CrossTabulation(Program& program, std::int16_t x, std::int16_t y) {
-  Session& session = program.session;
-  DataSet& data = program.data;
-  CrosstabState& s = program.crosstab;
-
+void CrossTabulation(Session& session, DataSet& data, const StatTables& tables, CrosstabState& s,
+                     std::int16_t x, std::int16_t y) {
   if (data.RecordCount < 1) {
     ShowErrorNotice(session, kNoRecordsReason);
     return;
   }
 
-  // Categories
   OneMomentPlease(session);
-  session.CurrentReport = "Crosstab";
+  session.CurrentReport = ReportShown::Crosstab;
   std::int16_t columnOffset = 0;
   std::int16_t rowOffset = 0;
   const std::int16_t menuIndex = s.CrosstabMenuIndex;
@@ -90,55 +122,39 @@ void CrossTabulation(Program& program, std::int16_t x, std::int16_t y) {
   s.CrosstabMenuIndex = menuIndex;
   s.PrintWide = printWide;
 
-  session.ErrorFlag = "No";
-  SortRecordsByVariable(data, x, 1, data.RecordCount);
-  GroupLabels xLabels = BuildGroupLabels(program, x);
-  if (session.ErrorFlag == "Yes") {
-    session.CurrentReport = "";
+  if (!FindCategories(session, data, s, x, y)) {
+    session.CurrentReport = ReportShown::None;
     return;
   }
-  s.CrossXLabel = xLabels.labels;
-  s.CrossXCount = xLabels.count;
-
-  session.ErrorFlag = "No";
-  SortRecordsByVariable(data, y, 1, data.RecordCount);
-  GroupLabels yLabels = BuildGroupLabels(program, y);
-  if (session.ErrorFlag == "Yes") {
-    session.CurrentReport = "";
-    return;
-  }
-  s.CrossYLabel = yLabels.labels;
-  s.CrossYCount = yLabels.count;
-  RestoreRecordOrder(data);
 
   // Counting and statistics
   CrosstabFigures figures = CountCrosstab(s, data, x, y);
-  s.CrossPText = ChiSquareText(program.tables, figures.df, figures.chiSquare);
+  s.CrossPText = ChiSquareText(tables, figures.df, figures.chiSquare);
 
-  DrawCrosstabHeading(program, x, y, figures.df, figures.chiSquare);
+  DrawCrosstabHeading(session, data, s, x, y, figures.df, figures.chiSquare);
   DrawCrosstabTable(session, s, columnOffset, rowOffset);
 
   for (;;) {
     ClearLine(session, 2);
     MenuAnswer answer = MenuBar(session, 2, 1, "Menu Print", s.CrosstabMenuIndex);
-    const std::string& key = answer.keyName;
-    if (key == "Escape" || (key == "Return" && answer.choice == "Menu")) break;
-    if (key == "Return" && answer.choice == "Print") {
-      PrintCrosstab(program, x, y, figures.df, figures.chiSquare);
+    const Key key = answer.keyName;
+    if (key == Key::Escape || (key == Key::Return && answer.choice == "Menu")) break;
+    if (key == Key::Return && answer.choice == "Print") {
+      PrintCrosstab(session, data, s, x, y, figures.df, figures.chiSquare);
       continue;
     }
-    if (key == "AltLeftArrow") {
+    if (key == Key::AltLeftArrow) {
       if (columnOffset != 0) columnOffset = static_cast<std::int16_t>(columnOffset - 5);
-    } else if (key == "AltRightArrow") {
+    } else if (key == Key::AltRightArrow) {
       if (columnOffset != 5) columnOffset = static_cast<std::int16_t>(columnOffset + 5);
-    } else if (key == "AltUpArrow") {
+    } else if (key == Key::AltUpArrow) {
       if (rowOffset != 0) rowOffset = static_cast<std::int16_t>(rowOffset - 4);
-    } else if (key == "AltDownArrow") {
+    } else if (key == Key::AltDownArrow) {
       if (rowOffset != 8) rowOffset = static_cast<std::int16_t>(rowOffset + 4);
     }
     DrawCrosstabTable(session, s, columnOffset, rowOffset);
   }
-  session.CurrentReport = "";
+  session.CurrentReport = ReportShown::None;
 }
 
 }  // namespace tabulor

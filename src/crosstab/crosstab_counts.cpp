@@ -1,64 +1,79 @@
 #include "crosstab/crosstab_counts.hpp"
 
-#include <string>
+#include <vector>
 
-#include "dataset/data_set_routines.hpp"
-#include "shell/text_functions.hpp"
+#include "dataset/field_access.hpp"
+#include "dataset/variable_values.hpp"
+#include "stats/contingency_table.hpp"
+#include "text/number_text.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 
-CrosstabFigures CountCrosstab(CrosstabState& s, const DataSet& data, std::int16_t x,
-                              std::int16_t y) {
-  for (auto& row : s.CrossObserved)
-    row.fill(0);
-  for (auto& row : s.CrossExpected)
-    row.fill(0);
-  s.CrossRowTotal.fill(0);
-  s.CrossColumnTotal.fill(0);
-  s.CrossGrandTotal = 0;
+namespace {
 
-  CrosstabFigures f;
-  f.df = static_cast<std::int16_t>((s.CrossXCount - 1) * (s.CrossYCount - 1));
-
+// The category number of each record of v among labels[1..count]; 0 for a record that matches
+// none.
+std::vector<std::int16_t> CategoryOfEachRecord(const DataSet& data, std::int16_t v,
+                                               const std::array<std::string, 11>& labels,
+                                               std::int16_t count) {
+  std::vector<std::int16_t> categories(static_cast<std::size_t>(data.RecordCount), 0);
+  if (IsNumeric(data, v)) {
+    std::array<double, 11> numbers{};
+    for (std::int16_t k = 1; k <= count; ++k)
+      numbers[k] = TextToNumber(labels[k]);
+    const std::vector<double> values = ValuesOf(data, v);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      for (std::int16_t k = 1; k <= count; ++k) {
+        if (numbers[k] == values[i]) {
+          categories[i] = k;
+          break;
+        }
+      }
+    }
+    return categories;
+  }
   for (std::int16_t r = 1; r <= data.RecordCount; ++r) {
-    std::string xText = PaddedRight(FieldText(data, x, r), 10);
-    std::string yText = PaddedRight(FieldText(data, y, r), 10);
-    for (std::int16_t b = 1; b <= s.CrossXCount; ++b) {
-      for (std::int16_t a = 1; a <= s.CrossYCount; ++a) {
-        if (s.CrossXLabel[b] == xText && s.CrossYLabel[a] == yText) ++s.CrossObserved[a][b];
+    const std::string text = PaddedRight(FieldText(data, v, r), 10);
+    for (std::int16_t k = 1; k <= count; ++k) {
+      if (labels[k] == text) {
+        categories[static_cast<std::size_t>(r - 1)] = k;
+        break;
       }
     }
   }
+  return categories;
+}
 
-  for (std::int16_t a = 1; a <= 10; ++a) {
-    for (std::int16_t b = 1; b <= 10; ++b) {
-      s.CrossRowTotal[a] = static_cast<std::int16_t>(s.CrossRowTotal[a] + s.CrossObserved[a][b]);
-      s.CrossColumnTotal[b] =
-          static_cast<std::int16_t>(s.CrossColumnTotal[b] + s.CrossObserved[a][b]);
-    }
-    s.CrossGrandTotal = static_cast<std::int16_t>(s.CrossGrandTotal + s.CrossRowTotal[a]);
-  }
+}  // namespace
 
-  // The product is exact; the division is single precision, widened afterwards.
-  for (std::int16_t a = 1; a <= 10; ++a) {
-    for (std::int16_t b = 1; b <= 10; ++b) {
-      long product = static_cast<long>(s.CrossRowTotal[a]) * s.CrossColumnTotal[b];
-      if (s.CrossGrandTotal == 0) continue;
-      s.CrossExpected[a][b] =
-          static_cast<double>(static_cast<float>(product) / static_cast<float>(s.CrossGrandTotal));
-    }
+void OneCategoryPerNumber(std::array<std::string, 11>& labels, std::int16_t& count) {
+  std::int16_t kept = 0;
+  for (std::int16_t k = 1; k <= count; ++k) {
+    const double number = TextToNumber(labels[k]);
+    bool seen = false;
+    for (std::int16_t j = 1; j <= kept; ++j)
+      seen = seen || TextToNumber(labels[j]) == number;
+    if (!seen) labels[++kept] = labels[k];
   }
+  for (std::int16_t k = static_cast<std::int16_t>(kept + 1); k <= count; ++k)
+    labels[k] = std::string(10, ' ');
+  count = kept;
+}
 
-  for (std::int16_t a = 1; a <= s.CrossYCount; ++a) {
-    for (std::int16_t b = 1; b <= s.CrossXCount; ++b) {
-      double expected = s.CrossExpected[a][b];
-      // Every existing category holds a record, so its expected counts are positive.
-      if (expected <= 0) continue;
-      double d = s.CrossObserved[a][b] - expected;
-      f.chiSquare += d * d / expected;
-    }
-  }
-  return f;
+CrosstabFigures CountCrosstab(CrosstabState& s, const DataSet& data, std::int16_t x,
+                              std::int16_t y) {
+  const CountTable observed =
+      CountCategoryPairs(CategoryOfEachRecord(data, x, s.CrossXLabel, s.CrossXCount),
+                         CategoryOfEachRecord(data, y, s.CrossYLabel, s.CrossYCount));
+
+  const ContingencyFigures figures = ChiSquareOfCounts(observed, s.CrossXCount, s.CrossYCount);
+  s.CrossObserved = observed;
+  s.CrossExpected = figures.expected;
+  s.CrossRowTotal = figures.rowTotal;
+  s.CrossColumnTotal = figures.columnTotal;
+  s.CrossGrandTotal = figures.grandTotal;
+  return {figures.df, figures.chiSquare};
 }
 
 }  // namespace tabulor

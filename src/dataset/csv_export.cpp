@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "dataset/csv_text.hpp"
-#include "shell/text_functions.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "dataset/csv_text.hpp"
 #include "dataset/data_set_file.hpp"
-#include "shell/number_text.hpp"
-#include "shell/text_functions.hpp"
+#include "text/number_text.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/constants.hpp"
+#include "shell/screen_layout.hpp"
 
 namespace tabulor {
 
@@ -31,11 +31,10 @@ struct DataSet {
   // One more than the slots: VarStart[VariableCount + 1] is the next free column.
   std::array<std::int16_t, kMaxVariables + 2> VarStart{};
   std::array<std::int16_t, kMaxVariables + 2> VarWidth{};
-  std::array<std::int16_t, kMaxVariables + 2> VarFileColumn{};
   std::array<std::int16_t, kMaxRecords + 1> RowOrder{};
   std::array<std::int16_t, kMaxVariables + 1> SortKeyList{};  // ended by the first 0
   std::string DataFileName;
-  std::string DataChanged = "No";
+  bool DataChanged = false;
   std::array<std::string, 21> GridLines;  // lines 1 to 20 of the grid image
 };
 

@@ -2,9 +2,9 @@
 
 #include <cassert>
 
-#include "dataset/data_set_routines.hpp"
-#include "shell/number_text.hpp"
-#include "shell/text_functions.hpp"
+#include "dataset/field_access.hpp"
+#include "text/number_text.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 namespace {
@@ -105,7 +105,7 @@ std::string FormatDataSetFile(const DataSet& data) {
   std::string widthsLine;
   for (std::int16_t v = 1; v <= data.VariableCount; ++v) {
     std::int16_t width = data.VarWidth[v];
-    std::string letter = data.VarType[v] == "Numeric" ? "N" : "T";
+    std::string letter = IsNumeric(data, v) ? "N" : "T";
     PadRight(width, letter);
     typesLine += letter + " ";
     std::string name = RemoveBlanks(data.VarName[v]);
@@ -206,7 +206,6 @@ void TakeDataSetFile(const DataSetFile& file, DataSet& data) {
   data.VariableCount = file.VariableCount;
   for (std::int16_t v = 1; v <= file.VariableCount; ++v) {
     data.VarWidth[v] = file.VarWidth[v];
-    data.VarFileColumn[v] = file.VarFileColumn[v];
   }
   for (std::int16_t v = 1; v <= file.VariableCount + 1; ++v) {
     data.VarStart[v] = static_cast<std::int16_t>(data.VarStart[v - 1] + data.VarWidth[v - 1] + 1);

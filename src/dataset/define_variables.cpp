@@ -1,16 +1,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dataset/commands.hpp"
-#include "dataset/data_set_routines.hpp"
+#include "dataset/data_set_commands.hpp"
+#include "dataset/field_access.hpp"
 #include "dataset/grid.hpp"
 #include "dataset/variable_deletion.hpp"
 #include "shell/help_line.hpp"
 #include "shell/input_field.hpp"
 #include "shell/menu_bar.hpp"
-#include "shell/number_text.hpp"
+#include "shell/messages.hpp"
 #include "shell/screen_routines.hpp"
-#include "shell/text_functions.hpp"
+#include "text/number_text.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 
@@ -19,10 +20,8 @@ namespace {
 enum class Step { kWidth, kName, kType, kCommit, kAnother };
 
 // Defines variables first, first + 1, ... until the user stops; Define is left afterwards.
-void DefinitionLoop(Program& program, std::int16_t first) {
-  Session& session = program.session;
-  DataSet& data = program.data;
-  ShowHelpLine(session, 2);
+void DefinitionLoop(Session& session, DataSet& data, std::int16_t first) {
+  ShowHelpLine(session, HelpContext::StepBack);
   std::int16_t i = first;
   Step step = Step::kWidth;
   while (i <= kMaxVariables) {
@@ -31,8 +30,8 @@ void DefinitionLoop(Program& program, std::int16_t first) {
         ClearLine(session, 2);
         const FieldAnswer answer = InputField(
             session, 2, 1, "Variable " + NumberToText(static_cast<int>(i)) + " width (1-10):", 2,
-            "8", "Numeric");
-        if (answer.keyName == "Escape") {
+            "8", FieldType::Numeric);
+        if (answer.keyName == Key::Escape) {
           if (i == 1) return;
           --i;
           // A refusal of this width must not stand under the question that follows.
@@ -62,8 +61,8 @@ void DefinitionLoop(Program& program, std::int16_t first) {
       }
       case Step::kName: {
         const FieldAnswer answer =
-            InputField(session, 2, 35, "Variable name:", data.VarWidth[i], "", "String");
-        if (answer.keyName == "Escape") {
+            InputField(session, 2, 35, "Variable name:", data.VarWidth[i], "", FieldType::String);
+        if (answer.keyName == Key::Escape) {
           ClearLineFrom(session, 2, 35);
           ClearLine(session, 3);
           step = Step::kWidth;
@@ -76,8 +75,9 @@ void DefinitionLoop(Program& program, std::int16_t first) {
         break;
       }
       case Step::kType: {
-        const FieldAnswer answer = InputField(session, 2, 62, "Text/Numeric:", 1, "N", "String");
-        if (answer.keyName == "Escape") {
+        const FieldAnswer answer =
+            InputField(session, 2, 62, "Text/Numeric:", 1, "N", FieldType::String);
+        if (answer.keyName == Key::Escape) {
           ClearLineFrom(session, 2, 62);
           ClearLine(session, 3);
           step = Step::kName;
@@ -100,15 +100,15 @@ void DefinitionLoop(Program& program, std::int16_t first) {
         data.VarStart[i + 1] = static_cast<std::int16_t>(data.VarStart[i] + data.VarWidth[i] + 1);
         PadRight(data.VarWidth[i], data.VarName[i]);
         data.VariableCount = i;
-        DrawGridHeader(program);
+        DrawGridHeader(session, data);
         ClearLine(session, 2);
-        data.DataChanged = "Yes";
+        data.DataChanged = true;
         step = Step::kAnother;
         break;
       case Step::kAnother: {
         const FieldAnswer answer =
-            InputField(session, 2, 1, "Another variable (Y/N)?", 1, "Y", "String");
-        if (answer.keyName == "Escape") return;
+            InputField(session, 2, 1, "Another variable (Y/N)?", 1, "Y", FieldType::String);
+        if (answer.keyName == Key::Escape) return;
         const std::string reply = UpperCase(answer.result);
         if (reply != "Y" && reply != "N") {
           ShowMessage(session, 3, 1, "Please enter Y for Yes or N for No.");
@@ -125,13 +125,12 @@ void DefinitionLoop(Program& program, std::int16_t first) {
   }
 }
 
-void DeletionDialogue(Program& program) {
-  Session& session = program.session;
-  DataSet& data = program.data;
+void DeletionDialogue(Session& session, DataSet& data, EditorPosition& editor) {
   for (;;) {
-    ShowHelpLine(session, 2);
-    const FieldAnswer answer = InputField(session, 2, 40, "Variable to delete:", 10, "", "String");
-    if (answer.keyName == "Escape") {
+    ShowHelpLine(session, HelpContext::StepBack);
+    const FieldAnswer answer =
+        InputField(session, 2, 40, "Variable to delete:", 10, "", FieldType::String);
+    if (answer.keyName == Key::Escape) {
       ClearLine(session, 3);  // a "not found" refusal ends with the question it answered
       return;
     }
@@ -143,66 +142,62 @@ void DeletionDialogue(Program& program) {
     ClearLine(session, 3);
     DeleteVariable(data, v);
     // The editor must stand on a defined variable.
-    EditorPosition& editor = program.editor;
     if (editor.CurrentVariable > data.VariableCount) {
       editor.CurrentVariable = std::max<std::int16_t>(1, data.VariableCount);
     }
     BuildGridFrame(data);
-    DrawGridHeader(program);
-    DrawGrid(program);
+    DrawGridHeader(session, data);
+    DrawGrid(session, data, editor);
     return;
   }
 }
 
 // Returns whether Define is to be left; false steps back to the Create/Modify menu.
-bool ChangeMenu(Program& program) {
-  Session& session = program.session;
+bool ChangeMenu(Session& session, DataSet& data, EditorPosition& editor, DefineMenus& menus) {
   for (;;) {
     ClearLineFrom(session, 2, 28);
     const MenuAnswer answer =
-        PromptMenu(session, 2, 18, "Change:", "Add Delete", program.define.ChangeIndex);
-    if (answer.keyName == "Escape") {
+        PromptMenu(session, 2, 18, "Change:", "Add Delete", menus.ChangeIndex);
+    if (answer.keyName == Key::Escape) {
       ClearLine(session, 2);
       return false;
     }
-    if (answer.keyName != "Return") continue;
+    if (answer.keyName != Key::Return) continue;
     if (answer.choice == "Add") {
-      DefinitionLoop(program, static_cast<std::int16_t>(program.data.VariableCount + 1));
+      DefinitionLoop(session, data, static_cast<std::int16_t>(data.VariableCount + 1));
       return true;
     }
-    if (answer.choice == "Delete") DeletionDialogue(program);
+    if (answer.choice == "Delete") DeletionDialogue(session, data, editor);
   }
 }
 
-void CreateOrModify(Program& program) {
-  Session& session = program.session;
+void CreateOrModify(Session& session, DataSet& data, EditorPosition& editor, DefineMenus& menus) {
   for (;;) {
     ClearLineFrom(session, 2, 14);
-    const MenuAnswer answer =
-        MenuBar(session, 2, 1, "Create Modify", program.define.CreateModifyIndex);
-    if (answer.keyName == "Escape") return;
-    if (answer.keyName != "Return") continue;
+    const MenuAnswer answer = MenuBar(session, 2, 1, "Create Modify", menus.CreateModifyIndex);
+    if (answer.keyName == Key::Escape) return;
+    if (answer.keyName != Key::Return) continue;
     if (answer.choice == "Create") {
-      AskSaveChanges(program);
+      AskSaveChanges(session, data, editor);
       ClearLine(session, 2);
-      NewDataSet(program);
-      DefinitionLoop(program, 1);
+      NewDataSet(session, data, editor);
+      DefinitionLoop(session, data, 1);
       return;
     }
-    if (answer.choice == "Modify" && ChangeMenu(program)) return;
+    if (answer.choice == "Modify" && ChangeMenu(session, data, editor, menus)) return;
   }
 }
 
 }  // namespace
 
-void DefineVariables(Program& program) {
-  if (program.data.VariableCount == 0) {
-    DefinitionLoop(program, 1);
+void DefineVariables(Session& session, DataSet& data, EditorPosition& editor, DefineMenus& menus) {
+  if (data.VariableCount == 0) {
+    DefinitionLoop(session, data, 1);
   } else {
-    CreateOrModify(program);
+    CreateOrModify(session, data, editor, menus);
   }
-  ClearLine(program.session, 3);
-  ClearLine(program.session, 2);
+  ClearLine(session, 3);
+  ClearLine(session, 2);
 }
 
 }  // namespace tabulor

@@ -1,42 +1,40 @@
-#include "dataset/commands.hpp"
-#include "dataset/data_set_routines.hpp"
+#include "dataset/data_set_commands.hpp"
+#include "dataset/field_access.hpp"
 #include "dataset/grid.hpp"
-#include "shell/error_notice.hpp"
 #include "shell/help_line.hpp"
 #include "shell/input_field.hpp"
+#include "shell/messages.hpp"
 #include "shell/screen_routines.hpp"
-#include "shell/text_functions.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 
 namespace {
 
-void MoveUp(Program& program) {
-  EditorPosition& editor = program.editor;
+void MoveUp(Session& session, DataSet& data, EditorPosition& editor) {
   if (editor.CurrentRecord == 1) {
-    program.session.Beep();
+    session.Beep();
     return;
   }
   --editor.CurrentRecord;
   if (editor.CurrentRecord < editor.TopRecord) {
     editor.TopRecord = editor.CurrentRecord;
-    DrawGrid(program);
+    DrawGrid(session, data, editor);
   } else {
     --editor.CursorRow;
   }
 }
 
 // Whether the cursor could move; the table ends at row 200, and the cursor with it.
-bool MoveDown(Program& program, bool resetField) {
-  EditorPosition& editor = program.editor;
+bool MoveDown(Session& session, DataSet& data, EditorPosition& editor, bool resetField) {
   if (editor.CurrentRecord >= kMaxRecords) {
-    program.session.Beep();
+    session.Beep();
     return false;
   }
-  if (resetField && editor.CurrentRecord == program.data.RecordCount) editor.CurrentVariable = 1;
+  if (resetField && editor.CurrentRecord == data.RecordCount) editor.CurrentVariable = 1;
   if (editor.CursorRow == GridRows) {
     ++editor.TopRecord;
-    DrawGrid(program);
+    DrawGrid(session, data, editor);
   } else {
     ++editor.CursorRow;
   }
@@ -44,9 +42,8 @@ bool MoveDown(Program& program, bool resetField) {
   return true;
 }
 
-void GoToLastRecord(Program& program) {
-  EditorPosition& editor = program.editor;
-  const std::int16_t last = program.data.RecordCount > 0 ? program.data.RecordCount : 1;
+void GoToLastRecord(const DataSet& data, EditorPosition& editor) {
+  const std::int16_t last = data.RecordCount > 0 ? data.RecordCount : 1;
   if (last > editor.TopRecord + GridRows - 1) {
     editor.TopRecord = static_cast<std::int16_t>(last - (GridRows - 1));
     editor.CursorRow = GridRows;
@@ -59,45 +56,38 @@ void GoToLastRecord(Program& program) {
   editor.CurrentRecord = last;
 }
 
-void DeleteLine(Program& program) {
-  DataSet& data = program.data;
-  const std::int16_t current = program.editor.CurrentRecord;
+void DeleteLine(Session& session, DataSet& data, const EditorPosition& editor) {
+  const std::int16_t current = editor.CurrentRecord;
   if (current > data.RecordCount) return;
-  data.DataChanged = "Yes";
+  data.DataChanged = true;
   for (std::int16_t r = current; r < data.RecordCount; ++r)
     data.RecordTable[r] = data.RecordTable[r + 1];
   data.RecordTable[data.RecordCount] = BlankRecord;
-  DrawGrid(program);
+  DrawGrid(session, data, editor);
 }
 
 // Row 200 is the end of the table: while it holds text there is no room to move records down
 // into, so Insert is refused. Below the last record of the data set the rows from the cursor
 // on move down together (row 200 is blank, so nothing is lost), rather than blanking a row that
 // may hold text.
-void InsertLine(Program& program) {
-  DataSet& data = program.data;
-  EditorPosition& editor = program.editor;
+void InsertLine(Session& session, DataSet& data, EditorPosition& editor) {
   if (data.RecordTable[kMaxRecords] != BlankRecord) {
-    program.session.Beep();
+    session.Beep();
     return;
   }
   const std::int16_t current = editor.CurrentRecord;
   const std::int16_t last = current <= data.RecordCount ? data.RecordCount : kMaxRecords - 1;
-  data.DataChanged = "Yes";
+  data.DataChanged = true;
   for (std::int16_t r = last; r >= current; --r)
     data.RecordTable[r + 1] = data.RecordTable[r];
   data.RecordTable[current] = BlankRecord;
   editor.CurrentVariable = 1;
-  DrawGrid(program);
+  DrawGrid(session, data, editor);
 }
 
 }  // namespace
 
-void EditData(Program& program) {
-  Session& session = program.session;
-  DataSet& data = program.data;
-  EditorPosition& editor = program.editor;
-
+void EditData(Session& session, DataSet& data, EditorPosition& editor) {
   if (data.VariableCount == 0) {
     ShowErrorNotice(session, "No variables defined.");
     return;
@@ -107,9 +97,9 @@ void EditData(Program& program) {
     editor.CurrentVariable = 1;
   }
 
-  DrawGrid(program);
-  ShowHelpLine(session, 3);
-  ShowRecordHighlighted(program);
+  DrawGrid(session, data, editor);
+  ShowHelpLine(session, HelpContext::Grid);
+  ShowRecordHighlighted(session, data, editor);
   for (;;) {
     CountRecords(data);
     session.Normal();
@@ -120,49 +110,50 @@ void EditData(Program& program) {
                                RemoveBlanks(data.VarName[v]) + ":";
     const std::string field = FieldText(data, v, editor.CurrentRecord);
     const FieldAnswer answer =
-        InputField(session, 2, 1, prompt, data.VarWidth[v], field, data.VarType[v]);
-    if (answer.result != field) data.DataChanged = "Yes";
+        InputField(session, 2, 1, prompt, data.VarWidth[v], field,
+                   IsNumeric(data, v) ? FieldType::Numeric : FieldType::String);
+    if (answer.result != field) data.DataChanged = true;
 
-    const std::string& key = answer.keyName;
-    if (key == "Escape") {
+    const Key key = answer.keyName;
+    if (key == Key::Escape) {
       ClearLine(session, 3);
       ClearLine(session, 2);
-      ShowRecordPlain(program);
+      ShowRecordPlain(session, data, editor);
       return;
     }
-    if (key == "Delete") {
-      DeleteLine(program);
-    } else if (key == "Insert") {
-      InsertLine(program);
+    if (key == Key::Delete) {
+      DeleteLine(session, data, editor);
+    } else if (key == Key::Insert) {
+      InsertLine(session, data, editor);
     } else {
       WriteField(data, v, editor.CurrentRecord, answer.result);
-      ShowRecordPlain(program);
-      if (key == "Return") {
+      ShowRecordPlain(session, data, editor);
+      if (key == Key::Return) {
         if (v == data.VariableCount) {
           // At row 200 the cursor stays on its cell.
           const std::int16_t before = editor.CurrentVariable;
           editor.CurrentVariable = 1;
-          if (!MoveDown(program, false)) editor.CurrentVariable = before;
+          if (!MoveDown(session, data, editor, false)) editor.CurrentVariable = before;
         } else {
           ++editor.CurrentVariable;
         }
-      } else if (key == "RightArrow") {
+      } else if (key == Key::RightArrow) {
         editor.CurrentVariable = v == data.VariableCount ? 1 : static_cast<std::int16_t>(v + 1);
-      } else if (key == "LeftArrow") {
+      } else if (key == Key::LeftArrow) {
         editor.CurrentVariable = v == 1 ? data.VariableCount : static_cast<std::int16_t>(v - 1);
-      } else if (key == "UpArrow") {
-        MoveUp(program);
-      } else if (key == "DownArrow") {
-        MoveDown(program, true);
-      } else if (key == "PageDown") {
+      } else if (key == Key::UpArrow) {
+        MoveUp(session, data, editor);
+      } else if (key == Key::DownArrow) {
+        MoveDown(session, data, editor, true);
+      } else if (key == Key::PageDown) {
         if (editor.CurrentRecord + GridRows <= data.RecordCount) {
           editor.TopRecord = static_cast<std::int16_t>(editor.TopRecord + GridRows);
           editor.CurrentRecord = static_cast<std::int16_t>(editor.CurrentRecord + GridRows);
         } else {
-          GoToLastRecord(program);
+          GoToLastRecord(data, editor);
         }
-        DrawGrid(program);
-      } else if (key == "PageUp") {
+        DrawGrid(session, data, editor);
+      } else if (key == Key::PageUp) {
         if (editor.TopRecord - GridRows >= 1) {
           editor.TopRecord = static_cast<std::int16_t>(editor.TopRecord - GridRows);
           editor.CurrentRecord = static_cast<std::int16_t>(editor.CurrentRecord - GridRows);
@@ -171,20 +162,20 @@ void EditData(Program& program) {
           editor.CurrentRecord = 1;
           editor.CursorRow = 1;
         }
-        DrawGrid(program);
-      } else if (key == "Home") {
+        DrawGrid(session, data, editor);
+      } else if (key == Key::Home) {
         editor.TopRecord = 1;
         editor.CurrentRecord = 1;
         editor.CursorRow = 1;
         editor.CurrentVariable = 1;
-        DrawGrid(program);
-      } else if (key == "End") {
-        GoToLastRecord(program);
+        DrawGrid(session, data, editor);
+      } else if (key == Key::End) {
+        GoToLastRecord(data, editor);
         editor.CurrentVariable = 1;
-        DrawGrid(program);
+        DrawGrid(session, data, editor);
       }
     }
-    ShowRecordHighlighted(program);
+    ShowRecordHighlighted(session, data, editor);
   }
 }
 

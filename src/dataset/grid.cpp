@@ -2,10 +2,10 @@
 
 #include <cassert>
 
-#include "dataset/data_set_routines.hpp"
-#include "shell/number_text.hpp"
+#include "dataset/field_access.hpp"
 #include "shell/screen_routines.hpp"
-#include "shell/text_functions.hpp"
+#include "text/number_text.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 
@@ -27,19 +27,17 @@ void BuildGridFrame(DataSet& data) {
   data.GridLines[20] = std::string("  ") + cp437::kBottomLeft + rule + cp437::kBottomRight;
 }
 
-void DrawGridHeader(Program& program) {
-  DataSet& data = program.data;
+void DrawGridHeader(Session& session, DataSet& data) {
   for (std::int16_t v = 1; v <= data.VariableCount; ++v) {
     const auto width = static_cast<std::size_t>(data.VarWidth[v]);
     const std::string name = PaddedRight(data.VarName[v], data.VarWidth[v]).substr(0, width);
     data.GridLines[2].replace(static_cast<std::size_t>(data.VarStart[v] + 3), width, name);
   }
-  PaintGridLines(program.session, data.GridLines);
+  PaintGridLines(session, data.GridLines);
 }
 
-void DrawGrid(Program& program) {
-  DataSet& data = program.data;
-  int r = program.editor.TopRecord;
+void DrawGrid(Session& session, DataSet& data, const EditorPosition& editor) {
+  int r = editor.TopRecord;
   for (int line = kFirstRecordLine; line < kFirstRecordLine + GridRows; ++line) {
     // The table ends at row 200; grid rows past it show the frame only.
     if (r >= 1 && r <= kMaxRecords) {
@@ -50,13 +48,10 @@ void DrawGrid(Program& program) {
     }
     ++r;
   }
-  PaintGridLines(program.session, data.GridLines);
+  PaintGridLines(session, data.GridLines);
 }
 
-void ShowRecordHighlighted(Program& program) {
-  Session& session = program.session;
-  const DataSet& data = program.data;
-  const EditorPosition& editor = program.editor;
+void ShowRecordHighlighted(Session& session, const DataSet& data, const EditorPosition& editor) {
   session.Locate(CursorScreenRow(editor), kRecordColumn - 1);
   for (std::int16_t v = 1; v <= data.VariableCount; ++v) {
     session.Normal();
@@ -67,12 +62,22 @@ void ShowRecordHighlighted(Program& program) {
   session.Normal();
 }
 
-void ShowRecordPlain(Program& program) {
-  Session& session = program.session;
-  assert(program.editor.CurrentRecord >= 1 && program.editor.CurrentRecord <= kMaxRecords);
+void ShowRecordPlain(Session& session, const DataSet& data, const EditorPosition& editor) {
+  assert(editor.CurrentRecord >= 1 && editor.CurrentRecord <= kMaxRecords);
   session.Normal();
-  session.PrintAt(CursorScreenRow(program.editor), kRecordColumn,
-                  program.data.RecordTable[program.editor.CurrentRecord]);
+  session.PrintAt(CursorScreenRow(editor), kRecordColumn, data.RecordTable[editor.CurrentRecord]);
+}
+
+void NewDataSet(Session& session, DataSet& data, EditorPosition& editor) {
+  editor.TopRecord = 1;
+  editor.CurrentVariable = 1;
+  editor.CurrentRecord = 1;
+  editor.CursorRow = 1;
+  data.RecordCount = 0;
+  data.VariableCount = 0;
+  ClearDataSet(data);
+  BuildGridFrame(data);
+  DrawGrid(session, data, editor);
 }
 
 }  // namespace tabulor

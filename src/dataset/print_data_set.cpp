@@ -1,43 +1,32 @@
 #include <string>
 
-#include "dataset/commands.hpp"
-#include "shell/number_text.hpp"
+#include "dataset/data_set_commands.hpp"
 #include "shell/printer_channel.hpp"
-#include "shell/printing.hpp"
+#include "shell/printer_error.hpp"
 #include "shell/screen_routines.hpp"
-#include "shell/text_functions.hpp"
+#include "text/number_text.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 
-void PrintDataSet(Program& program) {
-  Session& session = program.session;
-  const DataSet& data = program.data;
-  for (;;) {
-    PrinterChannel channel(session, "LPT1");
-    session.ErrorFlag = "No";
+void PrintDataSet(Session& session, const DataSet& data) {
+  std::string nameLine = "    ";
+  std::string ruleLine = "    ";
+  for (std::int16_t v = 1; v <= data.VariableCount; ++v) {
+    std::string name = RemoveBlanks(data.VarName[v]);
+    PadRight(data.VarWidth[v] + 1, name);
+    nameLine += name;
+    ruleLine += std::string(static_cast<std::size_t>(data.VarWidth[v]), '-') + " ";
+  }
+
+  const bool printed = PrintWithRetry(session, "LPT1", [&](PrinterChannel& channel) {
     ClearLine(session, 2);
     session.PrintAt(2, 1, "Printing " + data.DataFileName + "...");
-
-    std::string nameLine = "    ";
-    std::string ruleLine = "    ";
-    for (std::int16_t v = 1; v <= data.VariableCount; ++v) {
-      std::string name = RemoveBlanks(data.VarName[v]);
-      PadRight(data.VarWidth[v] + 1, name);
-      nameLine += name;
-      ruleLine += std::string(static_cast<std::size_t>(data.VarWidth[v]), '-') + " ";
-    }
-
     for (int i = 1; i <= 3; ++i) {
       channel.WriteLine(" ");
     }
     channel.WriteLine(data.DataFileName);
-    if (session.ErrorFlag == "Yes") {
-      if (PrinterError(session) == "Retry") continue;
-      // Abort leaves the "Printing" message for the main menu to blank.
-      channel.Close();
-      session.ErrorFlag = "No";  // the failure has been answered
-      return;
-    }
+    if (session.ErrorFlag) return false;
 
     channel.WriteLine(" ");
     channel.WriteLine(nameLine);
@@ -49,17 +38,10 @@ void PrintDataSet(Program& program) {
       channel.WriteLine(number + " " + data.RecordTable[r]);
     }
     channel.Write("\f");
-
-    // A destination that fails only when the job ends is not ready all the same.
-    session.ErrorFlag = "No";
-    channel.Close();
-    if (session.ErrorFlag == "Yes") {
-      if (PrinterError(session) == "Retry") continue;
-      return;
-    }
-    ClearLine(session, 2);
-    return;
-  }
+    return channel.CloseReady();
+  });
+  // Abort leaves the "Printing" message for the main menu to blank.
+  if (printed) ClearLine(session, 2);
 }
 
 }  // namespace tabulor

@@ -1,17 +1,16 @@
-#include <optional>
 #include <string>
 
-#include "dataset/commands.hpp"
+#include "dataset/data_set_commands.hpp"
 #include "dataset/data_set_file.hpp"
-#include "dataset/data_set_routines.hpp"
+#include "dataset/field_access.hpp"
 #include "dataset/grid.hpp"
 #include "dataset/unsaved_rows.hpp"
-#include "shell/error_notice.hpp"
 #include "shell/help_line.hpp"
 #include "shell/input_field.hpp"
-#include "shell/number_text.hpp"
+#include "shell/messages.hpp"
 #include "shell/screen_routines.hpp"
-#include "shell/text_functions.hpp"
+#include "text/number_text.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 namespace {
@@ -25,7 +24,7 @@ std::string FileNameForOpening(const std::string& typed) {
 // Asks a Y/N question on row 2 until one of the two is typed; true for Y.
 bool AskYesNo(Session& session, const std::string& prompt) {
   for (;;) {
-    FieldAnswer answer = InputField(session, 2, 1, prompt, 1, "", "String");
+    FieldAnswer answer = InputField(session, 2, 1, prompt, 1, "", FieldType::String);
     ClearLine(session, 3);
     std::string reply = UpperCase(answer.result);
     if (reply == "Y" || reply == "N") {
@@ -33,6 +32,54 @@ bool AskYesNo(Session& session, const std::string& prompt) {
       return reply == "Y";
     }
     ShowMessage(session, 3, 1, "Please enter Y for Yes or N for No.");
+  }
+}
+
+// Why Load cannot take the file, in one line: the name as it opens, without the field's
+// padding; a missing file keeps the padded name of its long-standing message.
+std::string LoadProblemMessage(const std::string& typed, const FileStatus& status) {
+  const std::string name = FileNameForOpening(typed);
+  switch (status.problem) {
+    case FileProblem::kNotFound:
+      return "Error -- " + typed + " not found.";
+    case FileProblem::kIsDirectory:
+      return "Error -- " + name + " is a directory.";
+    case FileProblem::kIsPipe:
+      return "Error -- " + name + " is a pipe, not a file.";
+    case FileProblem::kIsDevice:
+      return "Error -- " + name + " is a device, not a file.";
+    case FileProblem::kIsSocket:
+      return "Error -- " + name + " is a socket, not a file.";
+    case FileProblem::kLinkLoop:
+      return "Error -- " + name + " is a symbolic link that leads round in a loop.";
+    case FileProblem::kTooLarge:
+      return "Error -- " + name + " is too large to be a data set file.";
+    default:
+      return "Error -- " + name + " cannot be read.";
+  }
+}
+
+// Why Save refused or failed, for the notice that waits for Return. A write that failed on its
+// way (a full disk, the file-size limit) keeps the long-standing message.
+std::string SaveProblemReason(const std::string& typed, const FileStatus& status) {
+  const std::string name = FileNameForOpening(typed);
+  switch (status.problem) {
+    case FileProblem::kReadOnly:
+      return name + " not saved: the file is read-only.";
+    case FileProblem::kIsDirectory:
+      return name + " not saved: it is a directory.";
+    case FileProblem::kIsPipe:
+      return name + " not saved: it is a pipe, not a file.";
+    case FileProblem::kIsDevice:
+      return name + " not saved: it is a device, not a file.";
+    case FileProblem::kIsSocket:
+      return name + " not saved: it is a socket, not a file.";
+    case FileProblem::kLinkLoop:
+      return name + " not saved: its symbolic links loop.";
+    case FileProblem::kNoTemporary:
+      return name + " not saved: its directory is read-only.";
+    default:
+      return typed + " could not be saved.";
   }
 }
 
@@ -56,57 +103,55 @@ std::int16_t BlankRowAboveText(const DataSet& data) {
   return 0;
 }
 
-bool ConfirmRowsBelowBlank(Program& program, std::string_view action) {
-  std::int16_t blankRow = BlankRowAboveText(program.data);
+bool ConfirmRowsBelowBlank(Session& session, const DataSet& data, std::string_view action) {
+  std::int16_t blankRow = BlankRowAboveText(data);
   if (blankRow == 0) return true;
-  Session& session = program.session;
   session.Beep();
   ClearLine(session, 2);
   return AskYesNo(session, "Rows below blank row" + NumberToText(static_cast<int>(blankRow)) +
                                " are not saved.  " + std::string(action) + " anyway? (Y/N):");
 }
 
-bool SaveDataSet(Program& program) {
-  Session& session = program.session;
-  DataSet& data = program.data;
-  if (!ConfirmRowsBelowBlank(program, "Save")) return false;
+bool SaveDataSet(Session& session, DataSet& data, const EditorPosition& editor) {
+  if (!ConfirmRowsBelowBlank(session, data, "Save")) return false;
 
   // The answer stands however the field ends: Escape does not cancel.
   FieldAnswer answer =
-      InputField(session, 2, 1, "SAVE: Enter array name:", 8, data.DataFileName, "String");
+      InputField(session, 2, 1, "SAVE: Enter array name:", 8, data.DataFileName, FieldType::String);
   data.DataFileName = answer.result;
   OneMomentPlease(session);
-  bool written =
-      session.files.ReplaceWhole(FileNameForOpening(data.DataFileName), FormatDataSetFile(data));
-  if (written) data.DataChanged = "No";
-  DrawGrid(program);
+  FileStatus status =
+      session.files.Replace(FileNameForOpening(data.DataFileName), FormatDataSetFile(data));
+  bool written = status.Ok();
+  if (written) data.DataChanged = false;
+  DrawGrid(session, data, editor);
   ClearLine(session, 2);
   if (!written) {
     // The work must not be taken for saved: DataChanged keeps its "Yes". The notice waits for a
     // key, since the main menu blanks row 3 as soon as Save returns.
-    ShowErrorNotice(session, data.DataFileName + " could not be saved.");
+    ShowErrorNotice(session, SaveProblemReason(data.DataFileName, status));
   }
   return written;
 }
 
-void LoadDataSet(Program& program) {
-  Session& session = program.session;
-  DataSet& data = program.data;
+void LoadDataSet(Session& session, DataSet& data, EditorPosition& editor) {
   bool changesNotSaved = false;
   for (;;) {
-    ShowHelpLine(session, 2);
-    if (AskSaveChanges(program)) changesNotSaved = true;
-    FieldAnswer answer = InputField(session, 2, 1, "LOAD: Enter array name:", 8, "", "String");
+    ShowHelpLine(session, HelpContext::StepBack);
+    if (AskSaveChanges(session, data, editor)) changesNotSaved = true;
+    FieldAnswer answer =
+        InputField(session, 2, 1, "LOAD: Enter array name:", 8, "", FieldType::String);
     data.DataFileName = answer.result;
-    if (answer.keyName == "Escape") {
+    if (answer.keyName == Key::Escape) {
       // The data set stays as it was, its unsaved changes included, so Quit still offers them.
-      if (changesNotSaved) data.DataChanged = "Yes";
+      if (changesNotSaved) data.DataChanged = true;
       ClearLine(session, 2);
       return;
     }
 
     ClearLine(session, 3);
-    if (std::string refusal = LoadNamedDataSet(program, data.DataFileName); !refusal.empty()) {
+    if (std::string refusal = LoadNamedDataSet(session, data, editor, data.DataFileName);
+        !refusal.empty()) {
       ShowMessage(session, 3, 1, refusal);
       continue;
     }
@@ -115,28 +160,26 @@ void LoadDataSet(Program& program) {
   }
 }
 
-std::string LoadNamedDataSet(Program& program, const std::string& typedName) {
-  Session& session = program.session;
-  session.ErrorFlag = "No";
-  std::optional<std::string> bytes = session.files.ReadWhole(FileNameForOpening(typedName));
-  if (!bytes) return "Error -- " + typedName + " not found.";
+std::string LoadNamedDataSet(Session& session, DataSet& data, EditorPosition& editor,
+                             const std::string& typedName) {
+  session.ErrorFlag = false;
+  FileContent content = session.files.Read(FileNameForOpening(typedName));
+  if (!content.status.Ok()) return LoadProblemMessage(typedName, content.status);
   // The whole file is checked before the data set in memory is given up.
-  DataSetFileCheck check = CheckDataSetFile(*bytes);
+  DataSetFileCheck check = CheckDataSetFile(content.bytes);
   if (!check.refusal.empty()) return RefusalMessage(FileNameForOpening(typedName), check);
 
-  NewDataSet(program);
+  NewDataSet(session, data, editor);
   OneMomentPlease(session);
-  TakeDataSetFile(check.file, program.data);
-  DrawGridHeader(program);
-  DrawGrid(program);
+  TakeDataSetFile(check.file, data);
+  DrawGridHeader(session, data);
+  DrawGrid(session, data, editor);
   return "";
 }
 
-bool AskSaveChanges(Program& program) {
-  Session& session = program.session;
-  DataSet& data = program.data;
+bool AskSaveChanges(Session& session, DataSet& data, const EditorPosition& editor) {
   bool declined = false;
-  if (data.DataChanged == "Yes") {
+  if (data.DataChanged) {
     session.Beep();
     // A save that fails asks again rather than dropping the changes.
     for (;;) {
@@ -144,10 +187,10 @@ bool AskSaveChanges(Program& program) {
         declined = true;
         break;
       }
-      if (SaveDataSet(program)) break;
+      if (SaveDataSet(session, data, editor)) break;
     }
   }
-  data.DataChanged = "No";
+  data.DataChanged = false;
   return declined;
 }
 

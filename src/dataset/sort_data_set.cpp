@@ -1,19 +1,17 @@
 #include <string>
 
-#include "dataset/commands.hpp"
-#include "dataset/data_set_routines.hpp"
+#include "dataset/data_set_commands.hpp"
+#include "dataset/field_access.hpp"
 #include "dataset/grid.hpp"
-#include "distribution/record_ordering.hpp"
+#include "dataset/record_ordering.hpp"
 #include "shell/input_field.hpp"
-#include "shell/number_text.hpp"
 #include "shell/screen_routines.hpp"
-#include "shell/text_functions.hpp"
+#include "text/number_text.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 
-void SortDataSet(Program& program) {
-  Session& session = program.session;
-  DataSet& data = program.data;
+void SortDataSet(Session& session, DataSet& data, const EditorPosition& editor) {
   data.SortKeyList.fill(0);
   std::string keyNames;
 
@@ -23,8 +21,8 @@ void SortDataSet(Program& program) {
     std::string word;
     for (;;) {
       ClearLine(session, 2);
-      FieldAnswer answer = InputField(session, 2, 1, prompt, 10, "", "String");
-      if (answer.keyName == "Escape") {
+      FieldAnswer answer = InputField(session, 2, 1, prompt, 10, "", FieldType::String);
+      if (answer.keyName == Key::Escape) {
         ClearLine(session, 2);
         ClearLine(session, 3);
         return;
@@ -42,13 +40,13 @@ void SortDataSet(Program& program) {
 
   ClearLine(session, 2);
   OneMomentPlease(session);
-  data.DataChanged = "Yes";
+  data.DataChanged = true;
   SortRecords(data, 1, data.RecordCount);
   // The sorted order is the one later temporary sorts put back.
   for (std::int16_t i = 1; i <= kMaxRecords; ++i) {
     data.RowOrder[i] = i;
   }
-  DrawGrid(program);
+  DrawGrid(session, data, editor);
   ClearLine(session, 2);
   ClearLine(session, 3);
 }

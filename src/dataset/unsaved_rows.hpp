@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "dataset/data_set.hpp"
-#include "shell/program.hpp"
+#include "shell/session.hpp"
 
 namespace tabulor {
 
@@ -14,6 +14,6 @@ std::int16_t BlankRowAboveText(const DataSet& data);
 // When such rows hold text: beeps and asks on row 2 "Rows below blank row N are not saved.  "
 // + action + " anyway? (Y/N):" until Y or N. True when there are no such rows or on Y; rows 2
 // and 3 are blank afterwards. action is "Save" or "Quit".
-bool ConfirmRowsBelowBlank(Program& program, std::string_view action);
+bool ConfirmRowsBelowBlank(Session& session, const DataSet& data, std::string_view action);
 
 }  // namespace tabulor

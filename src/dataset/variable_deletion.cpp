@@ -2,8 +2,8 @@
 
 #include <cassert>
 
-#include "dataset/data_set_routines.hpp"
-#include "shell/text_functions.hpp"
+#include "dataset/field_access.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 
@@ -43,7 +43,7 @@ void DeleteVariable(DataSet& data, std::int16_t v) {
       data.VarStart[data.VariableCount] + data.VarWidth[data.VariableCount] + 1);
   // A record that held only the deleted field is blank now and ends the data set.
   CountRecords(data);
-  data.DataChanged = "Yes";
+  data.DataChanged = true;
 }
 
 }  // namespace tabulor

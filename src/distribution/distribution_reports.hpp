@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/program.hpp"
+#include "app/program.hpp"
 
 namespace tabulor {
 

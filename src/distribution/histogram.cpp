@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "dataset/data_set_routines.hpp"
-#include "shell/text_functions.hpp"
+#include "dataset/field_access.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 

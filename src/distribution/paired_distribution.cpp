@@ -1,15 +1,15 @@
 #include <string>
 
+#include "dataset/record_ordering.hpp"
 #include "distribution/distribution_reports.hpp"
 #include "distribution/histogram.hpp"
 #include "distribution/pooled_t_test.hpp"
-#include "distribution/record_ordering.hpp"
 #include "distribution/report_pieces.hpp"
 #include "distribution/variable_statistics.hpp"
-#include "shell/error_notice.hpp"
-#include "shell/number_picture.hpp"
+#include "shell/messages.hpp"
 #include "shell/screen_routines.hpp"
-#include "shell/text_functions.hpp"
+#include "text/number_picture.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 
@@ -29,7 +29,7 @@ void PairedDistribution(Program& program, std::int16_t v, std::int16_t g, std::s
                         std::string_view yValue) {
   Session& session = program.session;
   DataSet& data = program.data;
-  session.ErrorFlag = "No";
+  session.ErrorFlag = false;
   if (data.RecordCount == 0) {
     ShowErrorNotice(session, kNoRecordsReason);
     return;

@@ -2,7 +2,7 @@
 
 #include "distribution/report_pieces.hpp"
 #include "shell/menu_bar.hpp"
-#include "shell/printing.hpp"
+#include "shell/print_screen.hpp"
 
 namespace tabulor {
 
@@ -10,8 +10,8 @@ void DistributionReportMenu(Session& session) {
   for (;;) {
     std::int16_t index = 1;
     MenuAnswer answer = MenuBar(session, 2, 1, "Menu Print", index);
-    if (answer.keyName == "Escape") return;
-    if (answer.keyName != "Return") continue;
+    if (answer.keyName == Key::Escape) return;
+    if (answer.keyName != Key::Return) continue;
     if (answer.choice == "Menu") return;
     if (answer.choice == "Print") PrintScreen(session, 4, 23);
   }

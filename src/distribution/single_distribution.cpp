@@ -1,20 +1,20 @@
 #include <string>
 
+#include "dataset/record_ordering.hpp"
 #include "distribution/distribution_reports.hpp"
 #include "distribution/histogram.hpp"
-#include "distribution/record_ordering.hpp"
 #include "distribution/report_pieces.hpp"
 #include "distribution/variable_statistics.hpp"
-#include "shell/error_notice.hpp"
-#include "shell/number_picture.hpp"
+#include "shell/messages.hpp"
 #include "shell/screen_routines.hpp"
+#include "text/number_picture.hpp"
 
 namespace tabulor {
 
 void SingleDistribution(Program& program, std::int16_t v) {
   Session& session = program.session;
   DataSet& data = program.data;
-  session.ErrorFlag = "No";
+  session.ErrorFlag = false;
   if (data.RecordCount == 0) {
     ShowErrorNotice(session, kNoRecordsReason);
     return;

@@ -6,8 +6,8 @@
 
 #include "distribution/distribution_reports.hpp"
 #include "distribution/report_pieces.hpp"
-#include "shell/number_text.hpp"
-#include "shell/text_functions.hpp"
+#include "text/number_text.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 

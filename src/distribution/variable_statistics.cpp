@@ -4,9 +4,9 @@
 #include <cassert>
 #include <cmath>
 
-#include "dataset/data_set_routines.hpp"
-#include "distribution/record_ordering.hpp"
-#include "shell/text_functions.hpp"
+#include "dataset/field_access.hpp"
+#include "dataset/record_ordering.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 

@@ -17,12 +17,7 @@ void Console::SetColour(std::uint8_t fg, std::uint8_t bg) {
 void Console::Print(std::string_view text) {
   for (char c : text) {
     if (col_ <= kScreenColumns) {
-      Cell next{static_cast<std::uint8_t>(c), fg_, bg_};
-      Cell& cell = screen_.At(row_, col_);
-      if (!(cell == next)) {
-        cell = next;
-        ++version_;
-      }
+      screen_.At(row_, col_) = Cell{static_cast<std::uint8_t>(c), fg_, bg_};
     }
     ++col_;
   }
@@ -35,7 +30,6 @@ void Console::Clear() {
       screen_.At(row, col) = Cell{' ', fg_, bg_};
     }
   }
-  ++version_;
   row_ = 1;
   col_ = 1;
 }

@@ -21,14 +21,9 @@ class Console {
   std::uint8_t CharAt(int row, int col) const { return screen_.At(row, col).ch; }
   void Clear();
 
-  int Row() const { return row_; }
-  int Column() const { return col_; }
   std::uint8_t Foreground() const { return fg_; }
-  std::uint8_t Background() const { return bg_; }
 
   const Screen& screen() const { return screen_; }
-  // Grows on every change of a cell, so a backend can skip unchanged frames.
-  std::uint64_t Version() const { return version_; }
 
  private:
   Screen screen_;
@@ -36,7 +31,6 @@ class Console {
   int col_ = 1;
   std::uint8_t fg_ = 7;
   std::uint8_t bg_ = 8;
-  std::uint64_t version_ = 0;
 };
 
 }  // namespace tabulor

@@ -6,17 +6,60 @@
 
 namespace tabulor {
 
+// Why a file could not be read or written.
+enum class FileProblem {
+  kNone,
+  kNotFound,  // no such file, or a link that leads to none
+  kIsDirectory,
+  kIsPipe,    // a FIFO: reading it could wait for ever
+  kIsDevice,  // a character or block device
+  kIsSocket,
+  kLinkLoop,     // symbolic links that lead round in a circle
+  kTooLarge,     // larger than any file the program reads
+  kCannotRead,   // no permission, or the read itself failed
+  kReadOnly,     // the file is there but may not be written
+  kNoTemporary,  // no new file can be made in the file's directory
+  kExists,       // CreateNew: that name is taken
+  kWriteFailed,  // the write failed (a full disk, the file-size limit, ...): nothing replaced
+};
+
+struct FileStatus {
+  FileProblem problem = FileProblem::kNone;
+  int error = 0;  // the errno behind the problem, when there was one
+  bool Ok() const { return problem == FileProblem::kNone; }
+};
+
+struct FileContent {
+  std::string bytes;
+  FileStatus status;
+};
+
 // Whole-file access by the names the user types or the program knows.
 class FileStore {
  public:
   virtual ~FileStore() = default;
-  // The whole content, or nothing when the file cannot be opened or read.
-  virtual std::optional<std::string> ReadWhole(const std::string& path) = 0;
+  // The whole content of a regular file. Nothing the name leads to may make this wait: a pipe,
+  // a device or a socket is refused without being read.
+  virtual FileContent Read(const std::string& path) = 0;
   // Writes a temporary file beside the target and renames it over the target, so a failed write
-  // leaves the old file intact. False on any failure.
-  virtual bool ReplaceWhole(const std::string& path, std::string_view bytes) = 0;
-  // Creates a new file; false when it exists already or cannot be written.
-  virtual bool CreateNew(const std::string& path, std::string_view bytes) = 0;
+  // leaves the old file intact. A symbolic link is followed and its target replaced; the target
+  // keeps its permissions; a read-only target is refused.
+  virtual FileStatus Replace(const std::string& path, std::string_view bytes) = 0;
+  // Makes a new file, whole or not at all; kExists when the name is taken.
+  virtual FileStatus Create(const std::string& path, std::string_view bytes) = 0;
+
+  // The same without the reasons.
+  std::optional<std::string> ReadWhole(const std::string& path) {
+    FileContent content = Read(path);
+    if (!content.status.Ok()) return std::nullopt;
+    return std::move(content.bytes);
+  }
+  bool ReplaceWhole(const std::string& path, std::string_view bytes) {
+    return Replace(path, bytes).Ok();
+  }
+  bool CreateNew(const std::string& path, std::string_view bytes) {
+    return Create(path, bytes).Ok();
+  }
 };
 
 }  // namespace tabulor

@@ -12,17 +12,27 @@ void HeadlessTerminal::TypeKeys(const std::vector<std::string>& keys) {
   script_.insert(script_.end(), keys.begin(), keys.end());
 }
 
-std::string HeadlessTerminal::PollKey(const Screen& screen) {
-  ++polls_;
-  if (script_.empty() && source_) {
+void HeadlessTerminal::TypeAhead(std::string_view notation) {
+  std::vector<std::string> keys = ParseKeys(notation);
+  typedAhead_.insert(typedAhead_.end(), keys.begin(), keys.end());
+}
+
+std::string HeadlessTerminal::WaitKeyWithin(const Screen& screen, int timeoutMs) {
+  lastTimeoutMs_ = timeoutMs;
+  shown_ = screen;
+  std::deque<std::string>& from = typedAhead_.empty() ? script_ : typedAhead_;
+  if (from.empty() && source_) {
     std::optional<std::string> next = source_(screen);
     if (next) script_.push_back(std::move(*next));
   }
-  if (script_.empty()) throw RunStopped("key script ended");
-  std::string key = std::move(script_.front());
-  script_.pop_front();
-  if (!key.empty()) ++taken_;
+  if (from.empty()) throw RunStopped("key script ended");
+  std::string key = std::move(from.front());
+  from.pop_front();
   return key;
+}
+
+void HeadlessTerminal::Show(const Screen& screen) {
+  shown_ = screen;
 }
 
 }  // namespace tabulor

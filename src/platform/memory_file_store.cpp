@@ -1,25 +1,35 @@
 #include "platform/memory_file_store.hpp"
 
+#include <cerrno>
+
 namespace tabulor {
 
-std::optional<std::string> MemoryFileStore::ReadWhole(const std::string& path) {
+FileContent MemoryFileStore::Read(const std::string& path) {
+  if (auto problem = problems.find(path); problem != problems.end()) {
+    return {"", {problem->second, 0}};
+  }
   auto found = files.find(path);
-  if (found == files.end()) return std::nullopt;
-  return found->second;
+  if (found == files.end()) return {"", {FileProblem::kNotFound, ENOENT}};
+  return {found->second, {}};
 }
 
-bool MemoryFileStore::ReplaceWhole(const std::string& path, std::string_view bytes) {
+FileStatus MemoryFileStore::Replace(const std::string& path, std::string_view bytes) {
   ++writes;
-  if (failWrites || path.empty()) return false;
+  if (auto problem = problems.find(path); problem != problems.end()) return {problem->second, 0};
+  if (path.empty()) return {FileProblem::kWriteFailed, ENOENT};
+  if (failWrites) return {FileProblem::kWriteFailed, ENOSPC};
   files[path] = std::string(bytes);
-  return true;
+  return {};
 }
 
-bool MemoryFileStore::CreateNew(const std::string& path, std::string_view bytes) {
+FileStatus MemoryFileStore::Create(const std::string& path, std::string_view bytes) {
   ++writes;
-  if (failWrites || path.empty() || files.count(path) != 0) return false;
+  if (auto problem = problems.find(path); problem != problems.end()) return {problem->second, 0};
+  if (path.empty()) return {FileProblem::kWriteFailed, ENOENT};
+  if (files.count(path) != 0) return {FileProblem::kExists, EEXIST};
+  if (failWrites) return {FileProblem::kWriteFailed, ENOSPC};
   files[path] = std::string(bytes);
-  return true;
+  return {};
 }
 
 }  // namespace tabulor

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 
 #include "platform/file_store.hpp"
@@ -11,11 +10,14 @@ namespace tabulor {
 // Files held in memory, for tests; writes can be made to fail.
 class MemoryFileStore : public FileStore {
  public:
-  std::optional<std::string> ReadWhole(const std::string& path) override;
-  bool ReplaceWhole(const std::string& path, std::string_view bytes) override;
-  bool CreateNew(const std::string& path, std::string_view bytes) override;
+  FileContent Read(const std::string& path) override;
+  FileStatus Replace(const std::string& path, std::string_view bytes) override;
+  FileStatus Create(const std::string& path, std::string_view bytes) override;
 
   std::map<std::string, std::string> files;
+  // A path listed here fails every read and write with its problem (a directory, a read-only
+  // file, ...), whether or not it is in files.
+  std::map<std::string, FileProblem> problems;
   bool failWrites = false;  // every write fails, as on a full disk
   int writes = 0;           // writes attempted
 };

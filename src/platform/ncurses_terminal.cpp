@@ -8,10 +8,12 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
@@ -81,7 +83,7 @@ chtype NarrowGlyph(std::uint8_t code) {
   }
 }
 
-// Called on every poll, 200 times a second while idle, so it must cost next to nothing.
+// Called before every wait for a key, so it must cost next to nothing.
 bool SameCells(const Screen& a, const Screen& b) {
   static_assert(std::has_unique_object_representations_v<Screen>);
   return std::memcmp(&a, &b, sizeof(Screen)) == 0;
@@ -97,12 +99,38 @@ std::string ResetSequences() {
   return bytes;
 }
 
+bool HasCapability(const char* name) {
+  char* value = tigetstr(const_cast<char*>(name));
+  return value != nullptr && value != reinterpret_cast<char*>(-1) && *value != '\0';
+}
+
+// A terminal that cannot place the cursor would show the screens as one stream of text, and
+// one the database does not know cannot be driven at all: the program refuses to start there.
+void CheckTerminalType() {
+  const char* type = std::getenv("TERM");
+  if (type == nullptr || *type == '\0') {
+    throw TerminalUnsuitable("TERM is not set; set it to the type of this terminal");
+  }
+  int status = 0;
+  if (setupterm(nullptr, kOutput, &status) != OK) {
+    throw TerminalUnsuitable("TERM=" + std::string(type) +
+                             " is a terminal type this system does not know");
+  }
+  bool addressable = HasCapability("cup");
+  del_curterm(cur_term);
+  if (!addressable) {
+    throw TerminalUnsuitable("TERM=" + std::string(type) +
+                             " cannot place the cursor; a full-screen terminal is needed");
+  }
+}
+
 }  // namespace
 
 NcursesTerminal::NcursesTerminal() {
   // Only the character type: numbers are read and written the same in every locale.
   std::setlocale(LC_CTYPE, "");
   unicode_ = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+  CheckTerminalType();
   termios modes{};
   bool haveModes = ::tcgetattr(kInput, &modes) == 0;
   // Before curses starts, so that it keeps our handlers instead of installing its own.
@@ -114,6 +142,7 @@ NcursesTerminal::NcursesTerminal() {
   }
   set_term(curses_);
   running_ = true;
+  keepsLastFrame_ = !HasCapability("smcup") || !HasCapability("rmcup");
   raw();
   noecho();
   nonl();
@@ -144,25 +173,46 @@ void NcursesTerminal::Stop() {
   RemoveStopSignals();
 }
 
-std::string NcursesTerminal::PollKey(const Screen& screen) {
-  if (!running_) throw RunStopped("the terminal was given back");
-  if (int signal_number = StopSignal()) throw RunStopped("stopped by a signal", signal_number);
-  if (TakeResize()) Resize();
-  Present(screen);
-  if (!decoder_.HasKey()) ReadInput();
-  return decoder_.NextKey();
+std::string NcursesTerminal::WaitKeyWithin(const Screen& screen, int timeoutMs) {
+  return NextKey(screen, timeoutMs < 0 ? 0 : timeoutMs);
 }
 
 std::string NcursesTerminal::WaitKey(const Screen& screen) {
+  return NextKey(screen, -1);
+}
+
+std::string NcursesTerminal::NextKey(const Screen& screen, int timeoutMs) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
-    if (!running_) throw RunStopped("the terminal was given back");
-    if (int signal_number = StopSignal()) throw RunStopped("stopped by a signal", signal_number);
-    if (TakeResize()) Resize();
+    TakeSignals();
     Present(screen);
     if (decoder_.HasKey()) return decoder_.NextKey();
+    int wait = -1;
+    if (timeoutMs >= 0) {
+      auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      if (left <= 0 && !decoder_.Pending()) return "";
+      wait = static_cast<int>(std::max<decltype(left)>(left, 0));
+    }
     // Half a sequence waits only as long as it takes to tell a lone Escape from it.
-    ReadInput(decoder_.Pending() ? KeyDecoder::kEscapeWaitMs : -1);
+    if (decoder_.Pending()) wait = KeyDecoder::kEscapeWaitMs;
+    ReadInput(wait);
   }
+}
+
+void NcursesTerminal::TakeSignals() {
+  if (!running_) throw RunStopped("the terminal was given back");
+  if (int signal_number = StopSignal()) {
+    throw RunStopped("ended by " + SignalName(signal_number), signal_number);
+  }
+  if (TakeContinued()) {
+    // Whoever had the terminal while the program was stopped left it in their own modes and
+    // with their own text: curses sets its modes again at the next update, and everything is
+    // drawn afresh.
+    endwin();
+    Resize();
+  }
+  if (TakeResize()) Resize();
 }
 
 void NcursesTerminal::Beep() {
@@ -173,12 +223,20 @@ void NcursesTerminal::Show(const Screen& screen) {
   if (running_) Present(screen);
 }
 
+void NcursesTerminal::DiscardTypeahead() {
+  if (!running_) return;
+  ::tcflush(kInput, TCIFLUSH);
+  decoder_ = KeyDecoder{};
+}
+
 void NcursesTerminal::ReadInput(int timeoutMs) {
   using Clock = std::chrono::steady_clock;
   auto started = Clock::now();
-  pollfd input{kInput, POLLIN, 0};
-  int ready = ::poll(&input, 1, timeoutMs);
-  if (ready > 0 && (input.revents & POLLIN) != 0) {
+  std::array<pollfd, 2> waits{{{kInput, POLLIN, 0}, {WakeFd(), POLLIN, 0}}};
+  int ready = ::poll(waits.data(), waits[1].fd >= 0 ? 2 : 1, timeoutMs);
+  if (ready > 0 && (waits[1].revents & POLLIN) != 0) DrainWake();
+  const short input = waits[0].revents;
+  if (ready > 0 && (input & POLLIN) != 0) {
     unsigned char bytes[256];
     ssize_t count = ::read(kInput, bytes, sizeof bytes);
     if (count > 0) {
@@ -191,7 +249,7 @@ void NcursesTerminal::ReadInput(int timeoutMs) {
     if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
       throw RunStopped("the terminal hung up", SIGHUP);
     }
-  } else if (ready > 0) {
+  } else if (ready > 0 && input != 0) {
     throw RunStopped("the terminal hung up", SIGHUP);
   }
   auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);

@@ -7,18 +7,17 @@ namespace tabulor {
 // Files of the file system, by the names given (relative to the current directory).
 class PosixFileStore : public FileStore {
  public:
-  // Writes wait until the disk holds the file, unless syncWrites is false. Then nothing waits,
-  // and ReplaceWhole removes the old file just before the new one takes its name: for commands
-  // whose input stays where it was, so that a failure of the machine loses nothing.
+  // Writes wait until the disk holds the file and its name, unless syncWrites is false: for
+  // the commands, whose input stays where it was, so that a failure of the machine loses
+  // nothing that cannot be made again. Replace then moves an old file aside until the new one
+  // has its name, so for that moment the name leads to no file.
   explicit PosixFileStore(bool syncWrites = true) : syncWrites_(syncWrites) {}
 
-  std::optional<std::string> ReadWhole(const std::string& path) override;
-  bool ReplaceWhole(const std::string& path, std::string_view bytes) override;
-  bool CreateNew(const std::string& path, std::string_view bytes) override;
+  FileContent Read(const std::string& path) override;
+  FileStatus Replace(const std::string& path, std::string_view bytes) override;
+  FileStatus Create(const std::string& path, std::string_view bytes) override;
 
  private:
-  bool WriteAndClose(int fd, std::string_view bytes) const;
-
   bool syncWrites_;
 };
 

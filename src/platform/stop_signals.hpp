@@ -2,16 +2,23 @@
 
 #include <termios.h>
 
+#include <string>
 #include <string_view>
 
 namespace tabulor {
 
 // The signals of a run on a real terminal. While installed:
-// - SIGTERM, SIGHUP and SIGINT only note the signal (StopSignal), so the program can end at its
-//   next key poll with the terminal restored;
-// - SIGWINCH notes a resize (TakeResize);
-// - SIGSEGV, SIGBUS, SIGFPE, SIGILL and SIGABRT write the crash reset bytes, put the terminal
-//   modes back and end the process by the same signal.
+// - every signal whose default action ends the process (SIGTERM, SIGHUP, SIGINT, SIGQUIT,
+//   SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, the profiling and real-time signals, ...) only notes
+//   the signal (StopSignal), so the program can end at its next wait with its work rescued
+//   and the terminal restored; the handlers do not restart system calls, so no wait outlives
+//   them;
+// - SIGXFSZ is ignored: a write beyond the file-size limit fails with EFBIG instead;
+// - SIGWINCH notes a resize (TakeResize), SIGCONT a return from a stop (TakeContinued);
+// - SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT and SIGSYS write the crash reset bytes, put the
+//   terminal modes back and end the process by the same signal; the same signal sent by
+//   another process is a stop signal like the others.
+// Each noted signal also makes WakeFd readable, so a wait in poll(2) ends at once.
 // Signal handlers can only reach process-wide storage, so the flags and the crash reset live
 // there; they are written here and by the handlers only.
 void InstallStopSignals();
@@ -25,5 +32,13 @@ void RemoveStopSignals();
 int StopSignal();
 // True once after each resize.
 bool TakeResize();
+// True once after the process was continued from a stop.
+bool TakeContinued();
+// Readable after any noted signal until DrainWake; -1 when not installed.
+int WakeFd();
+void DrainWake();
+
+// "SIGTERM", "SIGRTMIN+3", ...
+std::string SignalName(int signal_number);
 
 }  // namespace tabulor

@@ -5,12 +5,16 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <thread>
 #include <vector>
+
+#include "platform/held_signals.hpp"
+#include "platform/stop_signals.hpp"
 
 extern char** environ;
 
@@ -34,21 +38,18 @@ int MillisecondsUntil(Clock::time_point deadline) {
   return left > 0 ? static_cast<int>(left) : 0;
 }
 
-// Writes all bytes to a non-blocking descriptor, giving up when it takes none for `patience`.
-// SIGPIPE is held back in this thread meanwhile, so a reader that went away is a failed write
-// (EPIPE) and not the end of the program.
-bool WriteWithin(int fd, std::string_view bytes, milliseconds patience) {
-  sigset_t pipeSignal, previousMask, pending;
-  sigemptyset(&pipeSignal);
-  sigaddset(&pipeSignal, SIGPIPE);
-  ::pthread_sigmask(SIG_BLOCK, &pipeSignal, &previousMask);
-  sigpending(&pending);
-  bool pipeWasPending = sigismember(&pending, SIGPIPE) == 1;
+// The longest a printer wait goes without looking at the stop signals.
+constexpr milliseconds kWaitSlice{200};
 
-  bool ok = true;
-  bool brokenPipe = false;
+// Writes all bytes to a non-blocking descriptor, giving up when it takes none for `patience` or
+// when the program is told to end. SIGPIPE and SIGXFSZ are held back meanwhile, so a reader
+// that went away or a file at its size limit is a failed write (EPIPE, EFBIG) and not the end
+// of the program.
+bool WriteWithin(int fd, std::string_view bytes, milliseconds patience) {
+  HeldSignals held{SIGPIPE, SIGXFSZ};
   Clock::time_point deadline = Clock::now() + patience;
   while (!bytes.empty()) {
+    if (StopSignal() != 0) return false;
     ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -57,25 +58,14 @@ bool WriteWithin(int fd, std::string_view bytes, milliseconds patience) {
       continue;
     } else if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
       int wait = MillisecondsUntil(deadline);
-      if (wait == 0) {
-        ok = false;
-        break;
-      }
+      if (wait == 0) return false;
       pollfd output{fd, POLLOUT, 0};
-      ::poll(&output, 1, wait);
+      ::poll(&output, 1, std::min(wait, static_cast<int>(kWaitSlice.count())));
     } else {
-      brokenPipe = written < 0 && errno == EPIPE;
-      ok = false;
-      break;
+      return false;
     }
   }
-
-  if (brokenPipe && !pipeWasPending) {
-    timespec none{};
-    ::sigtimedwait(&pipeSignal, nullptr, &none);
-  }
-  ::pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
-  return ok;
+  return true;
 }
 
 // A job written to a file descriptor: a file, a device, or the pipe to a print command.
@@ -106,19 +96,21 @@ class DescriptorJob : public PrintJob {
   // The command has seen the end of its input; it is given `patience` to finish and exit 0.
   bool WaitForChild() {
     Clock::time_point deadline = Clock::now() + patience_;
+    // Most commands are done at once; one that takes its time is looked at less often.
+    milliseconds pause{1};
     int status = 0;
     for (;;) {
       pid_t done = ::waitpid(child_, &status, WNOHANG);
       if (done == child_) break;
       if (done < 0 && errno != EINTR) return false;
-      if (MillisecondsUntil(deadline) == 0) {
+      if (MillisecondsUntil(deadline) == 0 || StopSignal() != 0) {
         ::kill(child_, SIGKILL);
         while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
         }
         return false;
       }
-      timespec pause{0, 5'000'000};
-      ::nanosleep(&pause, nullptr);
+      std::this_thread::sleep_for(std::min(pause, milliseconds(MillisecondsUntil(deadline))));
+      pause = std::min(pause * 2, milliseconds(50));
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
@@ -177,12 +169,12 @@ std::unique_ptr<PrintJob> StartCommand(std::string_view command, milliseconds pa
   // terminal's signals or our handlers' dispositions.
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
+  // Every one, since an ignored signal (SIGXFSZ here) stays ignored across exec.
   sigset_t none, defaults;
   sigemptyset(&none);
-  sigemptyset(&defaults);
-  for (int signal_number : {SIGPIPE, SIGTERM, SIGHUP, SIGINT, SIGWINCH}) {
-    sigaddset(&defaults, signal_number);
-  }
+  sigfillset(&defaults);
+  sigdelset(&defaults, SIGKILL);
+  sigdelset(&defaults, SIGSTOP);
   posix_spawnattr_setsigmask(&attributes, &none);
   posix_spawnattr_setsigdefault(&attributes, &defaults);
   posix_spawnattr_setpgroup(&attributes, 0);

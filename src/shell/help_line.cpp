@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/constants.hpp"
+#include "shell/screen_layout.hpp"
 
 namespace tabulor {
 namespace {
@@ -29,19 +29,19 @@ std::vector<Segment> MenuSegments(bool withTrailingBlank) {
           {true, kEnter},       {false, kDash + (withTrailingBlank ? "select " : "select")}};
 }
 
-std::vector<Segment> SegmentsFor(int context) {
+std::vector<Segment> SegmentsFor(HelpContext context) {
   std::vector<Segment> segments;
   auto add = [&segments](std::vector<Segment> more) {
     segments.insert(segments.end(), more.begin(), more.end());
   };
   switch (context) {
-    case 1:
+    case HelpContext::MainMenu:
       add(MenuSegments(false));
       break;
-    case 2:
+    case HelpContext::StepBack:
       add({{true, "Esc"}, {false, kDash + "stepback"}});
       break;
-    case 3:
+    case HelpContext::Grid:
       add({{true, kUp},    {false, kDash},
            {true, kDown},  {false, kDash},
            {true, kRight}, {false, kDash},
@@ -54,11 +54,11 @@ std::vector<Segment> SegmentsFor(int context) {
            {true, "Ins"},  {false, kDash + "line "},
            {true, "Esc"},  {false, kDash + "Menu "}});
       break;
-    case 4:
+    case HelpContext::ReportMenu:
       add(MenuSegments(true));
       add({{true, "Esc"}, {false, kDash + "stepback"}});
       break;
-    case 5:
+    case HelpContext::CrosstabScroll:
       add(MenuSegments(true));
       add({{true, "Alt"},
            {false, "/"},
@@ -73,7 +73,7 @@ std::vector<Segment> SegmentsFor(int context) {
            {true, "Esc"},
            {false, kDash + "stepback "}});
       break;
-    case 6:
+    case HelpContext::ListScroll:
       add(MenuSegments(true));
       add({{true, "PgUp"},
            {false, kDash},
@@ -90,7 +90,7 @@ std::vector<Segment> SegmentsFor(int context) {
 
 }  // namespace
 
-void ShowHelpLine(Session& session, int context) {
+void ShowHelpLine(Session& session, HelpContext context) {
   session.PrintAt(24, 1, BlankLine);
   session.Locate(24, 1);
   for (const Segment& segment : SegmentsFor(context)) {

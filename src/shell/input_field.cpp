@@ -1,34 +1,36 @@
 #include "shell/input_field.hpp"
 
 #include "shell/key_name.hpp"
-#include "shell/text_functions.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 namespace {
 
 // Within a field, code 8 is Backspace, not a key that ends the field.
-std::string FieldKeyName(const std::string& key) {
-  std::string name = KeyName(key);
-  return name == "AltUpArrow" ? "None" : name;
+Key FieldKeyName(const std::string& key) {
+  Key name = KeyName(key);
+  return name == Key::AltUpArrow ? Key::None : name;
 }
 
 bool IsNumberCharacter(const std::string& key) {
   return key.size() == 1 && (key[0] == '-' || key[0] == '.' || (key[0] >= '0' && key[0] <= '9'));
 }
 
+// Two changes of the blinking cursor a second.
+constexpr int kBlinkMs = 500;
+
 }  // namespace
 
 FieldAnswer InputField(Session& session, int row, int col, std::string_view prompt, int width,
-                       std::string_view value, std::string_view type) {
+                       std::string_view value, FieldType type) {
   session.PrintAt(row, col, prompt);
   return EditField(session, row, col + static_cast<int>(prompt.size()) + 1, width, value, type);
 }
 
 FieldAnswer EditField(Session& session, int row, int col, int width, std::string_view value,
-                      std::string_view type) {
-  if (type == "Numeric") return EditNumberField(session, row, col, width, value);
-  if (type == "String") return EditTextField(session, row, col, width, value);
-  return {};
+                      FieldType type) {
+  if (type == FieldType::Numeric) return EditNumberField(session, row, col, width, value);
+  return EditTextField(session, row, col, width, value);
 }
 
 FieldAnswer EditNumberField(Session& session, int row, int col, int width, std::string_view value) {
@@ -41,8 +43,8 @@ FieldAnswer EditNumberField(Session& session, int row, int col, int width, std::
   FieldAnswer answer;
   for (;;) {
     std::string key = session.WaitKey();
-    std::string name = FieldKeyName(key);
-    if (name != "None") {
+    Key name = FieldKeyName(key);
+    if (name != Key::None) {
       answer.keyName = name;
       break;
     }
@@ -88,21 +90,19 @@ FieldAnswer EditTextField(Session& session, int row, int col, int width, std::st
 
   FieldAnswer answer;
   for (;;) {
-    std::string key = session.PollKey();
+    // A full field, or one of width 0, has no cursor: nothing to do until a key comes. Else
+    // the program sleeps until the cursor's next change or a key, whichever is first.
+    std::string key = insertion == end ? session.WaitKey() : session.WaitKeyWithin(kBlinkMs);
     if (key.empty()) {
-      if (insertion == end) continue;
-      if (++memory.pollCounter >= 100) {
-        memory.pollCounter = 0;
-        memory.cursorCharacter = memory.cursorCharacter == "_" ? ownCharacter() : "_";
-      }
+      memory.cursorCharacter = memory.cursorCharacter == "_" ? ownCharacter() : "_";
       // The blink phase lasts across fields, but the character it remembered may belong to an
       // earlier field or to this one before typing began: between underlines the insertion
       // column shows its own character, never a stale one.
       session.PrintAt(row, insertion, memory.cursorCharacter == "_" ? "_" : ownCharacter());
       continue;
     }
-    std::string name = FieldKeyName(key);
-    if (name != "None") {
+    Key name = FieldKeyName(key);
+    if (name != Key::None) {
       answer.keyName = name;
       break;
     }

@@ -13,16 +13,18 @@ namespace tabulor {
 // never "None".
 struct FieldAnswer {
   std::string result;
-  std::string keyName;
+  Key keyName = Key::None;
 };
+
+// Numeric fields edit right-aligned like a calculator, String fields left-aligned with a
+// blinking cursor.
+enum class FieldType { Numeric, String };
 
 // Writes the prompt at (row, col) and edits a field one column after it.
 FieldAnswer InputField(Session& session, int row, int col, std::string_view prompt, int width,
-                       std::string_view value, std::string_view type);
-// type "Numeric" edits right-aligned like a calculator, "String" left-aligned with a blinking
-// cursor; any other type does nothing and returns an empty answer.
+                       std::string_view value, FieldType type);
 FieldAnswer EditField(Session& session, int row, int col, int width, std::string_view value,
-                      std::string_view type);
+                      FieldType type);
 FieldAnswer EditNumberField(Session& session, int row, int col, int width, std::string_view value);
 FieldAnswer EditTextField(Session& session, int row, int col, int width, std::string_view value);
 

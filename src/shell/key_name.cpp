@@ -4,49 +4,89 @@
 
 namespace tabulor {
 
-std::string KeyName(const std::string& key) {
+Key KeyName(const std::string& key) {
   assert(!key.empty());
-  if (key.empty()) return "None";
-  if (key == "\r") return "Return";
-  if (key == "\x1b") return "Escape";
+  if (key.empty()) return Key::None;
+  if (key == "\r") return Key::Return;
+  if (key == "\x1b") return Key::Escape;
   // Alt with keypad 8, 6, 2, 4; Backspace delivers code 8 too.
   switch (key.front()) {
     case 8:
-      return "AltUpArrow";
+      return Key::AltUpArrow;
     case 6:
-      return "AltRightArrow";
+      return Key::AltRightArrow;
     case 2:
-      return "AltDownArrow";
+      return Key::AltDownArrow;
     case 4:
-      return "AltLeftArrow";
+      return Key::AltLeftArrow;
     default:
       break;
   }
   if (key.front() == 0) {
     switch (static_cast<unsigned char>(key.back())) {
       case 72:
-        return "UpArrow";
+        return Key::UpArrow;
       case 75:
-        return "LeftArrow";
+        return Key::LeftArrow;
       case 80:
-        return "DownArrow";
+        return Key::DownArrow;
       case 77:
-        return "RightArrow";
+        return Key::RightArrow;
       case 73:
-        return "PageUp";
+        return Key::PageUp;
       case 81:
-        return "PageDown";
+        return Key::PageDown;
       case 71:
-        return "Home";
+        return Key::Home;
       case 79:
-        return "End";
+        return Key::End;
       case 83:
-        return "Delete";
+        return Key::Delete;
       case 82:
-        return "Insert";
+        return Key::Insert;
       default:
         break;
     }
+  }
+  return Key::None;
+}
+
+std::string_view KeyNameText(Key key) {
+  switch (key) {
+    case Key::None:
+      return "None";
+    case Key::Return:
+      return "Return";
+    case Key::Escape:
+      return "Escape";
+    case Key::AltUpArrow:
+      return "AltUpArrow";
+    case Key::AltRightArrow:
+      return "AltRightArrow";
+    case Key::AltDownArrow:
+      return "AltDownArrow";
+    case Key::AltLeftArrow:
+      return "AltLeftArrow";
+    case Key::UpArrow:
+      return "UpArrow";
+    case Key::LeftArrow:
+      return "LeftArrow";
+    case Key::DownArrow:
+      return "DownArrow";
+    case Key::RightArrow:
+      return "RightArrow";
+    case Key::PageUp:
+      return "PageUp";
+    case Key::PageDown:
+      return "PageDown";
+    case Key::Home:
+      return "Home";
+    case Key::End:
+      return "End";
+    case Key::Delete:
+      return "Delete";
+    case Key::Insert:
+      return "Insert";
   }
   return "None";
 }

@@ -4,25 +4,27 @@
 
 #include "shell/help_line.hpp"
 #include "shell/key_name.hpp"
-#include "shell/text_functions.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 namespace {
 
 constexpr std::int16_t kSlots = 20;
 
-int HelpContext(const Session& session, int row) {
-  if (row == 1) return 1;
-  if (session.CurrentReport == "Crosstab") return 5;
-  if (session.CurrentReport == "Corr1toAll" || session.CurrentReport == "CorrAlAl") return 6;
-  return 4;
+HelpContext ContextOfMenu(const Session& session, int row) {
+  if (row == 1) return HelpContext::MainMenu;
+  if (session.CurrentReport == ReportShown::Crosstab) return HelpContext::CrosstabScroll;
+  if (session.CurrentReport == ReportShown::CorrelationOneToAll ||
+      session.CurrentReport == ReportShown::CorrelationAllToAll)
+    return HelpContext::ListScroll;
+  return HelpContext::ReportMenu;
 }
 
 }  // namespace
 
 MenuAnswer MenuBar(Session& session, int row, int col, std::string_view items,
                    std::int16_t& index) {
-  ShowHelpLine(session, HelpContext(session, row));
+  ShowHelpLine(session, ContextOfMenu(session, row));
 
   std::array<std::string, kSlots + 1> slot;
   std::int16_t count = 1;
@@ -64,13 +66,13 @@ MenuAnswer MenuBar(Session& session, int row, int col, std::string_view items,
       continue;
     }
 
-    std::string name = KeyName(key);
-    if (name == "LeftArrow") {
+    Key name = KeyName(key);
+    if (name == Key::LeftArrow) {
       index = index <= 1 ? count : static_cast<std::int16_t>(index - 1);
-    } else if (name == "RightArrow") {
+    } else if (name == Key::RightArrow) {
       index = index >= count ? 1 : static_cast<std::int16_t>(index + 1);
-    } else if (name != "None") {
-      if (name == "Return" && index >= 1 && index <= count) answer.choice = slot[index];
+    } else if (name != Key::None) {
+      if (name == Key::Return && index >= 1 && index <= count) answer.choice = slot[index];
       answer.keyName = name;
       break;
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/key_name.hpp"
 #include "shell/session.hpp"
 
 namespace tabulor {
@@ -12,7 +13,7 @@ namespace tabulor {
 // item when that key was Return and empty otherwise (callers act on it only after Return).
 struct MenuAnswer {
   std::string choice;
-  std::string keyName;
+  Key keyName = Key::None;
 };
 
 // A row of items separated by single blanks, driven by Left/Right, first letters, Return and

@@ -25,10 +25,17 @@ std::string Wrapped(std::string_view text, int width, int& column) {
   return bytes;
 }
 
+// Opening, writing and closing may each wait for the printer: what the screen says about the
+// job is shown before each of them.
+std::unique_ptr<PrintJob> OpenShown(Session& session, std::string_view device) {
+  session.Show();
+  return session.printer.Open(device);
+}
+
 }  // namespace
 
 PrinterChannel::PrinterChannel(Session& session, std::string_view device)
-    : session_(session), job_(session.printer.Open(device)) {}
+    : session_(session), job_(OpenShown(session, device)) {}
 
 PrinterChannel::~PrinterChannel() {
   if (job_) Close();
@@ -45,14 +52,22 @@ void PrinterChannel::WriteLine(std::string_view text) {
 
 void PrinterChannel::Close() {
   if (!job_) return;
+  session_.Show();
   bool closed = job_->Close();
   job_.reset();
-  if (!closed) session_.ErrorFlag = "Yes";
+  if (!closed) session_.ErrorFlag = true;
+}
+
+bool PrinterChannel::CloseReady() {
+  session_.ErrorFlag = false;
+  Close();
+  return !session_.ErrorFlag;
 }
 
 void PrinterChannel::Send(std::string_view bytes) {
   if (bytes.empty()) return;
-  if (!job_ || !job_->Write(bytes)) session_.ErrorFlag = "Yes";
+  session_.Show();
+  if (!job_ || !job_->Write(bytes)) session_.ErrorFlag = true;
 }
 
 }  // namespace tabulor

@@ -22,6 +22,9 @@ class PrinterChannel {
   void Write(std::string_view text);
   void WriteLine(std::string_view text = {});
   void Close();
+  // Closes the job and tells whether the destination took its end: one that fails only when the
+  // job ends is not ready all the same. ErrorFlag is cleared first, so only the close decides.
+  bool CloseReady();
 
  private:
   void Send(std::string_view bytes);

@@ -1,7 +1,7 @@
 #include "shell/screen_routines.hpp"
 
-#include "shell/constants.hpp"
-#include "shell/text_functions.hpp"
+#include "shell/screen_layout.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 
@@ -21,19 +21,14 @@ void ClearLineFrom(Session& session, int row, int col) {
   if (col < 80) session.PrintAt(row, col, std::string(static_cast<std::size_t>(80 - col), ' '));
 }
 
-void ShowMessage(Session& session, int row, int col, std::string_view text) {
-  session.Normal();
-  ClearLine(session, row);
-  session.Beep();
-  session.PrintAt(row, col, text);
-}
-
 void OneMomentPlease(Session& session) {
   session.Normal();
   session.PrintAt(12, 27, cp437::kTopLeft + BoxRule + cp437::kTopRight);
   session.PrintAt(13, 27,
                   cp437::kVertical + std::string(" One moment please... ") + cp437::kVertical);
   session.PrintAt(14, 27, cp437::kBottomLeft + BoxRule + cp437::kBottomRight);
+  // The box announces a step that takes a while: it must be seen before the step, not after.
+  session.Show();
 }
 
 void PaintGridLines(Session& session, const std::array<std::string, 21>& gridLines) {

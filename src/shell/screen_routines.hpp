@@ -12,8 +12,6 @@ void ClearLine(Session& session, int row);
 void ClearLines(Session& session, int firstRow, int lastRow);
 // Blanks columns col to 79; column 80 keeps its content.
 void ClearLineFrom(Session& session, int row, int col);
-// Blanks the row, beeps, and writes the text at (row, col).
-void ShowMessage(Session& session, int row, int col, std::string_view text);
 // The busy box on rows 12 to 14, columns 27 to 50.
 void OneMomentPlease(Session& session);
 // Lines 1 to 20 of the grid image on screen rows 4 to 23.

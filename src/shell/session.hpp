@@ -6,14 +6,16 @@
 #include "platform/file_store.hpp"
 #include "platform/printer_port.hpp"
 #include "platform/terminal.hpp"
-#include "shell/constants.hpp"
+#include "shell/screen_layout.hpp"
 
 namespace tabulor {
+
+// The report screens whose menus show a help line of their own.
+enum class ReportShown { None, Crosstab, CorrelationOneToAll, CorrelationAllToAll };
 
 // What the text field editor keeps for the whole run (its blinking cursor).
 struct TextFieldMemory {
   std::string cursorCharacter;
-  int pollCounter = 0;
 };
 
 // The machine of one run as the commands see it: the console, the keyboard, the printer and the
@@ -27,13 +29,18 @@ struct Session {
   PrinterPort& printer;
   FileStore& files;
 
-  std::string ErrorFlag;      // "Yes" after a failed step; empty counts as "No"
-  std::string CurrentReport;  // names the report screen shown, for the help line
+  bool ErrorFlag = false;  // set by a failed step; each command clears it before its own
+  ReportShown CurrentReport = ReportShown::None;
   TextFieldMemory textField;
 
-  // Waiting for a key is when the screen is shown.
-  std::string PollKey() { return terminal.PollKey(console.screen()); }
+  // Waiting for a key is when the screen is shown; "" when timeoutMs passed without one.
+  std::string WaitKeyWithin(int timeoutMs) {
+    return terminal.WaitKeyWithin(console.screen(), timeoutMs);
+  }
   std::string WaitKey() { return terminal.WaitKey(console.screen()); }
+  // Before a step that may take a while: what it was announced with is seen meanwhile.
+  void Show() { terminal.Show(console.screen()); }
+  void DiscardTypeahead() { terminal.DiscardTypeahead(); }
   void Beep() { terminal.Beep(); }
   void Normal() { console.SetColour(ForeColour, BackColour); }
   void Highlight() { console.SetColour(BackColour, ForeColour); }

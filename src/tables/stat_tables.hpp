@@ -20,8 +20,6 @@ struct StatTables {
   std::array<std::array<double, 31>, 6> ChiSqrTable{};  // [level 1..5][d.f. 1..30]
   std::array<std::string, 6> ChiSqrLabel;
 
-  std::int16_t TRowIndex = 0;  // the row the last t lookup chose
-
   // Each table file that could not be read whole; the reports use these to say so.
   bool tLoaded = false;
   bool f1Loaded = false;

@@ -11,9 +11,15 @@ namespace {
 
 constexpr int kRows = 34;
 
-// The row whose d.f. serves df, or 0 when df lies below the first row. A d.f. above the last
-// row takes the last row, which holds the limit of t for many d.f. (the normal quantiles).
-std::int16_t TRowFor(const StatTables& tables, std::int16_t df) {
+TProbabilityTexts Both(std::string_view text) {
+  return {std::string(text), std::string(text)};
+}
+
+}  // namespace
+
+// A d.f. above the last row takes the last row, which holds the limit of t for many d.f. (the
+// normal quantiles).
+std::int16_t TTableRow(const StatTables& tables, std::int16_t df) {
   const auto& dfs = tables.TTableDf;
   for (int k = 1; k <= kRows; ++k) {
     if (dfs[k] == df) {
@@ -29,27 +35,19 @@ std::int16_t TRowFor(const StatTables& tables, std::int16_t df) {
   return 0;
 }
 
-TProbabilityTexts Both(std::string_view text) {
-  return {std::string(text), std::string(text)};
-}
-
-}  // namespace
-
-TProbabilityTexts LookUpTProbability(StatTables& tables, std::int16_t df, double t) {
+TProbabilityTexts LookUpTProbability(const StatTables& tables, std::int16_t df, double t) {
   if (!tables.tLoaded) {
     return Both(kNoTableText);
   }
-  const std::int16_t row = TRowFor(tables, df);
-  if (row == 0) {
+  const std::int16_t r = TTableRow(tables, df);
+  if (r == 0) {
     return Both(kDfNotTabledText);
   }
-  tables.TRowIndex = row;
   if (!std::isfinite(t)) {
     return Both(kNotFiniteText);
   }
 
   const double a = std::fabs(t);
-  const int r = tables.TRowIndex;
   const auto& table = tables.TTable;
   if (a < table[1][r]) {
     return {"p > 0.4", "p > 0.8"};

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "shell/number_text.hpp"
+#include "text/number_text.hpp"
 
 namespace tabulor {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/constants.hpp"
+#include "shell/screen_layout.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
 #include "support/key_script.hpp"
@@ -214,7 +214,7 @@ TEST(PromptForVariable, AcceptsANameAnyCase) {
     LoadData(hp);
     hp.Type(c.keys);
     std::int16_t v = 0;
-    EXPECT_EQ(PromptForVariable(hp.program, 2, 1, "Variable:", v), c.keyName);
+    EXPECT_EQ(KeyNameText(PromptForVariable(hp.program, 2, 1, "Variable:", v)), c.keyName);
     EXPECT_EQ(v, c.variable);
     EXPECT_EQ(hp.Beeps(), 0);
   }
@@ -237,7 +237,7 @@ TEST(PromptForVariable, RejectsAnUnknownNameUntilEscape) {
     std::vector<Screen> notes;
     testing::PlayWithNotes(hp, {c.keys, "<esc>"}, notes);
     std::int16_t v = 7;
-    EXPECT_EQ(PromptForVariable(hp.program, 2, 1, "Variable:", v), "Escape");
+    EXPECT_EQ(KeyNameText(PromptForVariable(hp.program, 2, 1, "Variable:", v)), "Escape");
     EXPECT_EQ(v, 7);  // left as it was
     ASSERT_EQ(notes.size(), 1U);
     EXPECT_EQ(RowUtf8(notes[0], 3), c.message);

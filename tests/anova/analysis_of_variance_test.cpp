@@ -62,8 +62,8 @@ TEST(AnalysisOfVariance, SummaryAndGroupDetailScreensOfTheWorkedExample) {
   const Case cases[] = {
       {"<esc>", "anova_summary.txt"},
       {"<right><ret><esc>", "anova_group_detail.txt"},
-      // Summary redraws its table below the unchanged header.
-      {"<right><ret><right><ret><esc>", "anova_summary.txt"},
+      // Summary redraws its table below the unchanged header, with Summary highlighted.
+      {"<right><ret><right><ret><esc>", "anova_summary_chosen.txt"},
       // An arrow that ends the bar shows it again and changes nothing.
       {"<up><home><esc>", "anova_summary.txt"},
   };
@@ -73,10 +73,9 @@ TEST(AnalysisOfVariance, SummaryAndGroupDetailScreensOfTheWorkedExample) {
     LoadShippedTables(hp.program.tables);
     MakeExample(hp);
     const std::vector<std::string> before = Records(hp.data());
-    hp.session().ErrorFlag = "Yes";  // left by an earlier failure; must not end the analysis
+    hp.session().ErrorFlag = true;  // left by an earlier failure; must not end the analysis
     RunAnova(hp, c.keys);
-    const std::string expected = testing::ReadGolden("anova", c.golden);
-    EXPECT_EQ(hp.Rows(1, 24), expected) << LineDiff(expected, hp.Rows(1, 24));
+    EXPECT_TRUE(testing::MatchesGolden("anova", c.golden, hp.screen()));
     EXPECT_EQ(Records(hp.data()), before);
     EXPECT_EQ(hp.Beeps(), 0);
     EXPECT_TRUE(hp.printer.jobs.empty());
@@ -200,7 +199,7 @@ TEST(AnalysisOfVariance, RefusesWhatCannotBeAnalysed) {
     LoadShippedTables(hp.program.tables);
     MakeData(hp, c.rows);
     const std::vector<std::string> before = Records(hp.data());
-    hp.session().ErrorFlag = "Yes";
+    hp.session().ErrorFlag = true;
     EXPECT_EQ(RefusalShown(hp), c.message);
     EXPECT_EQ(hp.Beeps(), 1);
     EXPECT_EQ(hp.Row(3), "");

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "distribution/record_ordering.hpp"
+#include "dataset/group_runs.hpp"
+#include "dataset/record_ordering.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
 #include "support/key_script.hpp"
@@ -28,7 +29,7 @@ TEST(BuildAnovaGroups, WorkedExampleOrdersGroupsByMeanLargestFirst) {
   // The worked example: A, A, B, C, C, C with values 1 to 6.
   HeadlessProgram hp;
   MakeData(hp, {{"A", "1"}, {"A", "2"}, {"B", "3"}, {"C", "4"}, {"C", "5"}, {"C", "6"}});
-  hp.session().ErrorFlag = "No";
+  hp.session().ErrorFlag = false;
   BuildAnovaGroups(hp.program, 1, 2);
 
   struct Case {
@@ -60,7 +61,7 @@ TEST(BuildAnovaGroups, WorkedExampleOrdersGroupsByMeanLargestFirst) {
     EXPECT_NEAR(t.GroupStdErr[i], c.stdErr, 1e-7);
   }
   EXPECT_EQ(t.GroupStdErr[1], 1.0 / static_cast<double>(std::sqrt(3.0F)));
-  EXPECT_EQ(hp.session().ErrorFlag, "No");
+  EXPECT_FALSE(hp.session().ErrorFlag);
 }
 
 TEST(BuildAnovaGroups, EqualMeansKeepTheirOrderAndStaleEntriesAreCleared) {
@@ -145,7 +146,7 @@ TEST(GroupBuilding, TenGroupsWorkAndAnEleventhIsRefused) {
       rows.push_back({std::string(1, char('A' + i)), "1"});
     MakeData(hp, rows);
     const std::vector<std::string> before = Records(hp.data());
-    hp.session().ErrorFlag = "Yes";  // a stale flag; a new group sets it to "No"
+    hp.session().ErrorFlag = true;  // a stale flag; a new group sets it to "No"
     hp.session().PrintAt(2, 1, "prompt on row 2");
     SortRecordsByVariable(hp.data(), 1, 1, hp.data().RecordCount);
 
@@ -156,18 +157,18 @@ TEST(GroupBuilding, TenGroupsWorkAndAnEleventhIsRefused) {
         BuildAnovaGroups(hp.program, 1, 2);
         count = hp.program.anova.groups.NumberOfGroups;
       } else {
-        count = BuildGroupLabels(hp.program, 1).count;
+        count = BuildGroupLabels(hp.program.session, hp.program.data, 1).count;
       }
     });
 
     EXPECT_EQ(row3, c.message);
     if (c.message.empty()) {
       EXPECT_EQ(count, c.distinct);
-      EXPECT_EQ(hp.session().ErrorFlag, "No");
+      EXPECT_FALSE(hp.session().ErrorFlag);
       EXPECT_EQ(hp.Beeps(), 0);
       EXPECT_EQ(hp.Row(2), "prompt on row 2");
     } else {
-      EXPECT_EQ(hp.session().ErrorFlag, "Yes");
+      EXPECT_TRUE(hp.session().ErrorFlag);
       EXPECT_EQ(hp.Beeps(), 1);
       EXPECT_EQ(Records(hp.data()), before) << "records back in their earlier order";
       EXPECT_EQ(hp.Row(3), "");
@@ -180,7 +181,7 @@ TEST(BuildGroupLabels, LabelsInSortedOrderPaddedToTen) {
   HeadlessProgram hp;
   MakeData(hp, {{"M", "1"}, {"F", "2"}, {"M", "3"}});
   SortRecordsByVariable(hp.data(), 1, 1, hp.data().RecordCount);
-  GroupLabels labels = BuildGroupLabels(hp.program, 1);
+  GroupLabels labels = BuildGroupLabels(hp.program.session, hp.program.data, 1);
   EXPECT_EQ(labels.count, 2);
   EXPECT_EQ(labels.labels[1], "F         ");
   EXPECT_EQ(labels.labels[2], "M         ");

@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "app/start_up.hpp"
 #include "dataset/data_set_file.hpp"
 #include "platform/terminal.hpp"
-#include "shell/start_up.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
 #include "support/shipped_tables.hpp"
@@ -27,7 +27,7 @@ TEST(CorrelationFromTheMainMenu, OneToAllAndBackToTheCoefficientMenu) {
   // (3, 1), (1, 2), (2, 3): Sxy = -1, Sxx = Syy = 2, r = -0.5.
   EXPECT_EQ(hp.program.correlation.list.CorrCount, 1);
   EXPECT_DOUBLE_EQ(hp.program.correlation.list.CorrR[1], -0.5);
-  EXPECT_EQ(hp.session().CurrentReport, "");
+  EXPECT_EQ(hp.session().CurrentReport, ReportShown::None);
   EXPECT_EQ(hp.Row(2).substr(0, 12), "Coefficient:");
   // The records keep their order, and the grid with the names is back below the menu.
   EXPECT_EQ(hp.program.data.RecordTable[1], saved.RecordTable[1]);

@@ -126,6 +126,43 @@ TEST_F(CsvCommands, ExportRefusesWhatLoadRefuses) {
   EXPECT_EQ(out.str(), "");
 }
 
+// The store's reason for a file it cannot read or write is passed on; before, every failure
+// was "cannot write" or "not found".
+TEST_F(CsvCommands, FilesThatCannotBeReadOrWrittenAreNamedWithTheReason) {
+  const std::string classFile = TABULOR_SOURCE_DIR "/examples/CLASS";
+  std::filesystem::create_directory(Path("DIR"));
+  WriteFile(Path("LOCKED.csv"), "kept");
+  std::filesystem::permissions(Path("LOCKED.csv"), std::filesystem::perms::owner_read);
+  struct Case {
+    const char* what;
+    std::string name;
+    std::string csv;
+    std::string err;
+  };
+  const Case cases[] = {
+      {.what = "a directory read",
+       .name = Path("DIR"),
+       .csv = "",
+       .err = "tabulor: " + Path("DIR") + " cannot be read: is a directory\n"},
+      {.what = "a directory replaced",
+       .name = classFile,
+       .csv = Path("DIR"),
+       .err = "tabulor: cannot write " + Path("DIR") + ": is a directory\n"},
+      {.what = "a read-only file replaced",
+       .name = classFile,
+       .csv = Path("LOCKED.csv"),
+       .err = "tabulor: cannot write " + Path("LOCKED.csv") + ": is read-only\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Export(c.name, c.csv, /*force=*/true), 1);
+    EXPECT_EQ(err.str(), c.err);
+    EXPECT_EQ(out.str(), "");
+  }
+  EXPECT_EQ(ReadFile(Path("LOCKED.csv")), "kept");
+  EXPECT_TRUE(std::filesystem::is_directory(Path("DIR")));
+}
+
 TEST_F(CsvCommands, ExportThenImportGivesTheFileBackByteForByte) {
   // Every variable as wide as its name or longest field, so the widths come back too.
   const std::string original =

@@ -14,13 +14,13 @@
 #include <thread>
 #include <vector>
 
-#include "dataset/data_set_routines.hpp"
+#include "app/start_up.hpp"
+#include "dataset/field_access.hpp"
 #include "platform/key_codes.hpp"
 #include "platform/key_notation.hpp"
 #include "platform/posix_file_store.hpp"
-#include "shell/start_up.hpp"
-#include "shell/text_functions.hpp"
 #include "support/headless_program.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 namespace {

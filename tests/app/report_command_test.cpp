@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/start_up.hpp"
 #include "dataset/data_set_file.hpp"
 #include "platform/posix_file_store.hpp"
 #include "platform/terminal.hpp"
-#include "shell/start_up.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
 #include "support/shipped_tables.hpp"

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "app/start_up.hpp"
 #include "dataset/data_set_file.hpp"
 #include "platform/key_notation.hpp"
 #include "platform/terminal.hpp"
-#include "shell/start_up.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
 #include "support/shipped_tables.hpp"
@@ -53,7 +53,7 @@ TEST(StartingDataSet, LoadedAsLoadDoesOrRefusedWithTheReasonOnRow3) {
     EXPECT_EQ(hp.Beeps(), c.row3.empty() ? 0 : 1);
     EXPECT_EQ(hp.data().RecordCount, c.records);
     EXPECT_EQ(hp.data().DataFileName, c.offered);
-    EXPECT_EQ(hp.data().DataChanged, "No");
+    EXPECT_FALSE(hp.data().DataChanged);
     if (c.records > 0) {
       EXPECT_EQ(hp.Row(6), "  1 " + testing::PaddedRecord(" 42 Smith    M") + "│");
     }

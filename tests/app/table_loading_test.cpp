@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "app/start_up.hpp"
 #include "platform/terminal.hpp"
-#include "shell/start_up.hpp"
 #include "support/headless_program.hpp"
 #include "support/shipped_tables.hpp"
 

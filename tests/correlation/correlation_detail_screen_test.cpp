@@ -29,10 +29,9 @@ TEST(CorrelationDetailScreen, PearsonReportWithAPrediction) {
   AnscombeData(hp);
   // Predict at the mean of X, then leave the prompt and the report.
   hp.Type("P<ret>9<ret><esc><esc>");
-  CorrelationDetail(hp.program, 1, 2, "Pearson");
-  const std::string actual = hp.Rows(1, 24);
-  const std::string expected = testing::ReadGolden("correlation", "detail_pearson_prediction.txt");
-  EXPECT_EQ(actual, expected) << LineDiff(expected, actual);
+  CorrelationDetail(hp.session(), hp.data(), hp.program.tables, hp.program.correlation, 1, 2,
+                    "Pearson");
+  EXPECT_TRUE(testing::MatchesGolden("correlation", "detail_pearson_prediction.txt", hp.screen()));
   EXPECT_EQ(hp.Beeps(), 0);
 }
 
@@ -111,10 +110,12 @@ TEST(CorrelationDetailScreen, FiguresTheDataDoNotAllowAreBlank) {
     AnscombeData(hp);
     // A full report first: nothing of it may remain in the second.
     hp.Type("<esc>");
-    CorrelationDetail(hp.program, 1, 2, "Pearson");
+    CorrelationDetail(hp.session(), hp.data(), hp.program.tables, hp.program.correlation, 1, 2,
+                      "Pearson");
     hp.data() = testing::PairData(c.x, c.y);
     hp.Type(c.keys);
-    CorrelationDetail(hp.program, 1, 2, "Pearson");
+    CorrelationDetail(hp.session(), hp.data(), hp.program.tables, hp.program.correlation, 1, 2,
+                      "Pearson");
     EXPECT_EQ(Figures(hp), c.figures) << LineDiff(c.figures, Figures(hp));
     EXPECT_EQ(hp.Row(3), c.row3);
     EXPECT_EQ(hp.Beeps(), c.beeps);
@@ -126,7 +127,9 @@ TEST(CorrelationDetailScreen, PredictRefusalSaysWhy) {
   hp.data() = testing::PairData({"1", "2", "3"}, {"7", "7", "7"});
   // The script ends while the notice waits for its key.
   hp.Type("P<ret>");
-  EXPECT_THROW(CorrelationDetail(hp.program, 1, 2, "Pearson"), RunStopped);
+  EXPECT_THROW(CorrelationDetail(hp.session(), hp.data(), hp.program.tables, hp.program.correlation,
+                                 1, 2, "Pearson"),
+               RunStopped);
   EXPECT_EQ(hp.Row(3), "Error -- Without a regression line Y cannot be predicted.  Press Return.");
   EXPECT_EQ(hp.Beeps(), 1);
 }
@@ -147,14 +150,17 @@ TEST(CorrelationDetailScreen, TooFewRecordsAreRefused) {
     SCOPED_TRACE(c.name);
     HeadlessProgram hp;
     hp.data() = testing::PairData(c.x, c.y);
-    EXPECT_THROW(CorrelationDetail(hp.program, 1, 2, "Spearman"), RunStopped);
+    EXPECT_THROW(CorrelationDetail(hp.session(), hp.data(), hp.program.tables,
+                                   hp.program.correlation, 1, 2, "Spearman"),
+                 RunStopped);
     EXPECT_EQ(hp.Row(3), c.notice);
     EXPECT_EQ(hp.Beeps(), 1);
     // Return ends the notice and the report: nothing else was drawn.
     HeadlessProgram again;
     again.data() = testing::PairData(c.x, c.y);
     again.Type("<ret>");
-    CorrelationDetail(again.program, 1, 2, "Spearman");
+    CorrelationDetail(again.session(), again.data(), again.program.tables,
+                      again.program.correlation, 1, 2, "Spearman");
     EXPECT_EQ(again.Rows(1, 23), std::string(23, '\n'));
   }
 }
@@ -165,7 +171,8 @@ TEST(CorrelationDetailScreen, PrintCopiesTheReportOnce) {
   AnscombeData(hp);
   // Print; then DownArrow ends the bar without a choice, which prints nothing.
   hp.Type("<right><right><ret><down><esc>");
-  CorrelationDetail(hp.program, 1, 2, "Spearman");
+  CorrelationDetail(hp.session(), hp.data(), hp.program.tables, hp.program.correlation, 1, 2,
+                    "Spearman");
   ASSERT_EQ(hp.printer.jobs.size(), 1u);
   const std::string& bytes = hp.printer.jobs[0].bytes;
   EXPECT_NE(bytes.find("   " + std::string(7, ' ') +
@@ -173,6 +180,96 @@ TEST(CorrelationDetailScreen, PrintCopiesTheReportOnce) {
             std::string::npos);
   EXPECT_NE(bytes.find("+-----------------+"), std::string::npos);
   EXPECT_EQ(hp.program.correlation.DetailMenuIndex, 3);
+}
+
+TEST(CorrelationDetailScreen, FiguresTooWideForTheirPlaceAreBlankWithTheReason) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> x, y;
+    int row;
+    std::string shown;  // that row
+    const char* row3;
+  };
+  const Case cases[] = {
+      // 1E200 and 4E200 in "##########.####-" would run into MaxX and past column 80; the
+      // figures of the line fit (slope 9/14 E-200, intercept 0.5).
+      {"huge bounds",
+       {"1E200", "2E200", "4E200"},
+       {"1", "2", "3"},
+       15,
+       " Y Intrsct:         0.500000                               X",
+       "Too-wide figures are blank."},
+      // Tiny values are right as they round: everything fits, nothing to say.
+      {"tiny values",
+       {"1E-100", "2E-100", "3E-100"},
+       {"1E-100", "3E-100", "2E-100"},
+       8,
+       "         r:         0.500000             0.0000  ┐         .",
+       ""},
+      // Two records and a slope beyond its place: both reasons on row 3.
+      {"two reasons",
+       {"1E-100", "2E-100"},
+       {"1", "3"},
+       14,
+       "     Slope:                              1.0000  ┼─────────────────┐",
+       "Two records leave no degrees of freedom: no t test. Too-wide figures are blank."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessProgram hp;
+    LoadShippedTables(hp.program.tables);
+    hp.data() = testing::PairData(c.x, c.y);
+    hp.Type("<esc>");
+    CorrelationDetail(hp.session(), hp.data(), hp.program.tables, hp.program.correlation, 1, 2,
+                      "Pearson");
+    EXPECT_EQ(hp.Row(c.row), c.shown);
+    EXPECT_EQ(hp.Row(3), c.row3);
+  }
+}
+
+TEST(CorrelationDetailScreen, SlopeTooWideForItsPlaceGolden) {
+  // x = 1E-100 2E-100 3E-100 against 1 3 2: r = 0.5 and the slope 0.5 * 1 / 1E-100 = 5E99, which
+  // once ran as a 100-digit figure over MinY and the plot. It is blank, the reason on row 3;
+  // the intercept 2 - 5E99 * 2E-100 = 1 and StdErr sqrt(0.75) fit.
+  HeadlessProgram hp;
+  LoadShippedTables(hp.program.tables);
+  hp.data() = testing::PairData({"1E-100", "2E-100", "3E-100"}, {"1", "3", "2"});
+  hp.Type("<esc>");
+  CorrelationDetail(hp.session(), hp.data(), hp.program.tables, hp.program.correlation, 1, 2,
+                    "Pearson");
+  EXPECT_TRUE(testing::MatchesGolden("correlation", "detail_slope_too_wide.txt", hp.screen()));
+}
+
+TEST(CorrelationDetailScreen, PredictionTooWideForItsPlaceIsBlank) {
+  struct Case {
+    const char* keys;
+    int row;
+    std::string shown;  // that row
+    const char* row3;
+  };
+  // x = 1 2 3 against 1E9 3E9 2E9: r = 0.5, the line y = 0.5E9 x + 1E9, StdErr
+  // 1E9 * sqrt(0.75).
+  const Case cases[] = {
+      // At X' = 9999999999, Y' is about 5E18: it fits its place, its bands (19 digits and
+      // decimals where 17 columns lead to the next) do not; the range 2 * 2.57 * StdErr does.
+      {"P<ret>9999999999<ret><esc><esc>", 20,
+       testing::TextsAtColumns({{1, "Conf99%:"}, {44, "4451370459.8251"}}),
+       "Too-wide figures are blank."},
+      // The next prediction that fits takes the reason away again.
+      {"P<ret>9999999999<ret>2<ret><esc><esc>", 17,
+       "Predictor(X):          2.0000    Y Prime: 2000000000.0000", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    HeadlessProgram hp;
+    LoadShippedTables(hp.program.tables);
+    hp.data() = testing::PairData({"1", "2", "3"}, {"1E9", "3E9", "2E9"});
+    hp.Type(c.keys);
+    CorrelationDetail(hp.session(), hp.data(), hp.program.tables, hp.program.correlation, 1, 2,
+                      "Pearson");
+    EXPECT_EQ(hp.Row(c.row), c.shown);
+    EXPECT_EQ(hp.Row(3), c.row3);
+  }
 }
 
 }  // namespace

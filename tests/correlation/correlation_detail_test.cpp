@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "correlation/pair_statistics.hpp"
 #include "correlation_fixtures.hpp"
+#include "stats/pair_statistics.hpp"
 
 namespace tabulor {
 namespace {
@@ -64,6 +64,7 @@ TEST(CorrelationDetail, CoefficientAndTRatioByMethod) {
   };
   std::vector<std::string> ax = testing::kAnscombeX;
   std::vector<std::string> negY;
+  negY.reserve(testing::kAnscombeY.size());
   for (const std::string& v : testing::kAnscombeY) {
     negY.push_back("-" + v);
   }
@@ -80,16 +81,24 @@ TEST(CorrelationDetail, CoefficientAndTRatioByMethod) {
        0.8,
        0.8 * root3 / 0.6,
        "  .20   > p >   .10  "},
-      // The formula takes values as stored: D2 = 1 + 4 + 9 = 14, r = 1 - 6 * 14 / (3 * 8).
-      // |1 - r^2| = 5.25 keeps the t ratio defined: -2.5 * 1 / sqrt(5.25) = -1.091, between
-      // 1.000 (.50) and 3.078 (.20) for 1 d.f.
-      {"Spearman formula on values that are no ranks",
-       {"1", "2", "3"},
-       {"2", "4", "6"},
+      // CLASS (see the fixture): r = 1 - 1680 / 13800, t = r * sqrt(22) / sqrt(1 - r^2) = 8.615,
+      // judged on the d.f. 9 row of the small table, the last it has. Before the values were
+      // ranked this showed r = -105.93 and "p < 0.01" on it.
+      {"Spearman on CLASS HEIGHT and WEIGHT", testing::kClassHeight, testing::kClassWeight, false,
+       1 - 1680.0 / 13800,
+       (1 - 1680.0 / 13800) * static_cast<double>(std::sqrt(22.0f)) /
+           std::sqrt(1 - (1 - 1680.0 / 13800) * (1 - 1680.0 / 13800)),
+       "p < 0.01 "},
+      // Values that are no ranks are ranked first: 1 2 3 against 3 1 2, D2 = 4 + 1 + 1 = 6,
+      // r = 1 - 6 * 6 / (3 * 8) = -0.5; t = -0.5 * 1 / sqrt(0.75) = -0.577, between 0.325 (.80)
+      // and 1.000 (.50) for 1 d.f.
+      {"Spearman on values that are no ranks",
+       {"15", "25", "35"},
+       {"30", "10", "20"},
        false,
-       -2.5,
-       -2.5 / std::sqrt(5.25),
-       "  .50   > p >   .20  "},
+       -0.5,
+       -0.5 / std::sqrt(0.75),
+       "  .80   > p >   .50  "},
   };
   for (const Case& tc : cases) {
     SCOPED_TRACE(tc.name);
@@ -170,15 +179,17 @@ TEST(CorrelationDetail, DegenerateDataLeavesFiguresBlankWithAReason) {
        true,
        "p = 0 (|r| = 1)",
        "r is exactly 1 or -1: the t ratio is infinite."},
-      {"sums overflow",
-       {"1E200", "2E200", "4E200"},
-       {"1", "2", "3"},
-       false,
+      // r = 0.5 and t = 0.577 (between 0.325 and 1.000 for 1 d.f.), but the slope
+      // 0.5 * 1E300 / 1E-300 is beyond the largest number.
+      {"line beyond the range of numbers",
+       {"1E-300", "2E-300", "3E-300"},
+       {"1E300", "3E300", "2E300"},
+       true,
+       true,
        true,
        false,
-       false,
-       "",
-       "The values are too large for the sums: no r."},
+       "  .80   > p >   .50  ",
+       "The regression line is too steep to show."},
   };
   for (const Case& tc : cases) {
     SCOPED_TRACE(tc.name);
@@ -200,6 +211,65 @@ TEST(CorrelationDetail, DegenerateDataLeavesFiguresBlankWithAReason) {
       EXPECT_EQ(d.r, 0);
     }
   }
+}
+
+TEST(CorrelationDetail, ExtremeMagnitudesGiveTheExactFigures) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> x, y;
+    double r, stdErr, tRatio, slope, intercept;
+    const char* twoTail;
+  };
+  const Case cases[] = {
+      // Deviations of +-1E-100 on both sides: Sxy = 1E-200, Sxx = Syy = 2E-200, whose product
+      // vanishes as written (it once gave "too large for the sums"). r = 0.5, StdErr =
+      // 1E-100 * sqrt(0.75), t = 0.5 / sqrt(0.75), slope 0.5, intercept 2E-100 - 1E-100.
+      {"tiny",
+       {"1E-100", "2E-100", "3E-100"},
+       {"1E-100", "3E-100", "2E-100"},
+       0.5,
+       1e-100 * std::sqrt(0.75),
+       0.5 / std::sqrt(0.75),
+       0.5,
+       1e-100,
+       "  .80   > p >   .50  "},
+      // x / 1E200 = 1 2 4 against 1 2 3: Sxx = 14/3, Syy = 2, Sxy = 3, r = sqrt(27/28); StdErr =
+      // SdY * sqrt(1/28) with SdY = 1; t = r / sqrt(1/28) = sqrt(27), between 3.078 (.20) and
+      // 6.314 (.10) for 1 d.f.; slope r / SdX = 9/14 E-200, intercept 2 - 9/14 * 7/3 = 0.5.
+      {"huge",
+       {"1E200", "2E200", "4E200"},
+       {"1", "2", "3"},
+       std::sqrt(27.0 / 28),
+       std::sqrt(1.0 / 28),
+       std::sqrt(27.0),
+       9.0 / 14 * 1e-200,
+       0.5,
+       "  .20   > p >   .10  "},
+  };
+  for (const Case& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    Computed c{PairData(tc.x, tc.y)};
+    const CorrelationDetailResults& d = Compute(c, true);
+    ASSERT_TRUE(d.rShown && d.tShown && d.lineShown);
+    EXPECT_NEAR(d.r, tc.r, 1e-15);
+    EXPECT_NEAR(d.StdErr / tc.stdErr, 1, 1e-14);
+    EXPECT_NEAR(d.TRatio, tc.tRatio, 1e-12);
+    EXPECT_NEAR(d.Slope / tc.slope, 1, 1e-14);
+    EXPECT_NEAR(d.Intercept / tc.intercept, 1, 1e-14);
+    EXPECT_EQ(d.TwoTailText, tc.twoTail);
+    EXPECT_EQ(d.note, "");
+  }
+}
+
+TEST(PredictY, RangeKeepsItsDecimalsFarFromZero) {
+  // x = 1 2 3 against 1E9 3E9 2E9: the line y = 0.5E9 x + 1E9, StdErr = 1E9 * sqrt(0.75).
+  // At X' = 9999999999 the bounds lie near 5E18, 1024 apart, so their difference is 548 off
+  // the width 2 * 2.57 * StdErr = 4451370459.825 (2.57 in single precision).
+  Computed c{PairData({"1", "2", "3"}, {"1E9", "3E9", "2E9"})};
+  const CorrelationDetailResults& d = Compute(c, true);
+  Prediction p = PredictY(d, 9999999999.0);
+  EXPECT_NEAR(p.range[1], 4451370459.825149, 1e-4);
+  EXPECT_NEAR(p.range[1], 2 * static_cast<double>(2.57f) * 1e9 * std::sqrt(0.75), 1e-4);
 }
 
 TEST(CorrelationDetail, TwoRecordsStillGiveTheLineThroughThem) {
@@ -249,6 +319,7 @@ TEST(PredictY, BandsAroundTheLine) {
       EXPECT_DOUBLE_EQ(p.bands[k].lower, p.yPrime - half);
       EXPECT_DOUBLE_EQ(p.bands[k].upper, p.yPrime + half);
       EXPECT_NEAR(p.bands[k].upper - p.bands[k].lower, 2 * half, 1e-9 * (1 + std::fabs(xPrime)));
+      EXPECT_EQ(p.range[k], p.bands[k].upper - p.bands[k].lower);
     }
   }
 }

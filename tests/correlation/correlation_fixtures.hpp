@@ -40,6 +40,17 @@ inline const std::vector<std::string> kAnscombeX = {"10", "8", "13", "9", "11", 
 inline const std::vector<std::string> kAnscombeY = {"8.04", "6.95", "7.58",  "8.81", "8.33", "9.96",
                                                     "7.24", "4.26", "10.84", "4.82", "5.68"};
 
+// HEIGHT and WEIGHT of the 24 records of the sample data set CLASS (examples/CLASS). Their ranks,
+// from a separate script that sorts each column and averages tied places, differ by a D2 of 280:
+// Spearman's r = 1 - 6 * 280 / (24 * 575) = 0.878261.
+inline const std::vector<std::string> kClassHeight = {
+    "163.5", "175.6", "183.3", "175.3", "181.1", "180.4", "176.2", "160.2",
+    "165.0", "162.6", "169.2", "183.7", "160.9", "162.8", "157.0", "168.2",
+    "187.6", "168.3", "171.1", "148.1", "170.0", "165.5", "186.4", "157.4"};
+inline const std::vector<std::string> kClassWeight = {
+    "64.7", "76.2", "86.7", "73.7", "77.2", "72.9", "68.7", "57.1", "68.8", "62.0", "74.2", "73.8",
+    "66.6", "62.1", "52.7", "73.4", "91.3", "71.4", "74.3", "50.3", "70.8", "51.9", "80.2", "52.0"};
+
 // Three rows of a standard t table (critical values for one-tailed .40 .25 .10 .05 .025 .01
 // .005, as in any statistics textbook appendix): d.f. 1, 3 and 9.
 inline StatTables SmallTTable() {

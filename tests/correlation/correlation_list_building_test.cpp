@@ -8,8 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "correlation/pair_statistics.hpp"
 #include "correlation_fixtures.hpp"
+#include "dataset/variable_values.hpp"
+#include "stats/pair_statistics.hpp"
 #include "support/data_set_fixture.hpp"
 
 namespace tabulor {
@@ -141,7 +142,7 @@ TEST(BuildAllToAllList, KeepsTheStrongestWhenThePairsDoNotFit) {
   for (std::int16_t v = 1; v <= 37; ++v) {
     for (std::int16_t w = static_cast<std::int16_t>(v + 1); w <= 37; ++w) {
       if (kept.count({v, w})) continue;
-      PairStatistics pair = StatisticsOfPair(data, v, w, true);
+      PairStatistics pair = StatisticsOfPair(ValuesOf(data, v), ValuesOf(data, w), true);
       if (pair.rShown) {
         EXPECT_LE(std::fabs(pair.r), weakestKept) << v << "," << w;
       }

@@ -1,13 +1,18 @@
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "correlation/correlation_reports.hpp"
 #include "correlation_fixtures.hpp"
+#include "platform/headless_terminal.hpp"
+#include "platform/memory_file_store.hpp"
+#include "platform/printer_port.hpp"
 #include "platform/terminal.hpp"
-#include "shell/number_picture.hpp"
 #include "support/headless_program.hpp"
+#include "text/number_picture.hpp"
 
 namespace tabulor {
 namespace {
@@ -88,11 +93,11 @@ TEST(CorrelationOneToAllScreen, PagesWithTheArrowsWithinFixedLimits) {
     HeadlessProgram hp;
     TwentyFiveEntries(hp);
     hp.Type(c.keys);
-    CorrelationOneToAll(hp.program, 1, "Pearson");
+    CorrelationOneToAll(hp.session(), hp.data(), hp.program.correlation, 1, "Pearson");
     const std::string expected = OneToAllPage(c.top);
     EXPECT_EQ(hp.Rows(10, 19), expected) << LineDiff(expected, hp.Rows(10, 19));
     EXPECT_EQ(hp.program.correlation.list.ListTop, c.top);
-    EXPECT_EQ(hp.session().CurrentReport, "");
+    EXPECT_EQ(hp.session().CurrentReport, ReportShown::None);
   }
 }
 
@@ -100,7 +105,7 @@ TEST(CorrelationOneToAllScreen, HeadingsAndHelpLine) {
   HeadlessProgram hp;
   TwentyFiveEntries(hp);
   hp.Type("<esc>");
-  CorrelationOneToAll(hp.program, 1, "Spearman");
+  CorrelationOneToAll(hp.session(), hp.data(), hp.program.correlation, 1, "Spearman");
   const std::string heading =
       "Menu Print\n"
       "\n"
@@ -118,7 +123,7 @@ TEST(CorrelationOneToAllScreen, OnlyNumericOthersAndStrongestFirst) {
   HeadlessProgram hp;
   hp.data() = testing::OneToAllData();
   hp.Type("<esc>");
-  CorrelationOneToAll(hp.program, 1, "Pearson");
+  CorrelationOneToAll(hp.session(), hp.data(), hp.program.correlation, 1, "Pearson");
   // DOWN r = -1 before HALF r = 0.5; FLAT has no r and comes last, blank; NAME is text.
   const std::string expected = TextsAtColumns({{1, "DOWN"},
                                                {15, "1.000000-"},
@@ -141,7 +146,7 @@ TEST(CorrelationOneToAllScreen, OnlyHeadingsWhenXIsTheOnlyNumericVariable) {
   AddRecord(hp.data(), {"1", "A"});
   AddRecord(hp.data(), {"2", "B"});
   hp.Type("<esc>");
-  CorrelationOneToAll(hp.program, 1, "Pearson");
+  CorrelationOneToAll(hp.session(), hp.data(), hp.program.correlation, 1, "Pearson");
   EXPECT_EQ(hp.program.correlation.list.CorrCount, 0);
   EXPECT_EQ(hp.Row(9), "------------  --------  ------------------  ------------------");
   EXPECT_EQ(hp.Rows(10, 23), std::string(14, '\n'));
@@ -151,7 +156,7 @@ TEST(CorrelationOneToAllScreen, PrintsTheWholeListWithoutFormFeed) {
   HeadlessProgram hp;
   hp.data() = testing::OneToAllData();
   hp.Type("P<ret><esc>");
-  CorrelationOneToAll(hp.program, 1, "Pearson");
+  CorrelationOneToAll(hp.session(), hp.data(), hp.program.correlation, 1, "Pearson");
   ASSERT_EQ(hp.printer.jobs.size(), 1u);
   EXPECT_EQ(hp.printer.jobs[0].device, "LPT1:");
   EXPECT_TRUE(hp.printer.jobs[0].closed);
@@ -181,15 +186,19 @@ TEST(CorrelationListsScreen, TooFewRecordsAreRefused) {
       AddVariable(hp.data(), "B", "Numeric", 3);
       if (records == 1) AddRecord(hp.data(), {"1", "2"});
       if (allToAll) {
-        EXPECT_THROW(CorrelationAllToAll(hp.program, "Pearson"), RunStopped);
+        EXPECT_THROW(
+            CorrelationAllToAll(hp.session(), hp.data(), hp.program.correlation, "Pearson"),
+            RunStopped);
       } else {
-        EXPECT_THROW(CorrelationOneToAll(hp.program, 1, "Pearson"), RunStopped);
+        EXPECT_THROW(
+            CorrelationOneToAll(hp.session(), hp.data(), hp.program.correlation, 1, "Pearson"),
+            RunStopped);
       }
       EXPECT_EQ(hp.Row(3),
                 records == 0 ? "Error -- There are no records to analyze.  Press Return."
                              : "Error -- A correlation needs at least two records.  Press Return.");
       EXPECT_EQ(hp.Beeps(), 1);
-      EXPECT_EQ(hp.session().CurrentReport, "");
+      EXPECT_EQ(hp.session().CurrentReport, ReportShown::None);
     }
   }
 }
@@ -209,7 +218,7 @@ TEST(CorrelationAllToAllScreen, ListsEveryPairOnce) {
   HeadlessProgram hp;
   ThreePairs(hp);
   hp.Type("<esc>");
-  CorrelationAllToAll(hp.program, "Pearson");
+  CorrelationAllToAll(hp.session(), hp.data(), hp.program.correlation, "Pearson");
   const std::string expected =
       "Menu Print\n"
       "\n"
@@ -225,7 +234,7 @@ TEST(CorrelationAllToAllScreen, ListsEveryPairOnce) {
       "\n";
   EXPECT_EQ(hp.Rows(2, 13), expected) << LineDiff(expected, hp.Rows(2, 13));
   EXPECT_EQ(hp.Row(24), "←─→─1st Letter─change ◄─┘─select PgUp─PgDn─scroll Esc─stepback");
-  EXPECT_EQ(hp.session().CurrentReport, "");
+  EXPECT_EQ(hp.session().CurrentReport, ReportShown::None);
 }
 
 // clang-format off
@@ -263,7 +272,7 @@ TEST(CorrelationAllToAllScreen, PrintsWithFormFeedAndAsksWhenNotReady) {
     ThreePairs(hp);
     hp.printer.notReadyJobs = c.notReadyJobs;
     hp.Type(c.keys);
-    CorrelationAllToAll(hp.program, "Pearson");
+    CorrelationAllToAll(hp.session(), hp.data(), hp.program.correlation, "Pearson");
     ASSERT_EQ(hp.printer.jobs.size(), c.jobs.size());
     for (std::size_t j = 0; j < c.jobs.size(); ++j) {
       EXPECT_EQ(hp.printer.jobs[j].bytes, c.jobs[j]);
@@ -306,7 +315,7 @@ TEST(CorrelationAllToAllScreen, PagesUpToEntry200AndSaysTheListIsCut) {
     for (int k = 0; k < c.pageUps; ++k)
       keys += "<pgup>";
     hp.Type(keys + "<esc>");
-    CorrelationAllToAll(hp.program, "Pearson");
+    CorrelationAllToAll(hp.session(), hp.data(), hp.program.correlation, "Pearson");
     const CorrelationList& list = hp.program.correlation.list;
     ASSERT_EQ(list.CorrCount, 200);
     EXPECT_EQ(list.ListTop, c.top);
@@ -321,6 +330,144 @@ TEST(CorrelationAllToAllScreen, PagesUpToEntry200AndSaysTheListIsCut) {
     }
     EXPECT_EQ(hp.Rows(10, 19), expected) << LineDiff(expected, hp.Rows(10, 19));
   }
+}
+
+// A (10 20 30), B (300 200 100), C (1.5 9 4): no ranks, but ranked 1 2 3, 3 2 1 and 1 3 2, so
+// Spearman's r(A,B) = -1, r(A,C) = 0.5, r(B,C) = -0.5, as for ThreePairs. The lines are those of
+// the values: B = -10 A + 400 (SdB / SdA = 100 / 10); C: SdC = sqrt(29.1667 / 2) = 3.818813,
+// slope 0.5 * 3.818813 / 10 = 0.190941, intercept 4.833333 - 0.190941 * 20 = 1.014520.
+void ThreeValuePairs(HeadlessProgram& hp) {
+  AddVariable(hp.data(), "A", "Numeric", 3);
+  AddVariable(hp.data(), "B", "Numeric", 3);
+  AddVariable(hp.data(), "C", "Numeric", 3);
+  AddRecord(hp.data(), {"10", "300", "1.5"});
+  AddRecord(hp.data(), {"20", "200", "9"});
+  AddRecord(hp.data(), {"30", "100", "4"});
+}
+
+TEST(CorrelationListsScreen, SpearmanRanksTheValuesOnScreenAndPaper) {
+  {
+    HeadlessProgram hp;
+    ThreeValuePairs(hp);
+    hp.Type("P<ret><esc>");
+    CorrelationOneToAll(hp.session(), hp.data(), hp.program.correlation, 1, "Spearman");
+    const std::string expected =
+        TextsAtColumns(
+            {{1, "B"}, {15, "1.000000-"}, {26, "        10.000000-"}, {46, "       400.000000 "}}) +
+        "\n" +
+        TextsAtColumns(
+            {{1, "C"}, {15, "0.500000 "}, {26, "         0.190941 "}, {46, "         1.014520 "}}) +
+        "\n";
+    EXPECT_EQ(hp.Rows(10, 11), expected) << LineDiff(expected, hp.Rows(10, 11));
+    ASSERT_EQ(hp.printer.jobs.size(), 1u);
+    const std::string& printed = hp.printer.jobs[0].bytes;
+    EXPECT_NE(printed.find(" B            1.0000-          10.0000-         400.0000   \r\n"),
+              std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find(" C            0.5000            0.1909            1.0145   \r\n"),
+              std::string::npos)
+        << printed;
+  }
+  {
+    HeadlessProgram hp;
+    ThreeValuePairs(hp);
+    hp.Type("P<ret><esc>");
+    CorrelationAllToAll(hp.session(), hp.data(), hp.program.correlation, "Spearman");
+    const std::string expected =
+        "A               B               1.000000-\n"
+        "A               C               0.500000\n"
+        "B               C               0.500000-\n";
+    EXPECT_EQ(hp.Rows(10, 12), expected) << LineDiff(expected, hp.Rows(10, 12));
+    ASSERT_EQ(hp.printer.jobs.size(), 1u);
+    EXPECT_NE(hp.printer.jobs[0].bytes.find(" B        "
+                                            "      "
+                                            " C        "
+                                            "      "
+                                            "0.500000-\r\n"),
+              std::string::npos);
+  }
+}
+
+TEST(CorrelationOneToAllScreen, LineTooWideForItsColumnsIsBlankWithTheReason) {
+  // X = 1E-100 2E-100 3E-100: Y (1 3 2) has r = 0.5 and the slope 5E99, whose 100 digits would
+  // run over the intercept's columns and past column 80; the intercept 1 fits. FLAT has no r.
+  HeadlessProgram hp;
+  AddVariable(hp.data(), "X", "Numeric", 6);
+  AddVariable(hp.data(), "Y", "Numeric", 3);
+  AddVariable(hp.data(), "FLAT", "Numeric", 4);
+  AddRecord(hp.data(), {"1E-100", "1", "5"});
+  AddRecord(hp.data(), {"2E-100", "3", "5"});
+  AddRecord(hp.data(), {"3E-100", "2", "5"});
+  hp.Type("<esc>");
+  CorrelationOneToAll(hp.session(), hp.data(), hp.program.correlation, 1, "Pearson");
+  EXPECT_EQ(hp.Row(10), TextsAtColumns({{1, "Y"}, {15, "0.500000"}, {46, "         1.000000"}}));
+  EXPECT_EQ(hp.Row(3), "1 pair has no r (a variable with one value); too-wide figures are blank.");
+}
+
+// A printer that takes every line but fails when the job ends, as a print command that exits
+// with an error does.
+class FailsWhenTheJobEnds : public PrinterPort {
+ public:
+  std::unique_ptr<PrintJob> Open(std::string_view) override {
+    ++jobs;
+    return std::make_unique<Job>();
+  }
+  int jobs = 0;
+
+ private:
+  struct Job : PrintJob {
+    bool Write(std::string_view) override { return true; }
+    bool Close() override { return false; }
+  };
+};
+
+TEST(CorrelationOneToAllScreen, PrintFailureAsksRetryOrAbort) {
+  struct Case {
+    const char* name;
+    int notReadyJobs;
+    long failAfterBytes;
+    const char* keys;  // Print, the answers, then leave
+    std::size_t jobs;
+    bool printedAtLast;
+    int beeps;
+  };
+  const Case cases[] = {
+      {"ready", 0, -1, "P<ret><esc>", 1, true, 0},
+      {"not ready, Abort", 1, -1, "P<ret><right><ret><esc>", 1, false, 1},
+      {"not ready, Retry", 1, -1, "P<ret><ret><esc>", 2, true, 1},
+      // Escape asks again; only Return answers.
+      {"not ready, Escape, Abort", 1, -1, "P<ret><esc><right><ret><esc>", 1, false, 1},
+      // Paper runs out after the title: the job is not printed, Abort leaves it at that.
+      {"fails within the job", 0, 80, "P<ret><right><ret><esc>", 1, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessProgram hp;
+    hp.data() = testing::OneToAllData();
+    hp.printer.notReadyJobs = c.notReadyJobs;
+    hp.printer.failAfterBytes = c.failAfterBytes;
+    hp.Type(c.keys);
+    CorrelationOneToAll(hp.session(), hp.data(), hp.program.correlation, 1, "Pearson");
+    ASSERT_EQ(hp.printer.jobs.size(), c.jobs);
+    EXPECT_TRUE(hp.printer.jobs.back().closed);
+    EXPECT_EQ(hp.printer.jobs.back().bytes.find(" HALF ") != std::string::npos, c.printedAtLast);
+    EXPECT_EQ(hp.Beeps(), c.beeps);
+    EXPECT_FALSE(hp.session().ErrorFlag);
+    // Row 3 holds the list's note again, not the question.
+    EXPECT_EQ(hp.Row(3), "1 pair has no r: a variable with a single value, or values too large.");
+  }
+
+  // A destination that fails only when the job ends is not printed either.
+  FailsWhenTheJobEnds port;
+  HeadlessTerminal terminal;
+  MemoryFileStore files;
+  Session session(terminal, port, files);
+  CorrelationState state;
+  const DataSet data = testing::OneToAllData();
+  terminal.Type("P<ret><ret><right><ret><esc>");  // Print, Retry, Abort
+  CorrelationOneToAll(session, data, state, 1, "Pearson");
+  EXPECT_EQ(port.jobs, 2);
+  EXPECT_EQ(terminal.Beeps(), 2);
 }
 
 }  // namespace

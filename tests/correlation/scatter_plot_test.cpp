@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dataset/variable_values.hpp"
 #include "support/data_set_fixture.hpp"
 
 namespace tabulor {
@@ -98,7 +99,7 @@ TEST(BuildScatterPlot, CountsEveryCellByTheRule) {
     SCOPED_TRACE(c.name);
     DataSet data = PointData(c.points);
     ScatterPlot plot;
-    BuildScatterPlot(data, plot, 1, 2, c.minX, c.maxX, c.minY, c.maxY);
+    BuildScatterPlot(plot, ValuesOf(data, 1), ValuesOf(data, 2), c.minX, c.maxX, c.minY, c.maxY);
     for (int b = 1; b <= 6; ++b) {
       ASSERT_EQ(plot.PlotLines[b].size(), 18u);
       EXPECT_EQ(plot.PlotLines[b][17], ' ');
@@ -133,7 +134,7 @@ TEST(BuildScatterPlot, RebuildsEverythingOnEachCall) {
   ScatterPlot plot;
   plot.PlotCounts[3][9] = 7;
   plot.PlotLines[3] = "left over";
-  BuildScatterPlot(data, plot, 1, 2, 0, 17, 0, 6);
+  BuildScatterPlot(plot, ValuesOf(data, 1), ValuesOf(data, 2), 0, 17, 0, 6);
   EXPECT_EQ(plot.PlotCounts[3][9], 0);
   EXPECT_EQ(plot.PlotLines[3], std::string(18, ' '));
   EXPECT_EQ(plot.PlotLines[1], "." + std::string(17, ' '));

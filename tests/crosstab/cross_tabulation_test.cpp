@@ -65,11 +65,10 @@ TEST(CrossTabulation, SevenByNineScrolls) {
     MakeSevenByNine(hp);
     const std::vector<std::string> before = Records(hp.data());
     hp.Type(c.keys);
-    CrossTabulation(hp.program, 1, 2);
-    const std::string expected = testing::ReadGolden("crosstab", c.golden);
-    EXPECT_EQ(hp.Rows(1, 24), expected) << LineDiff(expected, hp.Rows(1, 24));
+    CrossTabulation(hp.session(), hp.data(), hp.program.tables, hp.program.crosstab, 1, 2);
+    EXPECT_TRUE(testing::MatchesGolden("crosstab", c.golden, hp.screen()));
     EXPECT_EQ(Records(hp.data()), before);
-    EXPECT_EQ(hp.session().CurrentReport, "");
+    EXPECT_EQ(hp.session().CurrentReport, ReportShown::None);
     EXPECT_TRUE(hp.printer.jobs.empty());
   }
 }
@@ -79,15 +78,15 @@ TEST(CrossTabulation, IndependentTwoByTwo) {
   HeadlessProgram hp;
   LoadShippedTables(hp.program.tables);
   MakeData(hp, {{"a", "1"}, {"b", "1"}, {"a", "2"}, {"b", "2"}});
-  std::string reportWhileShown;
+  std::optional<ReportShown> reportWhileShown;
   hp.terminal.SetKeySource([&](const Screen&) -> std::optional<std::string> {
-    if (!reportWhileShown.empty()) return std::nullopt;
+    if (reportWhileShown) return std::nullopt;
     reportWhileShown = hp.session().CurrentReport;
     return std::string("\x1b");
   });
-  CrossTabulation(hp.program, 1, 2);
-  EXPECT_EQ(reportWhileShown, "Crosstab");
-  EXPECT_EQ(hp.session().CurrentReport, "");
+  CrossTabulation(hp.session(), hp.data(), hp.program.tables, hp.program.crosstab, 1, 2);
+  EXPECT_EQ(reportWhileShown, ReportShown::Crosstab);
+  EXPECT_EQ(hp.session().CurrentReport, ReportShown::None);
   EXPECT_EQ(hp.Rows(6, 17),
             "X: COLOUR  Y: SIZE          d.f.:   1    Chi-Square:   0.0000  p > .10\n"
             "\n"
@@ -108,9 +107,9 @@ TEST(CrossTabulation, OneCategoryHasNoDegreesOfFreedom) {
   LoadShippedTables(hp.program.tables);
   // One X category: its grouping leaves ErrorFlag alone.
   MakeData(hp, {{"a", "2"}, {"a", "1"}, {"a", "2"}});
-  hp.session().ErrorFlag = "Yes";  // left by an earlier failure; must not end the crosstab
+  hp.session().ErrorFlag = true;  // left by an earlier failure; must not end the crosstab
   hp.Type("<esc>");
-  CrossTabulation(hp.program, 1, 2);
+  CrossTabulation(hp.session(), hp.data(), hp.program.tables, hp.program.crosstab, 1, 2);
   EXPECT_EQ(hp.Row(6), "X: COLOUR  Y: SIZE          d.f.:   0    Chi-Square:   0.0000  " +
                            std::string(kDfNotTabledText));
   EXPECT_EQ(hp.program.crosstab.CrossPText, kDfNotTabledText);
@@ -118,7 +117,9 @@ TEST(CrossTabulation, OneCategoryHasNoDegreesOfFreedom) {
 
 // What the refusal shows on row 3 while it waits for its key.
 std::string RefusalShown(HeadlessProgram& hp, std::int16_t x, std::int16_t y) {
-  return testing::RowWhileWaiting(hp, 3, [&] { CrossTabulation(hp.program, x, y); });
+  return testing::RowWhileWaiting(hp, 3, [&] {
+    CrossTabulation(hp.session(), hp.data(), hp.program.tables, hp.program.crosstab, x, y);
+  });
 }
 
 TEST(CrossTabulation, RefusesWhatCannotBeTabulated) {
@@ -151,7 +152,7 @@ TEST(CrossTabulation, RefusesWhatCannotBeTabulated) {
     EXPECT_EQ(hp.Row(3), "");
     EXPECT_EQ(hp.Row(4), "") << "no report drawn";
     EXPECT_EQ(Records(hp.data()), before);
-    EXPECT_EQ(hp.session().CurrentReport, "");
+    EXPECT_EQ(hp.session().CurrentReport, ReportShown::None);
   }
 }
 
@@ -160,11 +161,90 @@ TEST(CrossTabulation, MenuKeepsItsItemBetweenVisits) {
   LoadShippedTables(hp.program.tables);
   MakeData(hp, {{"a", "1"}, {"b", "2"}});
   hp.Type("<right><ret><esc>");  // Print
-  CrossTabulation(hp.program, 1, 2);
+  CrossTabulation(hp.session(), hp.data(), hp.program.tables, hp.program.crosstab, 1, 2);
   EXPECT_EQ(hp.program.crosstab.CrosstabMenuIndex, 2);
   hp.Type("<ret><esc>");  // Return alone prints again
-  CrossTabulation(hp.program, 1, 2);
+  CrossTabulation(hp.session(), hp.data(), hp.program.tables, hp.program.crosstab, 1, 2);
   EXPECT_EQ(hp.printer.jobs.size(), 2u);
+}
+
+TEST(CrossTabulation, EqualNumbersAreOneCategory) {
+  struct Case {
+    const char* what;
+    const char* xType;
+    std::vector<std::pair<std::string, std::string>> records;
+    std::string rows;  // rows 6 to 16
+  };
+  const Case cases[] = {
+      // N = 1, 1.0, 1, 1.0, 2 against a, a, b, b, a: two numbers, so columns 1 (shown by its
+      // first text) and 2. Observed a: 2 1, b: 2 0; totals 4 1 and 3 2 of 5. Expected
+      // 4 * 3 / 5 = 2.4, 0.6, 1.6, 0.4; chi-square 0.16 * (1/2.4 + 1/0.6 + 1/1.6 + 1/0.4)
+      // = 0.8333 with (2 - 1) * (2 - 1) d.f., below 2.706, the .10 point of 1 d.f. By the
+      // texts it showed five columns 1, 1.0, 1, 1.0, 2 counting 9 records, d.f. 4, 0.9000.
+      {"numbers written two ways",
+       "Numeric",
+       {{"1", "a"}, {"1.0", "a"}, {"1", "b"}, {"1.0", "b"}, {"2", "a"}},
+       "X: COLOUR  Y: SIZE          d.f.:   1    Chi-Square:   0.8333  p > .10\n"
+       "\n"
+       "                   1          2     Total\n"
+       "\n"
+       "a          O:   2          1          3\n"
+       "           T:   2.4000     0.6000\n"
+       "\n"
+       "b          O:   2          0          2\n"
+       "           T:   1.6000     0.4000\n"
+       "\n"
+       "      Totals:   4          1          5\n"},
+      // Texts keep their rules: a and A are two categories.
+      {"texts that differ in case",
+       "String",
+       {{"a", "a"}, {"A", "a"}, {"a", "b"}, {"A", "b"}},
+       "X: COLOUR  Y: SIZE          d.f.:   1    Chi-Square:   0.0000  p > .10\n"
+       "\n"
+       "              A          a          Total\n"
+       "\n"
+       "a          O:   1          1          2\n"
+       "           T:   1.0000     1.0000\n"
+       "\n"
+       "b          O:   1          1          2\n"
+       "           T:   1.0000     1.0000\n"
+       "\n"
+       "      Totals:   2          2          4\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeadlessProgram hp;
+    LoadShippedTables(hp.program.tables);
+    testing::AddPairs(hp.data(), {"COLOUR", c.xType, 6}, {"SIZE", "String", 4}, c.records);
+    const std::vector<std::string> before = Records(hp.data());
+    hp.Type("<esc>");
+    CrossTabulation(hp.session(), hp.data(), hp.program.tables, hp.program.crosstab, 1, 2);
+    EXPECT_EQ(hp.Rows(6, 16), c.rows) << LineDiff(c.rows, hp.Rows(6, 16));
+    EXPECT_EQ(Records(hp.data()), before);
+  }
+}
+
+TEST(CrossTabulation, LongProbabilityTextFitsRow6) {
+  // X and Y with 10 categories, 20 records on each of the diagonal cells: chi-square
+  // 200 * (10 - 1) = 1800 with 81 d.f., beyond the table's last row (d.f. 30) and above its .10
+  // point there. The chi-square widens its picture to %1800.0000, so "p: d.f. too large" would
+  // pass column 80 (it was cut to "p: d.f. too lar"); the screen says "p: df too large".
+  HeadlessProgram hp;
+  LoadShippedTables(hp.program.tables);
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (int k = 0; k < 10; ++k) {
+    for (int i = 0; i < 20; ++i)
+      rows.push_back({"C" + std::to_string(k), "R" + std::to_string(k)});
+  }
+  testing::AddPairs(hp.data(), {"X", "String", 2}, {"Y", "String", 2}, rows);
+  hp.Type("<right><ret><esc>");  // print, then leave
+  CrossTabulation(hp.session(), hp.data(), hp.program.tables, hp.program.crosstab, 1, 2);
+  EXPECT_TRUE(testing::MatchesGolden("crosstab", "crosstab_10x10_df81.txt", hp.screen()));
+  // On paper the whole text.
+  ASSERT_EQ(hp.printer.jobs.size(), 1u);
+  EXPECT_NE(hp.printer.jobs[0].bytes.find(
+                "X: X   Y: Y   d.f.:  81  Chi-Square: %1800.0000 p: d.f. too large\r\n"),
+            std::string::npos);
 }
 
 }  // namespace

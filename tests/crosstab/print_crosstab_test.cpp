@@ -20,7 +20,7 @@ void PrintTable(HeadlessProgram& hp, const std::vector<std::pair<std::string, st
   testing::LoadShippedTables(hp.program.tables);
   testing::AddPairs(hp.data(), {"X", "String", 4}, {"Y", "String", 4}, rows);
   hp.Type(keys);
-  CrossTabulation(hp.program, 1, 2);
+  CrossTabulation(hp.session(), hp.data(), hp.program.tables, hp.program.crosstab, 1, 2);
 }
 
 std::vector<std::pair<std::string, std::string>> XCategories(int count) {
@@ -131,7 +131,7 @@ TEST(PrintCrosstab, PrinterNotReadyRetryOrAbort) {
     EXPECT_EQ(hp.printer.jobs[0].bytes, "");
     EXPECT_EQ(hp.printer.jobs.back().bytes.find("C r o s s t a b") != std::string::npos, c.printed);
     EXPECT_EQ(hp.Row(3), "");
-    EXPECT_EQ(hp.session().ErrorFlag, "No");
+    EXPECT_FALSE(hp.session().ErrorFlag);
   }
 }
 

@@ -150,6 +150,13 @@ TEST(CheckDataSetFile, RefusesFilesItCannotTakeFaithfully) {
   for (int v = 1; v <= 7; ++v) {
     sevenWide += "---------- ";
   }
+  // Six of width 10 and one of 9 start the seventh at 67: 67 + 9 = 76 leaves no room for its
+  // separator within the 75 columns.
+  std::string oneColumnTooWide;
+  for (int v = 1; v <= 6; ++v) {
+    oneColumnTooWide += "---------- ";
+  }
+  oneColumnTooWide += "---------";
   struct Case {
     std::string name;
     std::string bytes;
@@ -164,6 +171,8 @@ TEST(CheckDataSetFile, RefusesFilesItCannotTakeFaithfully) {
       {"dash run after a letter", "N T\r\nX Y\r\n-x-\r\n", 3, "no blank before dashes"},
       {"width over 10", "N\r\nX\r\n-----------\r\n", 3, "width over 10"},
       {"layout beyond 75 columns", "N\r\nX\r\n" + sevenWide + "\r\n", 3, "layout wider than 75"},
+      {"layout one column beyond 75", "N\r\nX\r\n" + oneColumnTooWide + "\r\n", 3,
+       "layout wider than 75"},
       {"type letter other than N or T", "S \r\nX \r\n- \r\n", 1, "type letter not N or T"},
       {"blank type letter", " \r\nX\r\n- \r\n", 1, "type letter not N or T"},
       {"201 record lines", manyRecords, 204, "more than 200 records"},

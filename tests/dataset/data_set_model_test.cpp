@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "dataset/data_set.hpp"
-#include "dataset/data_set_routines.hpp"
+#include "dataset/field_access.hpp"
 #include "dataset/variable_deletion.hpp"
 #include "support/data_set_fixture.hpp"
 
@@ -108,7 +108,6 @@ TEST(ClearDataSet, BlanksRecordsAndSlotsButKeepsTheCounts) {
   AddVariable(data, "B", "String", 5);
   AddRecord(data, {"1", "x"});
   data.RecordTable[200] = PaddedRecord("last");
-  data.VarFileColumn[2] = 9;
   ClearDataSet(data);
   for (int r = 1; r <= 200; ++r)
     EXPECT_EQ(data.RecordTable[r], BlankRecord) << "row " << r;
@@ -117,7 +116,6 @@ TEST(ClearDataSet, BlanksRecordsAndSlotsButKeepsTheCounts) {
     EXPECT_EQ(data.VarName[v], "");
     EXPECT_EQ(data.VarType[v], "");
     EXPECT_EQ(data.VarWidth[v], 0);
-    EXPECT_EQ(data.VarFileColumn[v], 0);
     EXPECT_EQ(data.VarStart[v], v == 1 ? 1 : 0);
   }
   EXPECT_EQ(data.VariableCount, 2);
@@ -159,7 +157,7 @@ TEST(DeleteVariable, MovesTheTableDownAndRelaysTheRecords) {
   EXPECT_EQ(data.VarWidth[3], 0);
   EXPECT_EQ(data.VarStart[3], 7);
   EXPECT_EQ(data.VarStart[4], 0);
-  EXPECT_EQ(data.DataChanged, "Yes");
+  EXPECT_TRUE(data.DataChanged);
   EXPECT_EQ(FieldText(data, 2, 2), "7");
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "dataset/commands.hpp"
+#include "dataset/data_set_commands.hpp"
 #include "dataset/grid.hpp"
 #include "platform/terminal.hpp"
 #include "support/data_set_fixture.hpp"
@@ -50,7 +50,9 @@ TEST(DefineVariables, PromptsOfOneVariable) {
     SCOPED_TRACE(c.keys);
     DefineRun run;
     run.Type(c.keys);
-    EXPECT_THROW(DefineVariables(run.program), RunStopped);
+    EXPECT_THROW(DefineVariables(run.program.session, run.program.data, run.program.editor,
+                                 run.program.define),
+                 RunStopped);
     EXPECT_EQ(run.Row(2), c.row2);
     EXPECT_EQ(run.Row(3), "");
     EXPECT_TRUE(testing::HasColours(run.screen(), 2, c.fieldColumn,
@@ -63,7 +65,7 @@ TEST(DefineVariables, PromptsOfOneVariable) {
 TEST(DefineVariables, OneVariableIsCommitted) {
   DefineRun run;
   run.Type("5<ret>ab cd<ret>t<ret>N<ret>");
-  DefineVariables(run.program);
+  DefineVariables(run.program.session, run.program.data, run.program.editor, run.program.define);
   const DataSet& data = run.data();
   EXPECT_EQ(data.VariableCount, 1);
   EXPECT_EQ(data.VarName[1], " ab  ");  // first word only, centred like 'AB' in width 5
@@ -71,7 +73,7 @@ TEST(DefineVariables, OneVariableIsCommitted) {
   EXPECT_EQ(data.VarStart[1], 1);
   EXPECT_EQ(data.VarWidth[1], 5);
   EXPECT_EQ(data.VarStart[2], 7);  // 1 + 5 + the separator
-  EXPECT_EQ(data.DataChanged, "Yes");
+  EXPECT_TRUE(data.DataChanged);
   EXPECT_EQ(run.Row(5), "  ┌─ ab  " + HorizontalRule(70) + "┐");
   EXPECT_EQ(run.Row(2), "");
   EXPECT_EQ(run.Row(3), "");
@@ -92,7 +94,9 @@ TEST(DefineVariables, WidthAnswers) {
     SCOPED_TRACE(c.keys);
     DefineRun run;
     run.Type(c.keys);
-    EXPECT_THROW(DefineVariables(run.program), RunStopped);
+    EXPECT_THROW(DefineVariables(run.program.session, run.program.data, run.program.editor,
+                                 run.program.define),
+                 RunStopped);
     if (c.acceptedWidth > 0) {
       EXPECT_EQ(run.data().VarWidth[1], c.acceptedWidth);
       EXPECT_EQ(run.Row(2).substr(34), "Variable name:");
@@ -112,7 +116,9 @@ TEST(DefineVariables, EightDefaultWidthsLeaveTwoColumns) {
   for (int i = 1; i <= 8; ++i)
     keys += Variable("", "V" + std::to_string(i));
   run.Type(keys + "<ret>");
-  EXPECT_THROW(DefineVariables(run.program), RunStopped);
+  EXPECT_THROW(DefineVariables(run.program.session, run.program.data, run.program.editor,
+                               run.program.define),
+               RunStopped);
   // Starts by the layout rule: 1 + 9 (k - 1).
   const std::vector<int> starts = {0, 1, 10, 19, 28, 37, 46, 55, 64};
   for (int v = 1; v <= 8; ++v)
@@ -128,7 +134,7 @@ TEST(DefineVariables, NinthVariableTakesTheLastTwoColumns) {
   for (int i = 1; i <= 8; ++i)
     keys += Variable("", "V" + std::to_string(i));
   run.Type(keys + "<ret>2<ret>V9<ret><ret>N<ret>");
-  DefineVariables(run.program);
+  DefineVariables(run.program.session, run.program.data, run.program.editor, run.program.define);
   EXPECT_EQ(run.data().VariableCount, 9);
   EXPECT_EQ(run.data().VarStart[9], 73);
   EXPECT_EQ(run.data().VarWidth[9], 2);
@@ -144,7 +150,9 @@ TEST(DefineVariables, AFullRecordCanOnlyBeLeftWithEscape) {
   for (int width = 1; width <= 10; ++width)
     keys += std::to_string(width) + "<ret>";
   run.Type(keys);
-  EXPECT_THROW(DefineVariables(run.program), RunStopped);
+  EXPECT_THROW(DefineVariables(run.program.session, run.program.data, run.program.editor,
+                               run.program.define),
+               RunStopped);
   // Six of width 10 start at 1, 12, ..., 56; the seventh at 67 has its separator in column 75.
   const std::vector<int> starts = {0, 1, 12, 23, 34, 45, 56, 67};
   for (int v = 1; v <= 7; ++v)
@@ -161,7 +169,9 @@ TEST(DefineVariables, EscapeFromAFullRecordStepsBackToTheQuestion) {
     keys += Variable("10", "W" + std::to_string(i));
   keys += Variable("8", "E");
   run.Type(keys + "<esc>");
-  EXPECT_THROW(DefineVariables(run.program), RunStopped);
+  EXPECT_THROW(DefineVariables(run.program.session, run.program.data, run.program.editor,
+                               run.program.define),
+               RunStopped);
   EXPECT_EQ(run.Row(2), "Another variable (Y/N)? Y");
   EXPECT_EQ(run.data().VariableCount, 7);
 }
@@ -185,7 +195,9 @@ TEST(DefineVariables, TypeAndAnotherAnswers) {
     SCOPED_TRACE(c.keys);
     DefineRun run;
     run.Type(c.keys);
-    EXPECT_THROW(DefineVariables(run.program), RunStopped);
+    EXPECT_THROW(DefineVariables(run.program.session, run.program.data, run.program.editor,
+                                 run.program.define),
+                 RunStopped);
     EXPECT_EQ(run.Row(3), c.row3);
     EXPECT_EQ(run.Row(2), c.row2);
   }
@@ -201,7 +213,7 @@ TEST(DefineVariables, TypeLettersInEitherCase) {
     SCOPED_TRACE(c.letter);
     DefineRun run;
     run.Type(std::string("<ret>A<ret>") + c.letter + "<ret>n<ret>");
-    DefineVariables(run.program);
+    DefineVariables(run.program.session, run.program.data, run.program.editor, run.program.define);
     EXPECT_EQ(run.data().VarType[1], c.type);
   }
 }
@@ -231,15 +243,18 @@ TEST(DefineVariables, EscapeSteps) {
     DefineRun run;
     run.Type(c.keys);
     if (c.left) {
-      DefineVariables(run.program);
+      DefineVariables(run.program.session, run.program.data, run.program.editor,
+                      run.program.define);
       EXPECT_EQ(run.terminal.KeysLeft(), 0u);
       EXPECT_EQ(run.Row(3), "");
     } else {
-      EXPECT_THROW(DefineVariables(run.program), RunStopped);
+      EXPECT_THROW(DefineVariables(run.program.session, run.program.data, run.program.editor,
+                                   run.program.define),
+                   RunStopped);
     }
     EXPECT_EQ(run.Row(2), c.row2);
     EXPECT_EQ(run.data().VariableCount, c.variables);
-    EXPECT_EQ(run.data().DataChanged, c.variables > 0 ? "Yes" : "No");
+    EXPECT_EQ(run.data().DataChanged, c.variables > 0);
   }
 }
 
@@ -274,7 +289,9 @@ TEST(DefineVariables, MenusOfAnExistingDataSet) {
     HeadlessProgram run;
     ThreeVariables(run);
     run.Type(c.keys);
-    EXPECT_THROW(DefineVariables(run.program), RunStopped);
+    EXPECT_THROW(DefineVariables(run.program.session, run.program.data, run.program.editor,
+                                 run.program.define),
+                 RunStopped);
     EXPECT_EQ(run.Row(2), c.row2);
     EXPECT_TRUE(testing::HasColours(run.screen(), 2, c.highlightFirst, c.highlightLast, kNormalBg,
                                     kNormalFg));
@@ -285,17 +302,21 @@ TEST(DefineVariables, DeleteNotFound) {
   HeadlessProgram run;
   ThreeVariables(run);
   run.Type("<right><ret><right><ret>NONE<ret>");
-  EXPECT_THROW(DefineVariables(run.program), RunStopped);
+  EXPECT_THROW(DefineVariables(run.program.session, run.program.data, run.program.editor,
+                               run.program.define),
+               RunStopped);
   EXPECT_EQ(run.Row(3), "Error -- Variable not found.");
   EXPECT_EQ(run.Beeps(), 1);
   EXPECT_EQ(run.data().VariableCount, 3);
-  EXPECT_EQ(run.data().DataChanged, "No");
+  EXPECT_FALSE(run.data().DataChanged);
 
   // A name that is found next clears the message; the dialogue returns to the Change menu.
   HeadlessProgram again;
   ThreeVariables(again);
   again.Type("<right><ret><right><ret>NONE<ret>ONE<ret>");
-  EXPECT_THROW(DefineVariables(again.program), RunStopped);
+  EXPECT_THROW(DefineVariables(again.program.session, again.program.data, again.program.editor,
+                               again.program.define),
+               RunStopped);
   EXPECT_EQ(again.data().VariableCount, 2);
   EXPECT_EQ(again.Row(3), "");
   EXPECT_EQ(again.Row(2), "Create Modify    Change: Add Delete");
@@ -320,7 +341,9 @@ TEST(DefineVariables, EscapeLeavesNoRefusalBehind) {
     DefineRun run;
     if (c.existing) ThreeVariables(run);
     run.Type(c.keys);
-    EXPECT_THROW(DefineVariables(run.program), RunStopped);
+    EXPECT_THROW(DefineVariables(run.program.session, run.program.data, run.program.editor,
+                                 run.program.define),
+                 RunStopped);
     EXPECT_EQ(run.Beeps(), 1);  // the refusal was shown
     EXPECT_EQ(run.Row(2), c.row2);
     EXPECT_EQ(run.Row(3), "");
@@ -334,13 +357,13 @@ TEST(DefineVariables, DeleteRelaysRecordsAndRedrawsTheGrid) {
   // Modify, Delete, 'two' (case does not count); the dialogue returns to the Change menu, and
   // Escape steps back to the Create/Modify menu and out.
   run.Type("<right><ret><right><ret>two<ret><esc><esc>");
-  DefineVariables(run.program);
+  DefineVariables(run.program.session, run.program.data, run.program.editor, run.program.define);
   EXPECT_EQ(run.terminal.KeysLeft(), 0u);
   const DataSet& data = run.data();
   EXPECT_EQ(data.VariableCount, 2);
   EXPECT_EQ(data.RecordTable[1], PaddedRecord("ABC X"));  // the deletion example
   EXPECT_EQ(data.VarStart[2], 5);
-  EXPECT_EQ(data.DataChanged, "Yes");
+  EXPECT_TRUE(data.DataChanged);
   EXPECT_EQ(run.program.editor.CurrentVariable, 2);  // back on the last defined variable
   EXPECT_EQ(run.Row(5), "  ┌─ONE─X" + HorizontalRule(70) + "┐");
   EXPECT_EQ(run.Row(6), "  1 " + PaddedRecord("ABC X") + "│");
@@ -354,14 +377,15 @@ TEST(DefineVariables, DeletingTheOnlyVariableStartsAgainAtColumnOne) {
   AddRecord(run.data(), {"42"});
   BuildGridFrame(run.data());
   run.Type("<right><ret><right><ret>AGE<ret><esc><esc>");
-  DefineVariables(run.program);
+  DefineVariables(run.program.session, run.program.data, run.program.editor, run.program.define);
   EXPECT_EQ(run.terminal.KeysLeft(), 0u);
   EXPECT_EQ(run.data().VariableCount, 0);
   EXPECT_EQ(run.Row(5), "  ┌" + HorizontalRule(76) + "┐");
   EXPECT_EQ(run.program.editor.CurrentVariable, 1);
 
   run.Type("5<ret>B<ret><ret>n<ret>");
-  DefineVariables(run.program);  // straight to the width prompt: no variables
+  DefineVariables(run.program.session, run.program.data, run.program.editor,
+                  run.program.define);  // straight to the width prompt: no variables
   EXPECT_EQ(run.data().VariableCount, 1);
   EXPECT_EQ(run.data().VarStart[1], 1);
   EXPECT_EQ(run.data().VarStart[2], 7);
@@ -371,7 +395,7 @@ TEST(DefineVariables, AddAppendsAfterTheLastVariable) {
   HeadlessProgram run;
   ThreeVariables(run);
   run.Type("<right><ret><ret>2<ret>NEW<ret><ret>n<ret>");
-  DefineVariables(run.program);
+  DefineVariables(run.program.session, run.program.data, run.program.editor, run.program.define);
   EXPECT_EQ(run.data().VariableCount, 4);
   EXPECT_EQ(run.data().VarStart[4], 16);  // after X at column 14 and its separator
   EXPECT_EQ(run.data().RecordTable[1], PaddedRecord("ABC WXYZWXYZ X"));
@@ -382,7 +406,7 @@ TEST(DefineVariables, AddAfterADeletionUsesTheFreedColumns) {
   ThreeVariables(run);
   run.Type("<right><ret><right><ret>TWO<ret><left><ret>");  // delete TWO, then Add
   run.Type("2<ret>NEW<ret><ret>n<ret>");
-  DefineVariables(run.program);
+  DefineVariables(run.program.session, run.program.data, run.program.editor, run.program.define);
   EXPECT_EQ(run.data().VariableCount, 3);
   EXPECT_EQ(run.data().VarStart[3], 7);  // after X, now at column 5
   EXPECT_EQ(run.data().VarWidth[3], 2);
@@ -399,10 +423,12 @@ TEST(DefineVariables, CreateStartsANewDataSet) {
     SCOPED_TRACE(c.changed);
     HeadlessProgram run;
     ThreeVariables(run);
-    run.data().DataChanged = c.changed;
+    run.data().DataChanged = testing::YesNo(c.changed);
     run.program.editor = {3, 5, 3, 2};
     run.Type(std::string("<ret>") + c.answer);
-    EXPECT_THROW(DefineVariables(run.program), RunStopped);
+    EXPECT_THROW(DefineVariables(run.program.session, run.program.data, run.program.editor,
+                                 run.program.define),
+                 RunStopped);
     EXPECT_EQ(run.Row(2), "Variable  1 width (1-10):  8");
     EXPECT_EQ(run.data().VariableCount, 0);
     EXPECT_EQ(run.data().RecordTable[1], BlankRecord);

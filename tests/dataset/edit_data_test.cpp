@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "dataset/commands.hpp"
-#include "dataset/data_set_routines.hpp"
+#include "dataset/data_set_commands.hpp"
+#include "dataset/field_access.hpp"
 #include "dataset/grid.hpp"
 #include "platform/terminal.hpp"
-#include "shell/number_text.hpp"
-#include "shell/text_functions.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
+#include "text/number_text.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 namespace {
@@ -37,7 +37,7 @@ void FillDataSet(HeadlessProgram& run, int count) {
 // The script is left unfinished on purpose: the editor is then waiting in its next field, and
 // the screen shows the cell it stands on.
 void EditUntilScriptEnds(HeadlessProgram& run) {
-  EXPECT_THROW(EditData(run.program), RunStopped);
+  EXPECT_THROW(EditData(run.program.session, run.program.data, run.program.editor), RunStopped);
 }
 
 struct Position {
@@ -83,6 +83,8 @@ TEST(EditData, KeysMoveTheCell) {
       {"PageDown to the last record", 40, {30, 35, 6, 2}, "<pgdn>", {30, 40, 11, 2}, 0},
       {"PageDown scrolls to the end", 20, {1, 10, 10, 2}, "<pgdn>", {4, 20, 17, 2}, 0},
       {"PageDown a page", 60, {1, 5, 5, 2}, "<pgdn>", {18, 22, 5, 2}, 0},
+      // 5 + 17 is exactly the last record: still a whole page, not a jump as for End.
+      {"PageDown lands on the last record", 22, {1, 5, 5, 2}, "<pgdn>", {18, 22, 5, 2}, 0},
       {"PageDown near 200", 200, {170, 190, 3, 1}, "<pgdn>", {184, 200, 17, 1}, 0},
       {"PageDown with no records", 0, {1, 1, 1, 2}, "<pgdn>", {1, 1, 1, 2}, 0},
       {"PageUp to the top", 60, {10, 12, 3, 2}, "<pgup>", {1, 1, 1, 2}, 0},
@@ -103,7 +105,7 @@ TEST(EditData, KeysMoveTheCell) {
     EditUntilScriptEnds(run);
     ExpectPosition(run.program.editor, c.expected);
     EXPECT_EQ(run.Beeps(), c.beeps);
-    EXPECT_EQ(run.data().DataChanged, "No");
+    EXPECT_FALSE(run.data().DataChanged);
     // The grid shows the top record first and the cell under the cursor highlighted.
     EXPECT_EQ(run.Row(6).substr(0, 3), JustifiedRight(NumberToText(c.expected.top), 3));
     const int screenRow = c.expected.row + 5;
@@ -162,9 +164,9 @@ TEST(EditData, TypedValuesAndTheChangedFlag) {
     AddRecord(run.data(), {"42", "ab"});
     BuildGridFrame(run.data());
     run.Type(c.keys);
-    EditData(run.program);
+    EditData(run.program.session, run.program.data, run.program.editor);
     EXPECT_EQ(run.data().RecordTable[1], PaddedRecord(c.expectedRecord));
-    EXPECT_EQ(run.data().DataChanged, c.expectedChanged);
+    EXPECT_EQ(run.data().DataChanged, testing::YesNo(c.expectedChanged));
     EXPECT_EQ(run.Row(2), "");
     EXPECT_EQ(run.Row(3), "");
     EXPECT_EQ(run.Row(6), "  1 " + PaddedRecord(c.expectedRecord) + "│");
@@ -177,7 +179,7 @@ TEST(EditData, ReturnOnAnEmptyDataSetMakesTheFirstRecord) {
   AddVariable(run.data(), "A", "Numeric", 3);
   BuildGridFrame(run.data());
   run.Type("5<ret><esc>");
-  EditData(run.program);
+  EditData(run.program.session, run.program.data, run.program.editor);
   EXPECT_EQ(run.data().RecordCount, 1);
   EXPECT_EQ(run.data().RecordTable[1], PaddedRecord("  5"));
   ExpectPosition(run.program.editor, {1, 2, 2, 1});
@@ -257,14 +259,14 @@ TEST(EditData, InsertAndDeleteLines) {
     run.program.editor = {c.start.top, c.start.current, c.start.row, c.start.variable};
     run.Type(c.key);
     run.Type("<esc>");
-    EditData(run.program);
+    EditData(run.program.session, run.program.data, run.program.editor);
     for (int r = 1; r <= 12; ++r) {
       SCOPED_TRACE("row " + std::to_string(r));
       EXPECT_EQ(RemoveBlanks(FieldText(run.data(), 1, static_cast<std::int16_t>(r))),
                 c.expectedA[static_cast<std::size_t>(r - 1)]);
     }
     EXPECT_EQ(run.data().RecordCount, c.expectedCount);
-    EXPECT_EQ(run.data().DataChanged, c.expectedChanged);
+    EXPECT_EQ(run.data().DataChanged, testing::YesNo(c.expectedChanged));
     EXPECT_EQ(run.Beeps(), c.beeps);
     // The cursor stays on its row; Insert puts it on the first variable.
     const bool inserted = std::string(c.key) == "<ins>";
@@ -292,9 +294,9 @@ TEST(EditData, InsertIsRefusedWhileRow200HoldsText) {
     const auto before = run.data().RecordTable;
     run.program.editor = {c.start.top, c.start.current, c.start.row, c.start.variable};
     run.Type("<ins><esc>");
-    EditData(run.program);
+    EditData(run.program.session, run.program.data, run.program.editor);
     EXPECT_EQ(run.data().RecordTable, before);
-    EXPECT_EQ(run.data().DataChanged, "No");
+    EXPECT_FALSE(run.data().DataChanged);
     EXPECT_EQ(run.Beeps(), 1);
     ExpectPosition(run.program.editor, c.start);
   }
@@ -303,16 +305,16 @@ TEST(EditData, InsertIsRefusedWhileRow200HoldsText) {
 TEST(EditData, WithoutVariablesThereIsNoCell) {
   HeadlessProgram run;
   BuildGridFrame(run.data());
-  EXPECT_THROW(EditData(run.program), RunStopped);
+  EXPECT_THROW(EditData(run.program.session, run.program.data, run.program.editor), RunStopped);
   EXPECT_EQ(run.Row(3), "Error -- No variables defined.  Press Return.");
   EXPECT_EQ(run.Row(2), "");
   EXPECT_EQ(run.Beeps(), 1);
 
   run.Type("<ret>");
-  EditData(run.program);
+  EditData(run.program.session, run.program.data, run.program.editor);
   EXPECT_EQ(run.Row(3), "");
   EXPECT_EQ(run.data().RecordTable[1], BlankRecord);
-  EXPECT_EQ(run.data().DataChanged, "No");
+  EXPECT_FALSE(run.data().DataChanged);
 }
 
 TEST(EditData, StartsOnVariableOneWhenThePositionIsPastTheLast) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "dataset/data_set_routines.hpp"
+#include "dataset/field_access.hpp"
 #include "dataset/grid.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
@@ -21,7 +21,7 @@ using testing::Utf8;
 
 TEST(Grid, EmptyFrameAndRecordRows) {
   HeadlessProgram run;
-  NewDataSet(run.program);
+  NewDataSet(run.program.session, run.program.data, run.program.editor);
   const DataSet& data = run.data();
   EXPECT_EQ(data.GridLines[1], BlankLine);
   // Lines 2 and 20: 2 blanks, a corner, 76 rules, a corner -- 80 characters.
@@ -45,7 +45,7 @@ TEST(Grid, NewDataSetResetsEditorAndCounts) {
   AddVariable(run.data(), "AGE", "Numeric", 3);
   AddRecord(run.data(), {"42"});
   run.program.editor = {30, 35, 6, 2};
-  NewDataSet(run.program);
+  NewDataSet(run.program.session, run.program.data, run.program.editor);
   EXPECT_EQ(run.program.editor.TopRecord, 1);
   EXPECT_EQ(run.program.editor.CurrentRecord, 1);
   EXPECT_EQ(run.program.editor.CursorRow, 1);
@@ -62,7 +62,7 @@ TEST(Grid, HeaderWritesNamesOverTheBorder) {
   BuildGridFrame(run.data());
   AddVariable(run.data(), "AB", "String", 5);    // ' AB  ' at record columns 1-5
   AddVariable(run.data(), "AGE", "Numeric", 3);  // record columns 7-9
-  DrawGridHeader(run.program);
+  DrawGridHeader(run.program.session, run.program.data);
   // Record column c shows on screen column c + 4; the separators keep the rule.
   const std::string expected = "  ┌─ AB  ─AGE" + HorizontalRule(66) + "┐";
   EXPECT_EQ(Utf8(run.data().GridLines[2]), expected);
@@ -88,7 +88,7 @@ TEST(Grid, RecordNumbersAndRowsPastTheTable) {
     AddVariable(run.data(), "A", "String", 3);
     run.data().RecordTable[200] = PaddedRecord("end");
     run.program.editor.TopRecord = c.top;
-    DrawGrid(run.program);
+    DrawGrid(run.program.session, run.program.data, run.program.editor);
     const std::string& line = run.data().GridLines[c.line];
     EXPECT_EQ(line.substr(0, 4), c.expectedStart);
     ASSERT_EQ(line.size(), 80u);
@@ -100,7 +100,7 @@ TEST(Grid, RecordNumbersAndRowsPastTheTable) {
   AddVariable(run.data(), "A", "String", 3);
   run.data().RecordTable[200] = PaddedRecord("end");
   BuildGridFrame(run.data());
-  DrawGrid(run.program);
+  DrawGrid(run.program.session, run.program.data, run.program.editor);
   EXPECT_EQ(run.Row(16), "200 end" + std::string(72, ' ') + "│");
   EXPECT_EQ(run.Row(17), "    " + BlankRecord + "│");
 }
@@ -114,8 +114,8 @@ TEST(Grid, CurrentCellIsHighlighted) {
   AddRecord(data, {"def", "7"});
   BuildGridFrame(data);
   run.program.editor = {1, 2, 2, 2};
-  DrawGrid(run.program);
-  ShowRecordHighlighted(run.program);
+  DrawGrid(run.program.session, run.program.data, run.program.editor);
+  ShowRecordHighlighted(run.program.session, run.program.data, run.program.editor);
   const Screen& screen = run.screen();
   const int row = 2 + 5;  // CursorRow + 5
   EXPECT_EQ(run.Row(row), "  2 def     7" + std::string(66, ' ') + "│");
@@ -125,7 +125,7 @@ TEST(Grid, CurrentCellIsHighlighted) {
   EXPECT_TRUE(testing::HasColours(screen, row - 1, 1, 80, kNormalFg, kNormalBg));
   EXPECT_EQ(run.session().console.Foreground(), kNormalFg);
 
-  ShowRecordPlain(run.program);
+  ShowRecordPlain(run.program.session, run.program.data, run.program.editor);
   EXPECT_TRUE(testing::HasColours(screen, row, 1, 80, kNormalFg, kNormalBg));
   EXPECT_EQ(run.Row(row), "  2 def     7" + std::string(66, ' ') + "│");
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dataset/commands.hpp"
+#include "dataset/data_set_commands.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
 
@@ -44,7 +44,7 @@ const std::string kAgeSexPrinted =
 TEST(PrintDataSet, ListsTheRecordsUnderTheirNames) {
   HeadlessProgram hp;
   FillAgeSex(hp.data());
-  PrintDataSet(hp.program);
+  PrintDataSet(hp.program.session, hp.program.data);
   ASSERT_EQ(1u, hp.printer.jobs.size());
   EXPECT_EQ("LPT1", hp.printer.jobs[0].device);
   EXPECT_EQ(kAgeSexPrinted, hp.printer.jobs[0].bytes);
@@ -55,7 +55,7 @@ TEST(PrintDataSet, ListsTheRecordsUnderTheirNames) {
 
 TEST(PrintDataSet, EmptyDataSetAndThreeDigitRecordNumbers) {
   HeadlessProgram empty;
-  PrintDataSet(empty.program);
+  PrintDataSet(empty.program.session, empty.program.data);
   // Blank lines, the empty file name line, a blank line, two lines of four blanks, form feed.
   EXPECT_EQ(" \r\n \r\n \r\n\r\n \r\n    \r\n    \r\n\f", empty.printer.Printed());
 
@@ -64,7 +64,7 @@ TEST(PrintDataSet, EmptyDataSetAndThreeDigitRecordNumbers) {
   for (int r = 1; r <= 200; ++r) {
     AddRecord(full.data(), {std::to_string(r)});
   }
-  PrintDataSet(full.program);
+  PrintDataSet(full.program.session, full.program.data);
   const std::string printed = full.printer.Printed();
   EXPECT_NE(std::string::npos, printed.find("\r\n" + RecordLine(" 99", " 99")));
   EXPECT_NE(std::string::npos, printed.find("\r\n" + RecordLine("200", "200") + "\f"));
@@ -97,7 +97,7 @@ TEST(PrintDataSet, PrinterNotReadyIsAnsweredWithRetryOrAbort) {
     hp.printer.notReadyJobs = c.notReadyJobs;
     hp.printer.failAfterBytes = c.failAfterBytes;
     hp.Type(c.script);
-    PrintDataSet(hp.program);
+    PrintDataSet(hp.program.session, hp.program.data);
     EXPECT_EQ(0u, hp.terminal.KeysLeft());
     ASSERT_EQ(c.jobs, hp.printer.jobs.size());
     EXPECT_EQ(c.lastJob, hp.printer.jobs.back().bytes);
@@ -142,7 +142,7 @@ TEST(PrintDataSet, FailureAtTheEndOfTheJobIsAskedAboutToo) {
   MemoryFileStore files;
   Program program(terminal, printer, files);
   FillAgeSex(program.data);
-  PrintDataSet(program);
+  PrintDataSet(program.session, program.data);
   ASSERT_EQ(2u, printer.jobs.size());
   EXPECT_EQ(kAgeSexPrinted, printer.jobs[0]);
   EXPECT_EQ(kAgeSexPrinted, printer.jobs[1]);

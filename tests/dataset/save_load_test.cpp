@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
-#include "dataset/commands.hpp"
+#include "dataset/data_set_commands.hpp"
 #include "dataset/data_set_file.hpp"
 #include "dataset/unsaved_rows.hpp"
+#include "platform/headless_terminal.hpp"
+#include "platform/memory_file_store.hpp"
+#include "platform/recording_printer.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
 
@@ -35,9 +39,9 @@ void ExpectExample(const DataSet& actual) {
 }
 
 struct ExampleProgram : HeadlessProgram {
-  explicit ExampleProgram(std::string changed = "Yes") {
+  explicit ExampleProgram(std::string_view changed = "Yes") {
     testing::AddFileExample(data());
-    data().DataChanged = changed;
+    data().DataChanged = testing::YesNo(changed);
   }
 };
 
@@ -60,12 +64,12 @@ TEST(SaveDataSet, WritesTheFileUnderTheTypedOrOfferedName) {
     ExampleProgram hp;
     hp.data().DataFileName = c.offered;
     hp.Type(c.script);
-    EXPECT_TRUE(SaveDataSet(hp.program));
+    EXPECT_TRUE(SaveDataSet(hp.program.session, hp.program.data, hp.program.editor));
     EXPECT_EQ(0u, hp.terminal.KeysLeft());
     ASSERT_EQ(1u, hp.files.files.count(c.file));
     EXPECT_EQ(ExampleFile(), hp.files.files[c.file]);
     EXPECT_EQ(c.dataFileName, hp.data().DataFileName);
-    EXPECT_EQ("No", hp.data().DataChanged);
+    EXPECT_FALSE(hp.data().DataChanged);
     EXPECT_EQ("", hp.Row(2));
     // The grid is back in place of the busy box.
     EXPECT_EQ("  1  42 Smith    M", hp.Row(6).substr(0, 18));
@@ -75,7 +79,7 @@ TEST(SaveDataSet, WritesTheFileUnderTheTypedOrOfferedName) {
 TEST(SaveDataSet, PromptOffersTheLastName) {
   ExampleProgram hp;
   hp.data().DataFileName = "OLD     ";
-  EXPECT_THROW(SaveDataSet(hp.program), RunStopped);
+  EXPECT_THROW(SaveDataSet(hp.program.session, hp.program.data, hp.program.editor), RunStopped);
   EXPECT_EQ("SAVE: Enter array name: OLD", hp.Row(2));
 }
 
@@ -96,15 +100,16 @@ TEST(SaveDataSet, FailureIsShownUntilAKeyIsPressedAndKeepsTheChanges) {
     ExampleProgram waiting;
     waiting.files.failWrites = c.failWrites;
     waiting.Type(c.script);
-    EXPECT_THROW(SaveDataSet(waiting.program), RunStopped);
+    EXPECT_THROW(SaveDataSet(waiting.program.session, waiting.program.data, waiting.program.editor),
+                 RunStopped);
     EXPECT_EQ(c.message, waiting.Row(3));
 
     ExampleProgram hp;
     hp.files.failWrites = c.failWrites;
     hp.Type(c.script + "<ret>");
-    EXPECT_FALSE(SaveDataSet(hp.program));
+    EXPECT_FALSE(SaveDataSet(hp.program.session, hp.program.data, hp.program.editor));
     EXPECT_EQ(0u, hp.terminal.KeysLeft());
-    EXPECT_EQ("Yes", hp.data().DataChanged);
+    EXPECT_TRUE(hp.data().DataChanged);
     EXPECT_EQ("", hp.Row(3));
     EXPECT_EQ("", hp.Row(2));
     EXPECT_EQ(1, hp.Beeps());
@@ -134,9 +139,9 @@ TEST(AskSaveChanges, AcceptsOnlyYOrNAndAsksAgainWhenTheSaveFails) {
     SCOPED_TRACE(c.name);
     ExampleProgram hp(c.changed);
     hp.Type(c.script);
-    AskSaveChanges(hp.program);
+    AskSaveChanges(hp.program.session, hp.program.data, hp.program.editor);
     EXPECT_EQ(0u, hp.terminal.KeysLeft());
-    EXPECT_EQ("No", hp.data().DataChanged);
+    EXPECT_FALSE(hp.data().DataChanged);
     EXPECT_EQ(c.writes, hp.files.writes);
     EXPECT_EQ(c.saved, hp.files.files.count("ABC") == 1);
     EXPECT_EQ(c.beeps, hp.Beeps());
@@ -147,24 +152,24 @@ TEST(AskSaveChanges, AcceptsOnlyYOrNAndAsksAgainWhenTheSaveFails) {
 TEST(AskSaveChanges, QuestionAndRefusalTexts) {
   ExampleProgram hp;
   hp.Type("x<ret>");
-  EXPECT_THROW(AskSaveChanges(hp.program), RunStopped);
+  EXPECT_THROW(AskSaveChanges(hp.program.session, hp.program.data, hp.program.editor), RunStopped);
   EXPECT_EQ("Current array has changed.  Save? (Y/N):", hp.Row(2));
   EXPECT_EQ("Please enter Y for Yes or N for No.", hp.Row(3));
-  EXPECT_EQ("Yes", hp.data().DataChanged);
+  EXPECT_TRUE(hp.data().DataChanged);
 }
 
 TEST(LoadDataSet, ReplacesTheDataSetWithTheFile) {
   HeadlessProgram hp;
   AddVariable(hp.data(), "OLD", "String", 3);
-  hp.data().DataChanged = "Yes";
+  hp.data().DataChanged = true;
   hp.program.editor.TopRecord = 5;
   hp.files.files["ABC"] = ExampleFile();
   hp.Type("N<ret>ABC<ret>");  // the changes are offered for saving first
-  LoadDataSet(hp.program);
+  LoadDataSet(hp.program.session, hp.program.data, hp.program.editor);
   EXPECT_EQ(0u, hp.terminal.KeysLeft());
   ExpectExample(hp.data());
   EXPECT_EQ("ABC     ", hp.data().DataFileName);
-  EXPECT_EQ("No", hp.data().DataChanged);
+  EXPECT_FALSE(hp.data().DataChanged);
   EXPECT_EQ(1, hp.program.editor.TopRecord);
   EXPECT_EQ("", hp.Row(2));
   EXPECT_EQ("  1  42 Smith    M", hp.Row(6).substr(0, 18));
@@ -186,7 +191,7 @@ TEST(LoadDataSet, KeepsTheDataSetWhenTheFileIsMissingOrRefused) {
     ExampleProgram hp("No");
     hp.files.files["BAD"] = "N T\r\nX Y\r\n-x-\r\n";
     hp.Type(c.script);
-    LoadDataSet(hp.program);
+    LoadDataSet(hp.program.session, hp.program.data, hp.program.editor);
     EXPECT_EQ(0u, hp.terminal.KeysLeft());  // the prompt came back for the Escape
     ExpectExample(hp.data());
     EXPECT_EQ(c.message, hp.Row(3));
@@ -214,17 +219,17 @@ TEST(LoadDataSet, EscapeKeepsChangesThatWereNotSaved) {
     SCOPED_TRACE(c.name);
     ExampleProgram hp(c.changed);
     hp.Type(c.script);
-    LoadDataSet(hp.program);
+    LoadDataSet(hp.program.session, hp.program.data, hp.program.editor);
     EXPECT_EQ(0u, hp.terminal.KeysLeft());
     ExpectExample(hp.data());
-    EXPECT_EQ(c.changedAfter, hp.data().DataChanged);
+    EXPECT_EQ(testing::YesNo(c.changedAfter), hp.data().DataChanged);
   }
 }
 
 TEST(LoadDataSet, MessageStaysWhileTheNextNameIsTyped) {
   ExampleProgram hp("No");
   hp.Type("ABC<ret>");
-  EXPECT_THROW(LoadDataSet(hp.program), RunStopped);
+  EXPECT_THROW(LoadDataSet(hp.program.session, hp.program.data, hp.program.editor), RunStopped);
   EXPECT_EQ("LOAD: Enter array name:", hp.Row(2));
   EXPECT_EQ("Error -- ABC      not found.", hp.Row(3));
 }
@@ -248,7 +253,7 @@ TEST(ConfirmRowsBelowBlank, WarnsOnlyWhenRowsBelowTheFirstBlankRowHoldText) {
     hp.data().RecordTable[5].replace(0, 3, "  9");  // rows 3 and 4 blank
     hp.Type(c.script);
     EXPECT_EQ(3, BlankRowAboveText(hp.data()));
-    EXPECT_EQ(c.goOn, ConfirmRowsBelowBlank(hp.program, c.action));
+    EXPECT_EQ(c.goOn, ConfirmRowsBelowBlank(hp.program.session, hp.program.data, c.action));
     EXPECT_EQ(0u, hp.terminal.KeysLeft());
     EXPECT_EQ(c.beeps, hp.Beeps());
     EXPECT_EQ("", hp.Row(2));
@@ -257,28 +262,125 @@ TEST(ConfirmRowsBelowBlank, WarnsOnlyWhenRowsBelowTheFirstBlankRowHoldText) {
 
   ExampleProgram clean;
   EXPECT_EQ(0, BlankRowAboveText(clean.data()));
-  EXPECT_TRUE(ConfirmRowsBelowBlank(clean.program, "Save"));
+  EXPECT_TRUE(ConfirmRowsBelowBlank(clean.program.session, clean.program.data, "Save"));
   EXPECT_EQ(0, clean.Beeps());
 }
 
 TEST(SaveDataSet, WarnsBeforeLeavingOutRowsBelowTheFirstBlankRow) {
   ExampleProgram asked;
   asked.data().RecordTable[4].replace(0, 3, "  9");
-  EXPECT_THROW(SaveDataSet(asked.program), RunStopped);
+  EXPECT_THROW(SaveDataSet(asked.program.session, asked.program.data, asked.program.editor),
+               RunStopped);
   EXPECT_EQ("Rows below blank row 3 are not saved.  Save anyway? (Y/N):", asked.Row(2));
 
   ExampleProgram declined;
   declined.data().RecordTable[4].replace(0, 3, "  9");
   declined.Type("N<ret>");
-  EXPECT_FALSE(SaveDataSet(declined.program));
+  EXPECT_FALSE(
+      SaveDataSet(declined.program.session, declined.program.data, declined.program.editor));
   EXPECT_EQ(0, declined.files.writes);
-  EXPECT_EQ("Yes", declined.data().DataChanged);
+  EXPECT_TRUE(declined.data().DataChanged);
 
   ExampleProgram saved;
   saved.data().RecordTable[4].replace(0, 3, "  9");
   saved.Type("Y<ret>ABC<ret>");
-  EXPECT_TRUE(SaveDataSet(saved.program));
+  EXPECT_TRUE(SaveDataSet(saved.program.session, saved.program.data, saved.program.editor));
   EXPECT_EQ(ExampleFile(), saved.files.files["ABC"]);  // records 1 and 2 only
+}
+
+// Everything but a missing file used to be "not found". Each reason has a line of its own,
+// within the 80 columns, and the data set in memory stays.
+TEST(LoadDataSet, SaysWhyAFileCannotBeLoaded) {
+  struct Case {
+    FileProblem problem;
+    std::string message;
+  };
+  const Case cases[] = {
+      {FileProblem::kNotFound, "Error -- BIG      not found."},
+      {FileProblem::kIsDirectory, "Error -- BIG is a directory."},
+      {FileProblem::kCannotRead, "Error -- BIG cannot be read."},
+      {FileProblem::kTooLarge, "Error -- BIG is too large to be a data set file."},
+      {FileProblem::kIsPipe, "Error -- BIG is a pipe, not a file."},
+      {FileProblem::kIsDevice, "Error -- BIG is a device, not a file."},
+      {FileProblem::kIsSocket, "Error -- BIG is a socket, not a file."},
+      {FileProblem::kLinkLoop, "Error -- BIG is a symbolic link that leads round in a loop."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    ExampleProgram hp("No");
+    hp.files.problems["BIG"] = c.problem;
+    hp.Type("BIG<ret><esc>");
+    LoadDataSet(hp.program.session, hp.program.data, hp.program.editor);
+    EXPECT_EQ(0u, hp.terminal.KeysLeft());
+    ExpectExample(hp.data());
+    EXPECT_EQ(c.message, hp.Row(3));
+    EXPECT_EQ(1, hp.Beeps());
+  }
+  // The longest name with the longest reason still fits the row.
+  ExampleProgram longest("No");
+  longest.files.problems["ABCDEFGH"] = FileProblem::kLinkLoop;
+  longest.Type("ABCDEFGH<ret>");
+  EXPECT_THROW(LoadDataSet(longest.program.session, longest.program.data, longest.program.editor),
+               RunStopped);
+  EXPECT_EQ("Error -- ABCDEFGH is a symbolic link that leads round in a loop.", longest.Row(3));
+}
+
+// A read-only file used to be replaced all the same; a failed write says so and keeps the
+// changes, whatever the reason.
+TEST(SaveDataSet, SaysWhyTheFileWasNotSavedAndKeepsTheChanges) {
+  struct Case {
+    FileProblem problem;
+    std::string message;
+  };
+  const Case cases[] = {
+      {FileProblem::kReadOnly, "Error -- BIG not saved: the file is read-only.  Press Return."},
+      {FileProblem::kIsDirectory, "Error -- BIG not saved: it is a directory.  Press Return."},
+      {FileProblem::kIsPipe, "Error -- BIG not saved: it is a pipe, not a file.  Press Return."},
+      {FileProblem::kIsDevice,
+       "Error -- BIG not saved: it is a device, not a file.  Press Return."},
+      {FileProblem::kLinkLoop, "Error -- BIG not saved: its symbolic links loop.  Press Return."},
+      {FileProblem::kNoTemporary,
+       "Error -- BIG not saved: its directory is read-only.  Press Return."},
+      {FileProblem::kWriteFailed, "Error -- BIG      could not be saved.  Press Return."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    ExampleProgram waiting;
+    waiting.files.problems["BIG"] = c.problem;
+    waiting.Type("BIG<ret>");
+    EXPECT_THROW(SaveDataSet(waiting.program.session, waiting.program.data, waiting.program.editor),
+                 RunStopped);
+    EXPECT_EQ(c.message, waiting.Row(3));
+
+    ExampleProgram hp;
+    hp.files.problems["BIG"] = c.problem;
+    hp.Type("BIG<ret><ret>");
+    EXPECT_FALSE(SaveDataSet(hp.program.session, hp.program.data, hp.program.editor));
+    EXPECT_EQ(0u, hp.terminal.KeysLeft());
+    EXPECT_TRUE(hp.data().DataChanged);
+    EXPECT_TRUE(hp.files.files.empty());
+  }
+}
+
+// The busy box was drawn but reached the terminal only at the next wait for a key, after the
+// write it announced.
+TEST(SaveDataSet, TheBusyBoxIsOnTheTerminalWhileTheFileIsWritten) {
+  struct WatchedFiles : MemoryFileStore {
+    explicit WatchedFiles(HeadlessTerminal& terminal_) : terminal(terminal_) {}
+    FileStatus Replace(const std::string& path, std::string_view bytes) override {
+      shownRow13 = terminal.Shown().RowText(13);
+      return MemoryFileStore::Replace(path, bytes);
+    }
+    HeadlessTerminal& terminal;
+    std::string shownRow13;
+  };
+  HeadlessTerminal terminal("ABC<ret>");
+  RecordingPrinter printer;
+  WatchedFiles files(terminal);
+  Program program(terminal, printer, files);
+  testing::AddFileExample(program.data);
+  EXPECT_TRUE(SaveDataSet(program.session, program.data, program.editor));
+  EXPECT_EQ(files.shownRow13.substr(26, 24), "\xB3 One moment please... \xB3");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "dataset/commands.hpp"
+#include "dataset/data_set_commands.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
 
@@ -60,10 +60,10 @@ TEST(SortDataSet, SortsByTheKeysTyped) {
     hp.data().RowOrder[1] = 2;
     hp.data().RowOrder[2] = 1;
     hp.Type(c.script);
-    SortDataSet(hp.program);
+    SortDataSet(hp.program.session, hp.program.data, hp.program.editor);
     EXPECT_EQ(0u, hp.terminal.KeysLeft());
     EXPECT_EQ(c.names, hp.Names());
-    EXPECT_EQ(c.changed, hp.data().DataChanged);
+    EXPECT_EQ(testing::YesNo(c.changed), hp.data().DataChanged);
     // A completed sort makes its order the one to restore; Escape touches nothing.
     EXPECT_EQ(c.changed == "Yes" ? 1 : 2, hp.data().RowOrder[1]);
     EXPECT_EQ(200, hp.data().RowOrder[200]);
@@ -89,7 +89,7 @@ TEST(SortDataSet, PromptsNameTheKeyNumberAndRefuseUnknownNames) {
     SCOPED_TRACE(c.script);
     PeopleProgram hp;
     hp.Type(c.script);
-    EXPECT_THROW(SortDataSet(hp.program), RunStopped);
+    EXPECT_THROW(SortDataSet(hp.program.session, hp.program.data, hp.program.editor), RunStopped);
     EXPECT_EQ(c.row2, hp.Row(2));
     EXPECT_EQ(c.row3, hp.Row(3));
   }
@@ -98,15 +98,15 @@ TEST(SortDataSet, PromptsNameTheKeyNumberAndRefuseUnknownNames) {
 TEST(SortDataSet, RedrawsTheGridInTheNewOrder) {
   PeopleProgram hp;
   hp.Type("AGE<ret><ret>");
-  SortDataSet(hp.program);
+  SortDataSet(hp.program.session, hp.program.data, hp.program.editor);
   EXPECT_EQ("  1  20 F   Di", hp.Row(6).substr(0, 14));
   EXPECT_EQ("  5  30 M   Bo", hp.Row(10).substr(0, 14));
 }
 
 TEST(SortDataSet, WithoutVariablesSortsAtOnce) {
   HeadlessProgram hp;
-  SortDataSet(hp.program);
-  EXPECT_EQ("Yes", hp.data().DataChanged);
+  SortDataSet(hp.program.session, hp.program.data, hp.program.editor);
+  EXPECT_TRUE(hp.data().DataChanged);
 }
 
 }  // namespace

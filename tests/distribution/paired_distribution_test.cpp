@@ -41,9 +41,7 @@ TEST_F(PairedReport, MatchesTheLayout) {
   PairedDistribution(hp.program, 1, 2, "M", "F");
   // Built from the layout table by placing each text at its row and column; the t texts are
   // the labels of data/T.Tbl for d.f. 4, where 2.776 < 3.674 < 3.747.
-  std::string expected = testing::ReadGolden("distribution", "paired_distribution.txt");
-  std::string actual = hp.Rows(1, 24);
-  EXPECT_EQ(actual, expected) << testing::LineDiff(expected, actual);
+  EXPECT_TRUE(testing::MatchesGolden("distribution", "paired_distribution.txt", hp.screen()));
   EXPECT_EQ(hp.data().RecordTable, records);
   EXPECT_EQ(hp.Beeps(), 0);
 }

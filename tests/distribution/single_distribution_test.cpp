@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "distribution/distribution_reports.hpp"
-#include "shell/text_functions.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/golden_file.hpp"
 #include "support/headless_program.hpp"
 #include "support/key_script.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 namespace {
@@ -27,9 +27,7 @@ TEST_F(SingleReport, MatchesTheLayout) {
   hp.Type("<esc>");
   SingleDistribution(hp.program, 1);
   // Built from the layout table by placing each text at its row and column (see the report).
-  std::string expected = testing::ReadGolden("distribution", "single_distribution.txt");
-  std::string actual = hp.Rows(1, 24);
-  EXPECT_EQ(actual, expected) << testing::LineDiff(expected, actual);
+  EXPECT_TRUE(testing::MatchesGolden("distribution", "single_distribution.txt", hp.screen()));
   EXPECT_EQ(hp.data().RecordTable, records);
   for (std::int16_t r = 1; r <= 8; ++r)
     EXPECT_EQ(hp.data().RowOrder[r], r);

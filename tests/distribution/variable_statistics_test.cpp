@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dataset/data_set_routines.hpp"
+#include "dataset/field_access.hpp"
 #include "support/data_set_fixture.hpp"
 
 namespace tabulor {

@@ -1,15 +1,19 @@
 #include "platform/system_printer_port.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "platform/stop_signals.hpp"
 #include "support/scratch_directory.hpp"
 
 namespace tabulor {
@@ -110,6 +114,41 @@ TEST_F(SystemPrinterPortTest, AReaderThatNeverReadsIsGivenUpOn) {
   auto took = std::chrono::steady_clock::now() - started;
   // One patience for the write and one for the command to end; far less than sleep's 30 s.
   EXPECT_LT(took, 4 * patience + milliseconds(1000));
+}
+
+// The printer file at the file-size limit, in a child that leaves SIGXFSZ as it finds it: the
+// job fails like a printer that is not ready, and the program goes on.
+TEST_F(SystemPrinterPortTest, AFileAtTheSizeLimitIsAPrinterFailure) {
+  std::string file = Path("LPT1.PRN");
+  auto printUnderALimit = [&] {
+    rlimit limit{};
+    limit.rlim_cur = limit.rlim_max = 4096;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    SystemPrinterPort port(file);
+    std::unique_ptr<PrintJob> job = port.Open("LPT1");
+    bool written = job->Write(std::string(8192, 'x'));
+    bool closed = job->Close();
+    std::exit(!written && !closed ? 0 : 1);
+  };
+  EXPECT_EXIT(printUnderALimit(), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(fs::file_size(file), 4096u);
+}
+
+// A stop signal (here SIGALRM, one second in) ends every printer wait at once, in a child with
+// the program's signal handling: the job fails and the program can end with its rescue.
+TEST_F(SystemPrinterPortTest, AStopSignalEndsThePrinterWaits) {
+  auto printUntilTheAlarm = [] {
+    InstallStopSignals();
+    ::alarm(1);
+    SystemPrinterPort port("|sleep 30", milliseconds(20000));
+    auto started = std::chrono::steady_clock::now();
+    std::unique_ptr<PrintJob> job = port.Open("LPT1:");
+    bool written = job->Write(std::string(1 << 20, 'x'));
+    bool closed = job->Close();
+    auto took = std::chrono::steady_clock::now() - started;
+    std::exit(!written && !closed && StopSignal() == SIGALRM && took < milliseconds(1800) ? 0 : 1);
+  };
+  EXPECT_EXIT(printUntilTheAlarm(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST(ShowHelpLine, WritesEachContextAsTabled) {
     SCOPED_TRACE(c.context);
     HeadlessProgram hp;
     hp.session().PrintAt(24, 1, "stale text on the help row");
-    ShowHelpLine(hp.session(), c.context);
+    ShowHelpLine(hp.session(), static_cast<HelpContext>(c.context));
     EXPECT_EQ(hp.Row(24), c.text);
     std::string raw = hp.screen().RowText(24);
     // Trailing blanks of contexts 3, 5 and 6 belong to the line.
@@ -38,7 +38,7 @@ TEST(ShowHelpLine, WritesEachContextAsTabled) {
 
 TEST(ShowHelpLine, KeysHighlightedAndDescriptionsNormal) {
   HeadlessProgram hp;
-  ShowHelpLine(hp.session(), 2);
+  ShowHelpLine(hp.session(), HelpContext::StepBack);
   EXPECT_TRUE(testing::HasColours(hp.screen(), 24, 1, 3, BackColour, ForeColour));
   EXPECT_TRUE(testing::HasColours(hp.screen(), 24, 4, 80, ForeColour, BackColour));
 }

@@ -24,7 +24,7 @@ TEST(EditNumberField, EntersDigitsFromTheRightLikeACalculator) {
   hp.Type("4<bs><ret>");
   FieldAnswer answer = EditNumberField(hp.session(), 2, 10, 3, "8");
   EXPECT_EQ(answer.result, " 12");
-  EXPECT_EQ(answer.keyName, "Return");
+  EXPECT_EQ(KeyNameText(answer.keyName), "Return");
   EXPECT_EQ(hp.Beeps(), 1);
   EXPECT_EQ(FieldText(hp, 10, 3), " 12");
   EXPECT_TRUE(testing::HasColours(hp.screen(), 2, 10, 12, BackColour, ForeColour));
@@ -59,7 +59,7 @@ TEST(EditNumberField, Cases) {
     hp.Type(c.script);
     FieldAnswer answer = EditNumberField(hp.session(), 2, 1, c.width, c.value);
     EXPECT_EQ(answer.result, c.result);
-    EXPECT_EQ(answer.keyName, c.keyName);
+    EXPECT_EQ(KeyNameText(answer.keyName), c.keyName);
     EXPECT_EQ(hp.Beeps(), c.beeps);
   }
 }
@@ -94,42 +94,63 @@ TEST(EditTextField, Cases) {
     hp.Type(c.script);
     FieldAnswer answer = EditTextField(hp.session(), 2, 1, c.width, c.value);
     EXPECT_EQ(answer.result, c.result);
-    EXPECT_EQ(answer.keyName, c.keyName);
+    EXPECT_EQ(KeyNameText(answer.keyName), c.keyName);
     EXPECT_EQ(hp.Beeps(), c.beeps);
   }
 }
 
-TEST(EditTextField, CursorBlinksEveryHundredPollsAndIsNotLeftBehind) {
+// The field sleeps until the cursor's next change, half a second on: an <idle> is one such wait
+// that no key cut short. It used to poll every 5 ms and count 100 polls.
+TEST(EditTextField, CursorBlinksTwiceASecondAndIsNotLeftBehind) {
   HeadlessProgram hp;
-  std::string idle;
-  for (int i = 0; i < 99; ++i)
-    idle += "<idle>";
-  hp.Type(idle);
-  hp.Type("<idle>");  // the 100th poll shows the underline
+  hp.Type("<idle>");  // the first change shows the underline
   hp.Type("x");
   hp.Type("<ret>");
-  // Check the screen at the moment between polls through a second field run.
+  // Check the screen at the moment between changes through a second field run.
   FieldAnswer answer = EditTextField(hp.session(), 2, 5, 3, "AB");
   EXPECT_EQ(answer.result, "x  ");
   // After the field ended, no underline is left at the insertion column.
   EXPECT_EQ(FieldText(hp, 5, 3), "x  ");
 
   HeadlessProgram blink;
-  blink.Type(idle + "<idle>");
+  blink.Type("<idle>");
   EXPECT_THROW(EditTextField(blink.session(), 2, 5, 3, "AB"), RunStopped);
   EXPECT_EQ(FieldText(blink, 5, 3), "_B ");
-  blink.Type(idle + "<idle>");
+  EXPECT_EQ(blink.terminal.LastTimeoutMs(), 500);
+  blink.Type("<idle>");
   EXPECT_THROW(EditTextField(blink.session(), 2, 5, 3, "AB"), RunStopped);
   EXPECT_EQ(FieldText(blink, 5, 3), "AB ");  // the underline turned back into the default's A
+}
+
+// A field without a cursor (full, or of width 0 as in "Press Return." notices) has nothing to
+// change: it waits for a key with no timeout at all.
+TEST(EditTextField, AFieldWithoutACursorWaitsWithoutTimeout) {
+  struct Case {
+    std::string name;
+    int width;
+    std::string keys;
+    std::string shown;  // the field and the column after it
+  };
+  const Case cases[] = {
+      {"width 0", 0, "<idle>", " "},
+      {"full", 2, "ab<idle>", "ab "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessProgram hp;
+    hp.Type(c.keys + "<ret>");
+    FieldAnswer answer = EditTextField(hp.session(), 2, 5, c.width, "");
+    EXPECT_EQ(KeyNameText(answer.keyName), "Return");
+    EXPECT_EQ(hp.terminal.LastTimeoutMs(), -1);
+    EXPECT_EQ(FieldText(hp, 5, c.width + 1), c.shown);
+  }
 }
 
 // The blink phase outlives a field; the character it showed between underlines came back in the
 // next field ("Another variable (Y/N)? N" after the "Text/Numeric:" field, default Y) and after
 // the first typed character ("xY" in a field whose default was Y).
 TEST(EditTextField, CursorShowsNoCharacterLeftFromEarlier) {
-  std::string twoBlinks;  // underline at poll 100, the column's own character at poll 200
-  for (int i = 0; i < 200; ++i)
-    twoBlinks += "<idle>";
+  const std::string twoBlinks = "<idle><idle>";  // the underline, then the column's own character
   struct Case {
     std::string name;
     std::string firstField;  // keys of a field with the default "N", or "" for none
@@ -137,8 +158,8 @@ TEST(EditTextField, CursorShowsNoCharacterLeftFromEarlier) {
     std::string shown;
   };
   const Case cases[] = {
-      {"the next field's default", twoBlinks + "<ret>", "<idle>", "Y  "},
-      {"after typing in the same field", "", twoBlinks + "x<idle>", "x  "},
+      {"the next field's default", twoBlinks + "<ret>", twoBlinks, "Y  "},
+      {"after typing in the same field", "", twoBlinks + "x" + twoBlinks, "x  "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -156,7 +177,7 @@ TEST(EditTextField, CursorShowsNoCharacterLeftFromEarlier) {
 TEST(InputField, PutsTheFieldOneColumnAfterThePrompt) {
   HeadlessProgram hp;
   hp.Type("AGE<ret>");
-  FieldAnswer answer = InputField(hp.session(), 2, 35, "Variable name:", 8, "", "String");
+  FieldAnswer answer = InputField(hp.session(), 2, 35, "Variable name:", 8, "", FieldType::String);
   EXPECT_EQ(answer.result, "AGE     ");
   EXPECT_EQ(hp.screen().RowText(2).substr(34, 15), "Variable name: ");
   EXPECT_EQ(FieldText(hp, 50, 3), "AGE");

@@ -42,7 +42,7 @@ TEST(KeyName, NamesEveryKeyInTheOrderOfItsTests) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(FormatKey(c.key));
-    EXPECT_EQ(KeyName(c.key), c.name);
+    EXPECT_EQ(KeyNameText(KeyName(c.key)), c.name);
   }
 }
 

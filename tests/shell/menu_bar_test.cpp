@@ -47,7 +47,7 @@ TEST(MenuBar, LettersOnlyMoveTheHighlightAndWrapAround) {
     HeadlessProgram hp;
     MenuRun run = RunMenu(hp, c.script, c.start);
     EXPECT_EQ(run.index, c.index);
-    EXPECT_EQ(run.answer.keyName, "Escape");
+    EXPECT_EQ(KeyNameText(run.answer.keyName), "Escape");
     EXPECT_EQ(run.answer.choice, "");
     EXPECT_EQ(hp.terminal.KeysLeft(), 0u);
   }
@@ -68,7 +68,7 @@ TEST(MenuBar, NamedKeysEndTheBarWithTheirName) {
     SCOPED_TRACE(c.script);
     HeadlessProgram hp;
     MenuRun run = RunMenu(hp, c.script, 2);
-    EXPECT_EQ(run.answer.keyName, c.keyName);
+    EXPECT_EQ(KeyNameText(run.answer.keyName), c.keyName);
     EXPECT_EQ(run.answer.choice, "");
     EXPECT_EQ(run.index, 2);
   }
@@ -77,7 +77,7 @@ TEST(MenuBar, NamedKeysEndTheBarWithTheirName) {
 TEST(MenuBar, ReturnSelectsTheHighlightedItem) {
   HeadlessProgram hp;
   MenuRun run = RunMenu(hp, "a<right><ret>");
-  EXPECT_EQ(run.answer.keyName, "Return");
+  EXPECT_EQ(KeyNameText(run.answer.keyName), "Return");
   EXPECT_EQ(run.answer.choice, "Print");
   EXPECT_EQ(run.index, 7);
 }
@@ -97,20 +97,25 @@ TEST(MenuBar, DrawsAllTwentySlotsWithTheHighlight) {
 TEST(MenuBar, HelpLineFollowsRowAndCurrentReport) {
   struct Case {
     int row;
-    std::string report;
+    ReportShown report;
     int context;
   };
   const Case cases[] = {
-      {1, "", 1},           {1, "Crosstab", 1}, {2, "", 4},      {2, "Crosstab", 5},
-      {2, "Corr1toAll", 6}, {2, "CorrAlAl", 6}, {3, "Other", 4},
+      {1, ReportShown::None, 1},
+      {1, ReportShown::Crosstab, 1},
+      {2, ReportShown::None, 4},
+      {2, ReportShown::Crosstab, 5},
+      {2, ReportShown::CorrelationOneToAll, 6},
+      {2, ReportShown::CorrelationAllToAll, 6},
+      {3, ReportShown::None, 4},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.report);
+    SCOPED_TRACE(static_cast<int>(c.report));
     HeadlessProgram hp;
     hp.session().CurrentReport = c.report;
     RunMenu(hp, "<esc>", 1, c.row);
     HeadlessProgram expected;
-    ShowHelpLine(expected.session(), c.context);
+    ShowHelpLine(expected.session(), static_cast<HelpContext>(c.context));
     EXPECT_EQ(hp.screen().RowText(24), expected.screen().RowText(24));
   }
 }
@@ -121,7 +126,7 @@ TEST(MenuBar, EmptyItemTakesASlotAndGivesAnEmptyChoice) {
   hp.Type("<right><ret>");
   MenuAnswer answer = MenuBar(hp.session(), 2, 1, "One  Three", index);
   EXPECT_EQ(index, 2);
-  EXPECT_EQ(answer.keyName, "Return");
+  EXPECT_EQ(KeyNameText(answer.keyName), "Return");
   EXPECT_EQ(answer.choice, "");
   hp.Type("<left><left><ret>");
   answer = MenuBar(hp.session(), 2, 1, "One  Three", index);

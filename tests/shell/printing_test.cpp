@@ -1,12 +1,18 @@
-#include "shell/printing.hpp"
+#include "shell/print_screen.hpp"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "shell/constants.hpp"
+#include "platform/headless_terminal.hpp"
+#include "platform/memory_file_store.hpp"
 #include "shell/printer_channel.hpp"
+#include "shell/printer_error.hpp"
+#include "shell/screen_layout.hpp"
 #include "support/headless_program.hpp"
 
 namespace tabulor {
@@ -59,7 +65,7 @@ TEST(PrinterChannel, ContinuesLinesLongerThanTheWidthOnTheNextLine) {
     EXPECT_EQ(c.bytes, hp.printer.jobs[0].bytes);
     EXPECT_EQ("LPT1:", hp.printer.jobs[0].device);
     EXPECT_TRUE(hp.printer.jobs[0].closed);
-    EXPECT_EQ("", hp.session().ErrorFlag);
+    EXPECT_FALSE(hp.session().ErrorFlag);
   }
 }
 
@@ -79,15 +85,108 @@ TEST(PrinterChannel, AFailedWriteOrCloseSetsTheErrorFlag) {
     HeadlessProgram hp;
     hp.printer.notReadyJobs = c.notReadyJobs;
     PrinterChannel channel(hp.session(), "LPT1");
-    hp.session().ErrorFlag = "No";
+    hp.session().ErrorFlag = false;
     if (c.write) {
       channel.WriteLine("x");
-      EXPECT_EQ(c.notReadyJobs > 0 ? "Yes" : "No", hp.session().ErrorFlag);
+      EXPECT_EQ(c.notReadyJobs > 0, hp.session().ErrorFlag);
     }
-    hp.session().ErrorFlag = "No";
+    hp.session().ErrorFlag = false;
     channel.Close();
-    EXPECT_EQ(c.notReadyJobs > 0 ? "Yes" : "No", hp.session().ErrorFlag);
+    EXPECT_EQ(c.notReadyJobs > 0, hp.session().ErrorFlag);
   }
+}
+
+// CloseReady: only the close decides, whatever the writes before it did.
+TEST(PrinterChannel, CloseReadyTellsWhetherTheDestinationTookTheEnd) {
+  struct Case {
+    std::string name;
+    int notReadyJobs;
+    long failAfterBytes;
+    bool ready;
+  };
+  const Case cases[] = {
+      {"ready printer", 0, -1, true},
+      {"not ready: writes and close fail", 1, -1, false},
+      {"a failed write before an accepted close", 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessProgram hp;
+    hp.printer.notReadyJobs = c.notReadyJobs;
+    hp.printer.failAfterBytes = c.failAfterBytes;
+    PrinterChannel channel(hp.session(), "LPT1");
+    channel.WriteLine("x");
+    EXPECT_EQ(c.ready, channel.CloseReady());
+    EXPECT_EQ(!c.ready, hp.session().ErrorFlag);
+    EXPECT_TRUE(hp.printer.jobs[0].closed);
+  }
+}
+
+// A job that writes its attempt number and tests the printer after it.
+struct CountedJob {
+  Session& session;
+  int attempts = 0;
+  bool operator()(PrinterChannel& channel) {
+    ++attempts;
+    channel.WriteLine("attempt " + std::to_string(attempts));
+    return !session.ErrorFlag;
+  }
+};
+
+TEST(PrintWithRetry, RetryRunsTheJobAgainOnAFreshDeviceAbortStops) {
+  struct Case {
+    std::string name;
+    std::string script;  // answers to the printer question
+    int notReadyJobs;
+    bool printed;
+    int attempts;
+    int questions;  // each one beeps
+    std::string lastJob;
+  };
+  const Case cases[] = {
+      {"ready: no question", "", 0, true, 1, 0, "attempt 1\r\n"},
+      {"retry once", "<ret>", 1, true, 2, 1, "attempt 2\r\n"},
+      {"retry, then abort", "<ret><right><ret>", 2, false, 2, 2, ""},
+      {"abort", "<right><ret>", 1, false, 1, 1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessProgram hp;
+    hp.printer.notReadyJobs = c.notReadyJobs;
+    hp.Type(c.script);
+    CountedJob job{hp.session()};
+    EXPECT_EQ(c.printed, PrintWithRetry(hp.session(), "LPT1:", std::ref(job)));
+    EXPECT_EQ(c.attempts, job.attempts);
+    EXPECT_EQ(0u, hp.terminal.KeysLeft());
+    EXPECT_EQ(c.questions, hp.Beeps());
+    ASSERT_EQ(static_cast<std::size_t>(c.attempts), hp.printer.jobs.size());
+    for (const auto& opened : hp.printer.jobs) {
+      EXPECT_EQ("LPT1:", opened.device);
+      EXPECT_TRUE(opened.closed);
+    }
+    EXPECT_EQ(c.lastJob, hp.printer.jobs.back().bytes);
+    EXPECT_FALSE(hp.session().ErrorFlag);
+    EXPECT_EQ("", hp.Row(3));
+  }
+}
+
+// A job that tests nothing is never asked about: the failure stays in ErrorFlag.
+TEST(PrintWithRetry, AJobThatTestsNothingIsNotAskedAbout) {
+  HeadlessProgram hp;
+  hp.printer.notReadyJobs = 1;
+  hp.session().ErrorFlag = true;
+  int attempts = 0;
+  EXPECT_TRUE(PrintWithRetry(hp.session(), "LPT1:", [&](PrinterChannel& channel) {
+    ++attempts;
+    EXPECT_FALSE(hp.session().ErrorFlag);  // each attempt starts with the flag cleared
+    channel.WriteLine("x");
+    return true;
+  }));
+  EXPECT_EQ(1, attempts);
+  EXPECT_EQ(0, hp.Beeps());
+  ASSERT_EQ(1u, hp.printer.jobs.size());
+  EXPECT_TRUE(hp.printer.jobs[0].closed);
+  EXPECT_TRUE(hp.session().ErrorFlag);
 }
 
 TEST(PrinterError, OnlyReturnEndsTheQuestion) {
@@ -106,13 +205,13 @@ TEST(PrinterError, OnlyReturnEndsTheQuestion) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     HeadlessProgram hp;
-    hp.session().ErrorFlag = "Yes";
+    hp.session().ErrorFlag = true;
     hp.Type(c.script);
     EXPECT_EQ(c.answer, PrinterError(hp.session()));
     EXPECT_EQ(0u, hp.terminal.KeysLeft());
     EXPECT_EQ(1, hp.Beeps());
     EXPECT_EQ("", hp.Row(3));
-    EXPECT_EQ("No", hp.session().ErrorFlag);
+    EXPECT_FALSE(hp.session().ErrorFlag);
   }
 }
 
@@ -175,8 +274,82 @@ TEST(PrintScreen, RetryPrintsTheWholeJobAgainAbortStops) {
     EXPECT_EQ(c.lastJob, hp.printer.jobs.back().bytes);
     EXPECT_TRUE(hp.printer.jobs.back().closed);
     EXPECT_EQ("", hp.Row(3));
-    EXPECT_EQ("No", hp.session().ErrorFlag);
+    EXPECT_FALSE(hp.session().ErrorFlag);
   }
+}
+
+// A printer that takes its time: it notes what the terminal shows row 3 as while the program
+// waits on it, and its close fails after the keys of closeTypes were typed meanwhile.
+class SlowPrinter : public PrinterPort {
+ public:
+  explicit SlowPrinter(HeadlessTerminal& terminal) : terminal_(terminal) {}
+
+  std::unique_ptr<PrintJob> Open(std::string_view) override {
+    Note("open");
+    return std::make_unique<Job>(*this);
+  }
+
+  std::vector<std::string> seen;  // "step: row 3 on the terminal"
+  std::string closeTypes;
+  int jobs = 0;
+
+ private:
+  class Job : public PrintJob {
+   public:
+    explicit Job(SlowPrinter& printer) : printer_(printer) { ++printer_.jobs; }
+    bool Write(std::string_view) override {
+      printer_.Note("write");
+      return true;
+    }
+    bool Close() override {
+      printer_.Note("close");
+      printer_.terminal_.TypeAhead(printer_.closeTypes);
+      return printer_.closeTypes.empty();
+    }
+
+   private:
+    SlowPrinter& printer_;
+  };
+
+  void Note(const std::string& step) {
+    std::string row = terminal_.Shown().RowText(3);
+    seen.push_back(step + ": " + row.substr(0, row.find_last_not_of(' ') + 1));
+  }
+
+  HeadlessTerminal& terminal_;
+};
+
+struct SlowPrintProgram {
+  HeadlessTerminal terminal;
+  SlowPrinter printer{terminal};
+  MemoryFileStore files;
+  Program program{terminal, printer, files};
+};
+
+// The screen used to reach the terminal only when a key was awaited, so a job that took long
+// ran under a screen that did not yet say "Printing...".
+TEST(PrintScreen, ThePrintingMessageIsShownWhileThePrinterIsWaitedOn) {
+  SlowPrintProgram slow;
+  DrawBoxRows(slow.program.session);
+  PrintScreen(slow.program.session, 4, 4);
+  ASSERT_GE(slow.printer.seen.size(), 3u);
+  for (const std::string& step : slow.printer.seen) {
+    EXPECT_EQ(step.substr(step.find(':')), ": Printing...") << step;
+  }
+  EXPECT_EQ(slow.printer.seen.front(), "open: Printing...");
+  EXPECT_EQ(slow.printer.seen.back(), "close: Printing...");
+}
+
+// A Return typed while the job ran would have been taken as "Retry" and started it again.
+TEST(PrinterError, KeysTypedDuringTheJobDoNotAnswerIt) {
+  SlowPrintProgram slow;
+  DrawBoxRows(slow.program.session);
+  slow.printer.closeTypes = "<ret>";
+  slow.terminal.Type("<right><ret>");  // typed once the question is seen: Abort
+  PrintScreen(slow.program.session, 4, 4);
+  EXPECT_EQ(slow.printer.jobs, 1);
+  EXPECT_EQ(slow.terminal.KeysLeft(), 0u);
+  EXPECT_EQ(slow.terminal.Beeps(), 1);
 }
 
 }  // namespace

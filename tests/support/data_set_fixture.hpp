@@ -10,6 +10,11 @@
 
 namespace tabulor::testing {
 
+// The screens and files say "Yes" and "No" for the data set's changed flag.
+inline bool YesNo(std::string_view text) {
+  return text == "Yes";
+}
+
 // Appends a variable by the layout rule, its name centred in its width as Define stores it.
 inline void AddVariable(DataSet& data, std::string_view name, std::string_view type,
                         std::int16_t width) {

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/program.hpp"
 #include "platform/headless_terminal.hpp"
 #include "platform/memory_file_store.hpp"
 #include "platform/recording_printer.hpp"
-#include "shell/program.hpp"
 #include "support/screen_text.hpp"
 
 namespace tabulor::testing {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -16,9 +17,11 @@ class ScratchDirectoryTest : public ::testing::Test {
   explicit ScratchDirectoryTest(std::string prefix) : prefix_(std::move(prefix)) {}
 
   void SetUp() override {
+    // A parameterised test's name holds a slash, which would make a directory inside another.
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test.begin(), test.end(), '/', '-');
     directory_ = std::filesystem::temp_directory_path() /
-                 (prefix_ + "-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 (prefix_ + "-" + std::to_string(::getpid()) + "-" + test);
     std::filesystem::remove_all(directory_);
     std::filesystem::create_directories(directory_);
   }

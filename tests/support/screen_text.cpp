@@ -1,6 +1,10 @@
 #include "support/screen_text.hpp"
 
+#include <algorithm>
+#include <map>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "platform/cp437.hpp"
 
@@ -70,6 +74,71 @@ std::string LineDiff(const std::string& expected, const std::string& actual) {
       out << "line " << line << ":\n  expected |" << le << "|\n  actual   |" << la << "|\n";
     }
     ++line;
+  }
+  return out.str();
+}
+
+namespace {
+
+constexpr int kGoldenRows = 24;
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
+}
+
+// What line n (from 1) of a golden screen text holds.
+std::string GoldenLineName(int n) {
+  if (n <= kGoldenRows) return "row " + std::to_string(n) + " text";
+  if (n == kGoldenRows + 1) return "colour legend";
+  if (n <= 2 * kGoldenRows + 1) return "row " + std::to_string(n - kGoldenRows - 1) + " colours";
+  return "line " + std::to_string(n);
+}
+
+}  // namespace
+
+std::string GoldenScreenText(const Screen& screen) {
+  std::map<std::pair<int, int>, char> letters = {{{kNormalFg, kNormalBg}, '.'},
+                                                 {{kNormalBg, kNormalFg}, 'H'}};
+  std::string legend = "colours: . normal (7 on 8), H highlight (8 on 7)";
+  char next = 'a';
+  std::string map;
+  for (int row = 1; row <= kGoldenRows; ++row) {
+    for (int col = 1; col <= kScreenColumns; ++col) {
+      const Cell& cell = screen.At(row, col);
+      auto [it, added] = letters.try_emplace({cell.fg, cell.bg}, next);
+      if (added) {
+        legend += ", " + std::string(1, next) + " " + std::to_string(cell.fg) + " on " +
+                  std::to_string(cell.bg);
+        // Past 'z' every further pair shares '?'; its legend entry still names it.
+        next = next == 'z' || next == '?' ? '?' : static_cast<char>(next + 1);
+      }
+      map += it->second;
+    }
+    map += "\n";
+  }
+  return RowsUtf8(screen, 1, kGoldenRows) + legend + "\n" + map;
+}
+
+std::string GoldenDiff(const std::string& expected, const std::string& actual) {
+  const std::vector<std::string> e = Lines(expected);
+  const std::vector<std::string> a = Lines(actual);
+  std::ostringstream out;
+  for (std::size_t i = 0; i < std::max(e.size(), a.size()); ++i) {
+    const std::string le = i < e.size() ? e[i] : "<none>";
+    const std::string la = i < a.size() ? a[i] : "<none>";
+    if (le == la) continue;
+    const int n = static_cast<int>(i) + 1;
+    out << GoldenLineName(n) << ":\n  expected |" << le << "|\n  actual   |" << la << "|\n";
+    if (n > kGoldenRows + 1 && n <= 2 * kGoldenRows + 1 && i < e.size() && i < a.size()) {
+      std::string carets;
+      for (std::size_t c = 0; c < std::max(le.size(), la.size()); ++c)
+        carets += c < le.size() && c < la.size() && le[c] == la[c] ? ' ' : '^';
+      out << "            " << carets << "\n";
+    }
   }
   return out.str();
 }

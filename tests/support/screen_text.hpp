@@ -29,4 +29,13 @@ std::string TextsAtColumns(const std::vector<std::pair<int, std::string>>& parts
 // A readable difference of two multi-line texts, for failure messages.
 std::string LineDiff(const std::string& expected, const std::string& actual);
 
+// The screen as a golden file holds it: rows 1 to 24 as RowsUtf8 gives them; a legend line; and
+// rows 1 to 24 again as a colour map of 80 letters each, one per cell. '.' is normal (7 on 8),
+// 'H' highlight (8 on 7); any other pair gets a letter from 'a' on in the order it first occurs,
+// named in the legend, e.g. "a 7 on 0".
+std::string GoldenScreenText(const Screen& screen);
+// The rows of two golden screen texts that differ, each named by its screen row and part, with a
+// caret under each column whose colours differ.
+std::string GoldenDiff(const std::string& expected, const std::string& actual);
+
 }  // namespace tabulor::testing

@@ -75,7 +75,6 @@ TEST(LoadStatTables, LoadsTheShippedFilesWithoutProblem) {
   const StatTables tables = LoadShipped();
   EXPECT_TRUE(tables.tLoaded && tables.f1Loaded && tables.f5Loaded && tables.chiSqrLoaded);
   EXPECT_EQ(tables.loadProblem, "");
-  EXPECT_EQ(tables.TRowIndex, 0);
 }
 
 // A missing, short or unusable file leaves its table empty, the others load, and one message

@@ -46,9 +46,13 @@ TEST(LookUpTProbability, ChoosesTheRowOfTheNearestDf) {
     StatTables tables = MadeUpTTable();
     // The level 1 value of the row, plus a little: the first bracket of that row.
     const TProbabilityTexts texts = LookUpTProbability(tables, c.df, c.row + 0.15);
-    EXPECT_EQ(tables.TRowIndex, c.row);
+    EXPECT_EQ(TTableRow(tables, c.df), c.row);
     EXPECT_EQ(texts.oneTail, "  o1    > p >   o2   ");
   }
+  // Below the first row no row serves.
+  const StatTables tables = MadeUpTTable();
+  EXPECT_EQ(TTableRow(tables, 0), 0);
+  EXPECT_EQ(TTableRow(tables, -3), 0);
 }
 
 TEST(LookUpTProbability, BracketsTheStatisticWithinItsRow) {
@@ -80,8 +84,7 @@ TEST(LookUpTProbability, BracketsTheStatisticWithinItsRow) {
   }
 }
 
-// A lookup that cannot be judged says why in both texts, and the row of the last judged
-// lookup stays.
+// A lookup that cannot be judged says why in both texts.
 TEST(LookUpTProbability, SaysSoWhenNoRowOrNoTableApplies) {
   struct Case {
     const char* why;
@@ -89,25 +92,22 @@ TEST(LookUpTProbability, SaysSoWhenNoRowOrNoTableApplies) {
     std::int16_t df;
     double t;
     const char* text;
-    std::int16_t row;
   };
   const double infinity = std::numeric_limits<double>::infinity();
   const Case cases[] = {
-      {"d.f. 0", true, 0, 2.0, "p: d.f. too small", 5},
-      {"negative d.f.", true, -3, 2.0, "p: d.f. too small", 5},
-      {"t not a number", true, 10, std::nan(""), "p: not finite", 10},
-      {"infinite t", true, 10, infinity, "p: not finite", 10},
-      {"no t table", false, 10, 2.0, "p: no table", 5},
+      {"d.f. 0", true, 0, 2.0, "p: d.f. too small"},
+      {"negative d.f.", true, -3, 2.0, "p: d.f. too small"},
+      {"t not a number", true, 10, std::nan(""), "p: not finite"},
+      {"infinite t", true, 10, infinity, "p: not finite"},
+      {"no t table", false, 10, 2.0, "p: no table"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
     StatTables tables = MadeUpTTable();
     tables.tLoaded = c.loaded;
-    tables.TRowIndex = 5;
     const TProbabilityTexts texts = LookUpTProbability(tables, c.df, c.t);
     EXPECT_EQ(texts.oneTail, c.text);
     EXPECT_EQ(texts.twoTail, c.text);
-    EXPECT_EQ(tables.TRowIndex, c.row);
     EXPECT_LE(texts.oneTail.size(), 21u);
   }
 }

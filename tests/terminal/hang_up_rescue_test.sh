@@ -1,7 +1,8 @@
 #!/bin/bash
 # Unsaved work outlives a run that ends without Quit: on a hang-up, a terminate signal or a
-# terminal that goes away, the data set is written in the file format to <name>.save (the name
-# last typed at Save or Load, else "tabulor"), and an existing rescue file is never overwritten.
+# terminal that goes away, the data set is written in the file format to <name>~1 (the name
+# last typed at Save or Load, else "RESCUE"), a name the Load prompt takes, and an existing
+# rescue file is never overwritten.
 BIN=$(realpath "$1")
 source "$(dirname "$0")/tmux_lib.sh"
 
@@ -68,43 +69,41 @@ stop_with() {
   printf '%s\n' "$after"
 }
 
-# ---- Hang-up before any name was typed: tabulor.save ----
+# ---- Hang-up before any name was typed: RESCUE~1 ----
 tmux_start first "$work" "$BIN"
 define_and_type first 42
 tmux_wait_for first "Line  2 AGE:"
 after=$(stop_with first HUP) || exit 1
-grep -qF "the unsaved data set was written to tabulor.save" <<<"$after" ||
+grep -qF "the unsaved data set was written to RESCUE~1" <<<"$after" ||
   fail "the rescue is not reported: $after"
-expect_data_set_file "$work/tabulor.save" 42
-[ "$(ls -A "$work")" = tabulor.save ] || fail "unexpected files: $(ls -A "$work")"
+expect_data_set_file "$work/RESCUE~1" 42
+[ "$(ls -A "$work")" = "RESCUE~1" ] || fail "unexpected files: $(ls -A "$work")"
 
-# The rescued copy loads like any data set (names at the prompt are at most 8 characters).
-cp "$work/tabulor.save" "$work/RESCUED"
+# The rescued copy loads by its own name at the Load prompt.
 tmux_start reload "$work" "$BIN"
 tmux_past_title reload
 tmux_keys reload L
 tmux_wait_highlight reload 1 "Load"
 tmux_keys reload Enter
 tmux_wait_for reload "LOAD: Enter array name:"
-tmux_text reload RESCUED
+tmux_text reload "RESCUE~1"
 tmux_keys reload Enter
 tmux_wait_row reload 6 "$(tabulor_grid_row 1 " 42")"
 tmux_expect_row reload 5 "  ┌─AGE$(printf '─%.0s' {1..72})┐"
 tmux_expect_row reload 7 "$(tabulor_grid_row 2 "")"
 tmux_keys reload Q Enter
 grep -q "EXITED:0" <<<"$(tmux_wait_exit reload)" || fail "Quit after Load should end with 0"
-rm "$work/RESCUED"
 
-# ---- A second hang-up keeps the first rescue file and takes tabulor.save.1 ----
-cp "$work/tabulor.save" "$TMUX_TEST_DIR/first.save"
+# ---- A second hang-up keeps the first rescue file and takes RESCUE~2 ----
+cp "$work/RESCUE~1" "$TMUX_TEST_DIR/first.save"
 tmux_start second "$work" "$BIN"
 define_and_type second 37
 tmux_wait_for second "Line  2 AGE:"
 stop_with second HUP >/dev/null || exit 1
-cmp "$TMUX_TEST_DIR/first.save" "$work/tabulor.save" || fail "tabulor.save was overwritten"
-expect_data_set_file "$work/tabulor.save.1" 37
+cmp "$TMUX_TEST_DIR/first.save" "$work/RESCUE~1" || fail "RESCUE~1 was overwritten"
+expect_data_set_file "$work/RESCUE~2" 37
 
-# ---- After Save as DATA1 and a further change, a terminate signal writes DATA1.save ----
+# ---- After Save as DATA1 and a further change, a terminate signal writes DATA1~1 ----
 tmux_start named "$work" "$BIN"
 define_and_type named 51
 tmux_wait_for named "Line  2 AGE:"
@@ -126,9 +125,9 @@ tmux_wait_for named "Line  2 AGE:"
 type_values named 60
 tmux_wait_for named "Line  3 AGE:"
 after=$(stop_with named TERM) || exit 1
-grep -qF "the unsaved data set was written to DATA1.save" <<<"$after" ||
+grep -qF "the unsaved data set was written to DATA1~1" <<<"$after" ||
   fail "the rescue is not reported: $after"
-expect_data_set_file "$work/DATA1.save" 51 60
+expect_data_set_file "$work/DATA1~1" 51 60
 expect_data_set_file "$work/DATA1" 51
 
 # ---- The terminal goes away (the pane is killed) with unsaved changes ----
@@ -140,7 +139,7 @@ tmux_wait_for gone "Line  2 AGE:"
 pid=$(tmux_format gone '#{pane_pid}')
 tmux_ kill-pane -t gone
 tmux_wait_until 10 "the program to end with its terminal" eval "! kill -0 $pid 2>/dev/null"
-expect_data_set_file "$gone/tabulor.save" 19
-[ "$(ls -A "$gone")" = tabulor.save ] || fail "unexpected files: $(ls -A "$gone")"
+expect_data_set_file "$gone/RESCUE~1" 19
+[ "$(ls -A "$gone")" = "RESCUE~1" ] || fail "unexpected files: $(ls -A "$gone")"
 
 echo "hang-up rescue terminal test passed"

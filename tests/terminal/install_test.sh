@@ -1,6 +1,7 @@
 #!/bin/bash
-# An installation into a fresh prefix holds the program, its four tables and the manual page,
-# and the installed program finds its tables when started from an unrelated directory.
+# An installation into a fresh prefix holds the program, its four tables, the sample data set and
+# the manual page, and the installed program finds its tables when started from an unrelated
+# directory.
 BIN=$(realpath "$1")
 source "$(dirname "$0")/tmux_lib.sh"
 
@@ -10,7 +11,7 @@ cmake --install "$build" --prefix "$prefix" >"$TMUX_TEST_DIR/install.log" 2>&1 |
   fail "cmake --install failed: $(cat "$TMUX_TEST_DIR/install.log")"
 
 for file in bin/tabulor share/tabulor/T.Tbl share/tabulor/F1.Tbl share/tabulor/F5.Tbl \
-  share/tabulor/ChiSqr.Tbl share/man/man1/tabulor.1; do
+  share/tabulor/ChiSqr.Tbl share/tabulor/examples/CLASS share/man/man1/tabulor.1; do
   [ -s "$prefix/$file" ] || fail "the installation lacks $file"
 done
 [ -x "$prefix/bin/tabulor" ] || fail "bin/tabulor is not executable"
@@ -18,6 +19,8 @@ for table in T.Tbl F1.Tbl F5.Tbl ChiSqr.Tbl; do
   cmp -s "$(dirname "$0")/../../data/$table" "$prefix/share/tabulor/$table" ||
     fail "the installed $table differs from data/$table"
 done
+cmp -s "$(dirname "$0")/../../examples/CLASS" "$prefix/share/tabulor/examples/CLASS" ||
+  fail "the installed sample differs from examples/CLASS"
 
 # Started from an empty directory, with no tables beside the executable, the main menu shows
 # no table problem on row 3.

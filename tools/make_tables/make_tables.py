@@ -9,6 +9,7 @@ are checked against values printed in standard statistics tables.
 Usage: python3 make_tables.py OUTPUT_DIRECTORY
 """
 
+import argparse
 import math
 import os
 import statistics
@@ -235,14 +236,22 @@ def write(directory, name, lines):
 
 
 def main():
-    if len(sys.argv) != 2:
-        raise SystemExit(__doc__)
+    parser = argparse.ArgumentParser(
+        description="Writes the critical-value tables T.Tbl, F1.Tbl, F5.Tbl and ChiSqr.Tbl "
+        "(the program's data/ folder holds the shipped copies).")
+    parser.add_argument("directory", metavar="OUTPUT_DIRECTORY",
+                        help="existing directory the four files are written to")
+    directory = parser.parse_args().directory
+    if not os.path.isdir(directory):
+        parser.error(f"{directory}: not a directory")
     check_textbook_values()
-    directory = sys.argv[1]
-    write(directory, "T.Tbl", t_file())
-    write(directory, "F1.Tbl", f_file(0.01, "F.01"))
-    write(directory, "F5.Tbl", f_file(0.05, "F.05"))
-    write(directory, "ChiSqr.Tbl", chi_square_file())
+    try:
+        write(directory, "T.Tbl", t_file())
+        write(directory, "F1.Tbl", f_file(0.01, "F.01"))
+        write(directory, "F5.Tbl", f_file(0.05, "F.05"))
+        write(directory, "ChiSqr.Tbl", chi_square_file())
+    except OSError as error:
+        parser.exit(1, f"{parser.prog}: {error}\n")
 
 
 if __name__ == "__main__":

@@ -1,0 +1,75 @@
+#include "app/rescue_unsaved_work.hpp"
+
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "dataset/data_set_file.hpp"
+
+namespace tabulor {
+namespace {
+
+// The Load prompt takes names of up to 8 characters.
+constexpr std::size_t kLoadNameLength = 8;
+constexpr int kMostAttempts = 99;
+
+// The typed name without the blanks that pad it, and without any directory, so the rescue copy
+// always lands in the current directory.
+std::string BaseName(const std::string& typed) {
+  std::size_t first = typed.find_first_not_of(' ');
+  if (first == std::string::npos) return "RESCUE";
+  std::string name = typed.substr(first, typed.find_last_not_of(' ') - first + 1);
+  std::size_t slash = name.find_last_of("/\\:");
+  if (slash != std::string::npos) name.erase(0, slash + 1);
+  return name.empty() ? "RESCUE" : name;
+}
+
+std::string RescueName(const std::string& base, int attempt) {
+  std::string suffix = "~" + std::to_string(attempt);
+  return base.substr(0, kLoadNameLength - suffix.size()) + suffix;
+}
+
+std::string CurrentDirectory() {
+  std::error_code failed;
+  std::filesystem::path here = std::filesystem::current_path(failed);
+  return failed ? std::string("the current directory") : here.string();
+}
+
+std::string Reason(const FileStatus& status) {
+  std::string why = "no rescue file could be written in " + CurrentDirectory();
+  if (status.error != 0) why += ": " + std::string(std::strerror(status.error));
+  return why;
+}
+
+}  // namespace
+
+RescueOutcome RescueUnsavedWork(Program& program) {
+  if (!program.data.DataChanged) return {};
+  // A data set without variables or records holds nothing to lose, and Load would refuse it.
+  if (program.data.VariableCount == 0 && program.data.RecordCount == 0) return {};
+  const std::string bytes = FormatDataSetFile(program.data);
+  const std::string base = BaseName(program.data.DataFileName);
+  for (int attempt = 1; attempt <= kMostAttempts; ++attempt) {
+    std::string name = RescueName(base, attempt);
+    FileStatus status = program.session.files.Create(name, bytes);
+    if (status.Ok()) return {name, ""};
+    if (status.problem != FileProblem::kExists) return {"", Reason(status)};
+  }
+  return {"", "every name from " + RescueName(base, 1) + " to " + RescueName(base, kMostAttempts) +
+                  " is taken"};
+}
+
+std::string EndOfRunReport(std::string_view why, const RescueOutcome& rescue) {
+  std::string report = "tabulor: " + std::string(why);
+  if (!rescue.failure.empty()) {
+    return report + "; the unsaved data set is lost (" + rescue.failure + ")\n";
+  }
+  report += "\n";
+  if (!rescue.written.empty()) {
+    report += "tabulor: the unsaved data set was written to " + rescue.written + "; Load " +
+              rescue.written + " to resume\n";
+  }
+  return report;
+}
+
+}  // namespace tabulor

@@ -1,0 +1,26 @@
+#include "correlation/figure_text.hpp"
+
+#include <cmath>
+
+#include "text/number_picture.hpp"
+
+namespace tabulor {
+
+std::string FigureText(std::string_view picture, double value, bool shown) {
+  if (!shown || !std::isfinite(value)) return std::string(picture.size(), ' ');
+  return FormatPicture(picture, value);
+}
+
+std::string FigureTextWithin(std::string_view picture, double value, bool shown, std::size_t room,
+                             bool& tooWide) {
+  const std::string blank(picture.size(), ' ');
+  if (!shown) return blank;
+  if (std::isfinite(value)) {
+    std::string text = FormatPicture(picture, value);
+    if (text.size() <= room) return text;
+  }
+  tooWide = true;
+  return blank;
+}
+
+}  // namespace tabulor

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "dataset/data_set.hpp"
+#include "shell/session.hpp"
+
+namespace tabulor {
+
+// The data set commands of the main menu.
+void DefineVariables(Session& session, DataSet& data, EditorPosition& editor, DefineMenus& menus);
+void EditData(Session& session, DataSet& data, EditorPosition& editor);
+// Returns whether the data set was written.
+bool SaveDataSet(Session& session, DataSet& data, const EditorPosition& editor);
+void LoadDataSet(Session& session, DataSet& data, EditorPosition& editor);
+// Loads the file by a name as typed at the Load prompt: checked whole first, and refused with the
+// message for row 3 (the data set unchanged), or taken over with "" returned.
+std::string LoadNamedDataSet(Session& session, DataSet& data, EditorPosition& editor,
+                             const std::string& typedName);
+// Offers to save a changed data set before it is replaced or dropped. Returns true when the
+// user chose not to save changes; DataChanged is "No" afterwards either way.
+bool AskSaveChanges(Session& session, DataSet& data, const EditorPosition& editor);
+void SortDataSet(Session& session, DataSet& data, const EditorPosition& editor);
+void PrintDataSet(Session& session, const DataSet& data);
+
+}  // namespace tabulor

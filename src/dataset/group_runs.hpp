@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "dataset/data_set.hpp"
+#include "shell/session.hpp"
+
+namespace tabulor {
+
+// The runs of equal field text of a grouping variable in records already ordered by it.
+struct GroupRuns {
+  std::array<std::string, 11> label;  // the field text as stored
+  std::array<std::int16_t, 11> firstRow{};
+  std::array<std::int16_t, 11> lastRow{};
+  std::int16_t count = 0;
+  bool tooMany = false;  // an eleventh group would begin; the runs are incomplete
+};
+
+// A group ends wherever the field text of g changes from one row to the next (exact text:
+// case and blanks count). ErrorFlag becomes "No" each time a new group begins. No records give
+// no groups.
+GroupRuns FindGroupRuns(Session& session, const DataSet& data, std::int16_t g);
+
+// The refusal of an eleventh group: ErrorFlag "Yes", records restored, beep, the message on
+// row 3 until a named key, rows 3 and 2 cleared. tail follows the variable's name.
+void ReportTooManyGroups(Session& session, DataSet& data, std::int16_t g, std::string_view tail);
+
+struct GroupLabels {
+  std::array<std::string, 11> labels;  // each padded to 10 characters
+  std::int16_t count = 0;
+};
+// The labels of the groups of g, from records already ordered by g; ErrorFlag as above.
+GroupLabels BuildGroupLabels(Session& session, DataSet& data, std::int16_t g);
+
+}  // namespace tabulor

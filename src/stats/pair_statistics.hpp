@@ -1,0 +1,27 @@
+#pragma once
+
+#include <span>
+
+namespace tabulor {
+
+// The statistics of one pair of variables over all records, shared by the detail report and
+// both lists.
+struct PairStatistics {
+  double MeanX = 0, MeanY = 0, SdX = 0, SdY = 0;
+  // Sxy, Sxx and Syy about the means. D2 is the sum of squared differences of what the
+  // coefficient compares: the values for Pearson, their ranks for Spearman.
+  double Sxy = 0, D2 = 0, Sxx = 0, Syy = 0;
+  double MinX = 0, MaxX = 0, MinY = 0, MaxY = 0;
+  double r = 0;
+  double Slope = 0, Intercept = 0;
+  bool rShown = false;     // false when a variable holds one value in every record
+  bool lineShown = false;  // false as well when the line comes out too large to hold
+};
+
+// x and y hold the values of the records in the same order, at least two each (callers refuse
+// fewer). pearson selects Pearson's r; otherwise Spearman's: the rank-difference formula on the
+// ranks of the values (AverageRanks). Either r goes into the same least-squares line of the
+// values: Slope = r * SdY / SdX, Intercept = MeanY - Slope * MeanX.
+PairStatistics StatisticsOfPair(std::span<const double> x, std::span<const double> y, bool pearson);
+
+}  // namespace tabulor
