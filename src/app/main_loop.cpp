@@ -34,7 +34,8 @@ void MainLoop(Program& program) {
     } else if (choice == "Sort") {
       SortDataSet(program);
     } else if (choice == "Analyze") {
-      AnalysisMenu(program);
+      AnalysisMenu({program.session, program.data, program.tables, program.analysis, program.anova,
+                    program.correlation, program.crosstab, program});
     } else if (choice == "Print") {
       PrintDataSet(program);
     } else if (choice == "Quit") {
