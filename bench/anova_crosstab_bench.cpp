@@ -32,7 +32,7 @@ void BM_AnalysisOfVariance200Records10Groups(benchmark::State& state) {
   MakeData(hp);
   for (auto _ : state) {
     hp.Type("<esc>");
-    AnalysisOfVariance(hp.program, 1, 2);
+    AnalysisOfVariance(hp.session(), hp.data(), hp.program.tables, hp.program.anova, 1, 2);
   }
   if (hp.program.anova.groups.NumberOfGroups != 10) state.SkipWithError("expected 10 groups");
 }

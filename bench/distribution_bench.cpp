@@ -32,7 +32,7 @@ void BM_SingleDistribution(benchmark::State& state) {
   BenchRun run;
   for (auto _ : state) {
     run.terminal.Type("<esc>");
-    SingleDistribution(run.program, 1);
+    SingleDistribution(run.program.session, run.program.data, 1);
     benchmark::DoNotOptimize(run.program.session.console.screen());
   }
 }
@@ -42,7 +42,7 @@ void BM_PairedDistribution(benchmark::State& state) {
   BenchRun run;
   for (auto _ : state) {
     run.terminal.Type("<esc>");
-    PairedDistribution(run.program, 1, 2, "A", "B");
+    PairedDistribution(run.program.session, run.program.data, run.program.tables, 1, 2, "A", "B");
     benchmark::DoNotOptimize(run.program.session.console.screen());
   }
 }

@@ -99,15 +99,17 @@ void BM_KeyGridEditor(benchmark::State& state) {
 }
 
 void BM_KeySingleDistributionMenu(benchmark::State& state) {
-  TimeKeys(state, "<right>", "<esc>", [](Program& p) { SingleDistribution(p, 1); });
+  TimeKeys(state, "<right>", "<esc>", [](Program& p) { SingleDistribution(p.session, p.data, 1); });
 }
 
 void BM_KeyPairedDistributionMenu(benchmark::State& state) {
-  TimeKeys(state, "<right>", "<esc>", [](Program& p) { PairedDistribution(p, 1, 6, "1", "2"); });
+  TimeKeys(state, "<right>", "<esc>",
+           [](Program& p) { PairedDistribution(p.session, p.data, p.tables, 1, 6, "1", "2"); });
 }
 
 void BM_KeyAnovaMenu(benchmark::State& state) {
-  TimeKeys(state, "<right>", "<esc>", [](Program& p) { AnalysisOfVariance(p, 6, 1); });
+  TimeKeys(state, "<right>", "<esc>",
+           [](Program& p) { AnalysisOfVariance(p.session, p.data, p.tables, p.anova, 6, 1); });
 }
 
 void BM_KeyCorrelationDetailMenu(benchmark::State& state) {

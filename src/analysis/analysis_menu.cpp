@@ -17,14 +17,19 @@ namespace {
 
 // Asks for two variables on row 2; Escape at the second asks for the first again. Returns false
 // when the first prompt was left with Escape.
-bool PromptForTwoVariables(Program& program, std::string_view firstPrompt, int secondCol,
+bool PromptForTwoVariables(const AnalysisWork& work, std::string_view firstPrompt, int secondCol,
                            std::string_view secondPrompt, std::int16_t& first,
                            std::int16_t& second) {
   for (;;) {
-    ShowHelpLine(program.session, HelpContext::StepBack);
-    ClearLine(program.session, 2);
-    if (PromptForVariable(program, 2, 1, firstPrompt, first) == Key::Escape) return false;
-    if (PromptForVariable(program, 2, secondCol, secondPrompt, second) != Key::Escape) return true;
+    ShowHelpLine(work.session, HelpContext::StepBack);
+    ClearLine(work.session, 2);
+    if (PromptForVariable(work.session, work.data, 2, 1, firstPrompt, first) == Key::Escape) {
+      return false;
+    }
+    if (PromptForVariable(work.session, work.data, 2, secondCol, secondPrompt, second) !=
+        Key::Escape) {
+      return true;
+    }
   }
 }
 
@@ -33,45 +38,44 @@ std::string GroupValue(Session& session, int col, std::string_view prompt) {
   return UpperCase(RemoveBlanks(answer.result));
 }
 
-void DistributionMenu(Program& program) {
-  Session& session = program.session;
+void DistributionMenu(const AnalysisWork& work) {
+  Session& session = work.session;
   for (;;) {
     ClearLine(session, 2);
-    MenuAnswer answer = PromptMenu(session, 2, 1, "Distribution:", "Single Paired",
-                                   program.analysis.DistributionIndex);
+    MenuAnswer answer =
+        PromptMenu(session, 2, 1, "Distribution:", "Single Paired", work.menus.DistributionIndex);
     if (answer.keyName == Key::Escape) return;
     if (answer.keyName != Key::Return) continue;
     if (answer.choice == "Single") {
       ShowHelpLine(session, HelpContext::StepBack);
       ClearLine(session, 2);
       std::int16_t v = 0;
-      if (PromptForVariable(program, 2, 1, "Variable:", v) == Key::Escape) return;
-      SingleDistribution(program, v);
+      if (PromptForVariable(session, work.data, 2, 1, "Variable:", v) == Key::Escape) return;
+      SingleDistribution(session, work.data, v);
     } else if (answer.choice == "Paired") {
       std::int16_t g = 0;
       std::int16_t v = 0;
-      if (!PromptForTwoVariables(program, "Independent Variable:", 38, "Dependent Variable:", g,
-                                 v)) {
+      if (!PromptForTwoVariables(work, "Independent Variable:", 38, "Dependent Variable:", g, v)) {
         return;
       }
       ClearLine(session, 2);
       // The group prompts have no way back: whatever key ends them, the analysis follows.
       std::string x = GroupValue(
-          session, 1, "For Independent (" + RemoveBlanks(program.data.VarName[g]) + ") Group(x):");
+          session, 1, "For Independent (" + RemoveBlanks(work.data.VarName[g]) + ") Group(x):");
       std::string y = GroupValue(session, 50, "Group(y):");
-      PairedDistribution(program, v, g, x, y);
+      PairedDistribution(session, work.data, work.tables, v, g, x, y);
     }
-    DrawGrid(program.session, program.data, program.editor);
+    DrawGrid(session, work.data, work.editor);
   }
 }
 
-void CorrelationMenu(Program& program) {
-  Session& session = program.session;
+void CorrelationMenu(const AnalysisWork& work) {
+  Session& session = work.session;
   for (;;) {
     ShowHelpLine(session, HelpContext::StepBack);
     ClearLine(session, 2);
-    MenuAnswer coefficient = PromptMenu(session, 2, 1, "Coefficient:", "Pearson Spearman",
-                                        program.analysis.CoefficientIndex);
+    MenuAnswer coefficient =
+        PromptMenu(session, 2, 1, "Coefficient:", "Pearson Spearman", work.menus.CoefficientIndex);
     if (coefficient.keyName == Key::Escape) return;
     if (coefficient.keyName != Key::Return) continue;
     std::string method = coefficient.choice;
@@ -79,34 +83,37 @@ void CorrelationMenu(Program& program) {
     bool ran = false;
     while (!ran) {
       MenuAnswer display = PromptMenu(session, 2, 35, "Display:", "Detail OneToAll AllToAll",
-                                      program.analysis.DisplayIndex);
+                                      work.menus.DisplayIndex);
       if (display.keyName == Key::Escape) break;
       if (display.keyName != Key::Return) continue;
       std::int16_t x = 0;
       std::int16_t y = 0;
       if (display.choice == "Detail") {
-        if (!PromptForTwoVariables(program, "Independent Variable(x):", 38,
+        if (!PromptForTwoVariables(work, "Independent Variable(x):", 38,
                                    "Dependent Variable(y):", x, y)) {
           break;
         }
-        CorrelationDetail(session, program.data, program.tables, program.correlation, x, y, method);
+        CorrelationDetail(session, work.data, work.tables, work.correlation, x, y, method);
         ShowHelpLine(session, HelpContext::StepBack);
       } else if (display.choice == "OneToAll") {
         ShowHelpLine(session, HelpContext::StepBack);
         ClearLine(session, 2);
-        if (PromptForVariable(program, 2, 1, "Independent Variable(x):", x) == Key::Escape) break;
-        CorrelationOneToAll(session, program.data, program.correlation, x, method);
+        if (PromptForVariable(session, work.data, 2, 1, "Independent Variable(x):", x) ==
+            Key::Escape) {
+          break;
+        }
+        CorrelationOneToAll(session, work.data, work.correlation, x, method);
         ClearLine(session, 2);
         ShowHelpLine(session, HelpContext::Grid);
       } else if (display.choice == "AllToAll") {
         ShowHelpLine(session, HelpContext::ReportMenu);
-        CorrelationAllToAll(session, program.data, program.correlation, method);
+        CorrelationAllToAll(session, work.data, work.correlation, method);
         ShowHelpLine(session, HelpContext::ReportMenu);
       }
       ran = true;
     }
     if (ran) {
-      DrawGrid(program.session, program.data, program.editor);
+      DrawGrid(session, work.data, work.editor);
       // A report's note on row 3 belongs to that report, not to the Coefficient menu.
       ClearLine(session, 3);
     }
@@ -115,37 +122,37 @@ void CorrelationMenu(Program& program) {
 
 }  // namespace
 
-void AnalysisMenu(Program& program) {
-  Session& session = program.session;
+void AnalysisMenu(const AnalysisWork& work) {
+  Session& session = work.session;
   for (;;) {
-    ClearAnalysisWork(program);
+    ClearAnalysisWork(work.crosstab, work.correlation);
     MenuAnswer answer = MenuBar(session, 2, 1, "Distribution ANOVA Correlation/Regression Crosstab",
-                                program.analysis.AnalysisIndex);
+                                work.menus.AnalysisIndex);
     if (answer.keyName == Key::Escape) return;
     ShowHelpLine(session, HelpContext::StepBack);
     if (answer.keyName == Key::Return) {
       if (answer.choice == "Distribution") {
-        DistributionMenu(program);
+        DistributionMenu(work);
         continue;
       }
       if (answer.choice == "ANOVA") {
         std::int16_t g = 0;
         std::int16_t v = 0;
-        if (!PromptForTwoVariables(program, "Independent Variable:", 38, "Dependent Variable:", g,
+        if (!PromptForTwoVariables(work, "Independent Variable:", 38, "Dependent Variable:", g,
                                    v)) {
           continue;
         }
-        AnalysisOfVariance(program, g, v);
-        DrawGrid(program.session, program.data, program.editor);
+        AnalysisOfVariance(session, work.data, work.tables, work.anova, g, v);
+        DrawGrid(session, work.data, work.editor);
       } else if (answer.choice == "Correlation/Regression") {
-        CorrelationMenu(program);
+        CorrelationMenu(work);
         continue;
       } else if (answer.choice == "Crosstab") {
         std::int16_t x = 0;
         std::int16_t y = 0;
-        if (!PromptForTwoVariables(program, "Variable X:", 32, "Variable Y:", x, y)) continue;
-        CrossTabulation(session, program.data, program.tables, program.crosstab, x, y);
-        DrawGrid(program.session, program.data, program.editor);
+        if (!PromptForTwoVariables(work, "Variable X:", 32, "Variable Y:", x, y)) continue;
+        CrossTabulation(session, work.data, work.tables, work.crosstab, x, y);
+        DrawGrid(session, work.data, work.editor);
       }
     }
     ClearLine(session, 3);

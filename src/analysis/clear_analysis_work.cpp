@@ -2,13 +2,13 @@
 
 namespace tabulor {
 
-void ClearAnalysisWork(Program& program) {
+void ClearAnalysisWork(CrosstabState& crosstab, CorrelationState& correlation) {
   for (int i = 1; i <= 10; ++i) {
-    program.crosstab.CrossXLabel[i].clear();
-    program.crosstab.CrossYLabel[i].clear();
+    crosstab.CrossXLabel[i].clear();
+    crosstab.CrossYLabel[i].clear();
   }
   for (int i = 1; i <= 6; ++i)
-    program.correlation.plot.PlotLines[i].clear();
+    correlation.plot.PlotLines[i].clear();
 }
 
 }  // namespace tabulor

@@ -6,14 +6,13 @@
 
 namespace tabulor {
 
-Key PromptForVariable(Program& program, int row, int col, std::string_view prompt,
-                      std::int16_t& variable) {
-  Session& session = program.session;
+Key PromptForVariable(Session& session, const DataSet& data, int row, int col,
+                      std::string_view prompt, std::int16_t& variable) {
   for (;;) {
     FieldAnswer answer = InputField(session, row, col, prompt, 10, "", FieldType::String);
     ClearLine(session, 3);
     if (answer.keyName == Key::Escape) return answer.keyName;
-    std::int16_t found = FindVariable(program.data, answer.result);
+    std::int16_t found = FindVariable(data, answer.result);
     if (found != 0) {
       variable = found;
       return answer.keyName;

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "anova/anova_figures.hpp"
 #include "anova/group_building.hpp"
 #include "dataset/record_ordering.hpp"
 #include "dataset/variable_values.hpp"
@@ -11,6 +10,7 @@
 #include "shell/messages.hpp"
 #include "shell/print_screen.hpp"
 #include "shell/screen_routines.hpp"
+#include "stats/anova_sums.hpp"
 #include "stats/statistics_library.hpp"
 #include "tables/critical_values.hpp"
 #include "text/number_picture.hpp"
@@ -22,11 +22,6 @@ namespace {
 
 const std::string kRule(67, '-');
 
-// A figure in its picture, or the picture's width of blanks when there is none.
-std::string FigureText(std::string_view picture, const std::optional<double>& value) {
-  return value ? FormatPicture(picture, *value) : std::string(picture.size(), ' ');
-}
-
 void ShowSummaryView(Session& session, const AnovaFigures& f) {
   ClearLines(session, 8, 23);
   session.PrintAt(9, 1, "Summary Table");
@@ -36,12 +31,12 @@ void ShowSummaryView(Session& session, const AnovaFigures& f) {
   session.PrintAt(13, 1, "Between");
   session.PrintAt(13, 12, FormatPicture("#############.####", f.SSB));
   session.PrintAt(13, 34, FormatPicture("###", f.dfB));
-  session.PrintAt(13, 40, FigureText("#############.####", f.MSB));
-  session.PrintAt(13, 60, FigureText("###.####", f.F));
+  session.PrintAt(13, 40, FigureOrBlank("#############.####", f.MSB));
+  session.PrintAt(13, 60, FigureOrBlank("###.####", f.F));
   session.PrintAt(14, 1, "Within");
   session.PrintAt(14, 12, FormatPicture("#############.####", f.SSW));
   session.PrintAt(14, 34, FormatPicture("###", f.dfW));
-  session.PrintAt(14, 40, FigureText("#############.####", f.MSW));
+  session.PrintAt(14, 40, FigureOrBlank("#############.####", f.MSW));
   session.PrintAt(15, 1, "           ------------------");
   session.PrintAt(16, 1, "Total");
   session.PrintAt(16, 12, FormatPicture("#############.####", f.SSB + f.SSW));
@@ -69,40 +64,52 @@ std::string BlankFigureNote(const AnovaFigures& f) {
   return "";
 }
 
+// The groups of the records ordered by g, with the grand mean; the records are back in their
+// order on return, before anything waits for a key.
+struct Grouping {
+  bool ended = false;   // too many groups: refused and reported already
+  std::string refusal;  // why the analysis cannot run, or empty
+  double grandMean = 0;
+};
+
+Grouping GroupTheRecords(Session& session, DataSet& data, GroupTable& groups, std::int16_t g,
+                         std::int16_t v) {
+  Grouping result;
+  RecordOrderGuard restoreOrder(data);
+  SortRecordsByVariable(data, g, 1, data.RecordCount);
+  result.grandMean = MeanOfRecords(SumAndSquares(ValuesOf(data, v)).sum,
+                                   static_cast<std::size_t>(data.RecordCount));
+  session.ErrorFlag = false;
+  BuildAnovaGroups(session, data, groups, g, v);
+  if (session.ErrorFlag) {
+    result.ended = true;
+  } else if (groups.NumberOfGroups < 2) {
+    result.refusal = data.VarName[g] + " contains one group only (2 or more needed).";
+  }
+  return result;
+}
+
 }  // namespace
 
-void AnalysisOfVariance(Program& program, std::int16_t g, std::int16_t v) {
-  Session& session = program.session;
-  DataSet& data = program.data;
-  AnovaState& anova = program.anova;
-
+void AnalysisOfVariance(Session& session, DataSet& data, const StatTables& tables,
+                        AnovaState& anova, std::int16_t g, std::int16_t v) {
   if (data.RecordCount < 1) {
     ShowErrorNotice(session, kNoRecordsReason);
     return;
   }
 
   OneMomentPlease(session);
-  SortRecordsByVariable(data, g, 1, data.RecordCount);
-  const double grandMean = MeanOfRecords(SumAndSquares(ValuesOf(data, v)).sum,
-                                         static_cast<std::size_t>(data.RecordCount));
-  session.ErrorFlag = false;
-  BuildAnovaGroups(program, g, v);
-  if (session.ErrorFlag) return;
-  if (anova.groups.NumberOfGroups < 2) {
-    RestoreRecordOrder(data);
-    ShowErrorNotice(session, data.VarName[g] + " contains one group only (2 or more needed).");
+  const Grouping grouping = GroupTheRecords(session, data, anova.groups, g, v);
+  if (grouping.ended) return;
+  if (!grouping.refusal.empty()) {
+    ShowErrorNotice(session, grouping.refusal);
     return;
   }
+  const double grandMean = grouping.grandMean;
 
-  const AnovaFigures figures = AnovaSumsOfSquares(anova.groups, grandMean);
+  const AnovaFigures figures = AnovaSumsOfSquares(GroupFiguresOf(anova.groups), grandMean);
   std::string significance;
-  if (figures.F) {
-    FTestResult test = FTestText(program.tables, *figures.F, figures.dfB, figures.dfW);
-    anova.FColumn = test.c;
-    anova.FRow = test.r;
-    significance = test.text;
-  }
-  RestoreRecordOrder(data);
+  if (figures.F) significance = FTestText(tables, *figures.F, figures.dfB, figures.dfW).text;
 
   ClearLines(session, 2, 23);
   session.PrintAt(4, 18, "A n a l y s i s   o f   V a r i a n c e");

@@ -2,10 +2,15 @@
 
 #include <cstdint>
 
-#include "app/program.hpp"
+#include "anova/group_table.hpp"
+#include "dataset/data_set.hpp"
+#include "shell/session.hpp"
+#include "tables/stat_tables.hpp"
 
 namespace tabulor {
 
-void AnalysisOfVariance(Program& program, std::int16_t g, std::int16_t v);
+// Dependent v over the groups of independent g; the records are back in their order on return.
+void AnalysisOfVariance(Session& session, DataSet& data, const StatTables& tables,
+                        AnovaState& anova, std::int16_t g, std::int16_t v);
 
 }  // namespace tabulor

@@ -1,13 +1,11 @@
 #include "anova/group_building.hpp"
 
-#include <cmath>
 #include <utility>
+#include <vector>
 
-#include "dataset/field_access.hpp"
 #include "dataset/group_runs.hpp"
 #include "dataset/variable_values.hpp"
-#include "stats/statistics_library.hpp"
-#include "text/text_functions.hpp"
+#include "stats/anova_sums.hpp"
 
 namespace tabulor {
 
@@ -27,14 +25,22 @@ void ExchangeGroups(GroupTable& t, std::int16_t a, std::int16_t b) {
 
 }  // namespace
 
-void BuildAnovaGroups(Program& program, std::int16_t g, std::int16_t v) {
-  const DataSet& data = program.data;
-  GroupTable& t = program.anova.groups;
+std::vector<GroupFigures> GroupFiguresOf(const GroupTable& t) {
+  std::vector<GroupFigures> figures;
+  for (std::int16_t i = 1; i <= t.NumberOfGroups; ++i) {
+    figures.push_back({t.GroupSize[i], t.GroupSum[i], t.GroupMean[i], t.GroupDeviations[i],
+                       t.GroupStdDev[i], t.GroupStdErr[i]});
+  }
+  return figures;
+}
+
+void BuildAnovaGroups(Session& session, DataSet& data, GroupTable& t, std::int16_t g,
+                      std::int16_t v) {
   t = GroupTable{};
 
-  GroupRuns runs = FindGroupRuns(program.session, data, g);
+  GroupRuns runs = FindGroupRuns(session, data, g);
   if (runs.tooMany) {
-    ReportTooManyGroups(program.session, program.data, g,
+    ReportTooManyGroups(session, data, g,
                         " contains too many groups (maxium 10 allowed).  Press Return.");
     return;
   }
@@ -43,22 +49,13 @@ void BuildAnovaGroups(Program& program, std::int16_t g, std::int16_t v) {
     t.GroupLabel[i] = runs.label[i];
     t.GroupFirstRow[i] = runs.firstRow[i];
     t.GroupLastRow[i] = runs.lastRow[i];
-    for (std::int16_t r = runs.firstRow[i]; r <= runs.lastRow[i]; ++r) {
-      ++t.GroupSize[i];
-      t.GroupSum[i] += FieldValue(data, v, r);
-    }
-  }
-
-  for (std::int16_t i = 1; i <= t.NumberOfGroups; ++i) {
-    t.GroupMean[i] = t.GroupSum[i] / t.GroupSize[i];
-    t.GroupStdDev[i] =
-        StdDevOfRange(ValuesOf(data, v, t.GroupFirstRow[i], t.GroupLastRow[i]), t.GroupMean[i]);
-    for (std::int16_t r = t.GroupFirstRow[i]; r <= t.GroupLastRow[i]; ++r) {
-      double d = FieldValue(data, v, r) - t.GroupMean[i];
-      t.GroupDeviations[i] += d * d;
-    }
-    t.GroupStdErr[i] =
-        t.GroupStdDev[i] / static_cast<double>(std::sqrt(static_cast<float>(t.GroupSize[i])));
+    const GroupFigures f = GroupStatistics(ValuesOf(data, v, runs.firstRow[i], runs.lastRow[i]));
+    t.GroupSize[i] = f.size;
+    t.GroupSum[i] = f.sum;
+    t.GroupMean[i] = f.mean;
+    t.GroupStdDev[i] = f.standardDeviation;
+    t.GroupDeviations[i] = f.deviations;
+    t.GroupStdErr[i] = f.standardError;
   }
 
   // Largest mean first; the exchange keeps equal means in their order.

@@ -23,8 +23,6 @@ struct GroupTable {
 // What the analysis of variance keeps between runs.
 struct AnovaState {
   GroupTable groups;
-  std::int16_t FColumn = 0;  // c, 1..13
-  std::int16_t FRow = 0;     // r, 1..33
   std::int16_t AnovaMenuIndex = 1;
 };
 

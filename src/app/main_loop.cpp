@@ -35,7 +35,8 @@ void MainLoop(Program& program) {
     } else if (choice == "Sort") {
       SortDataSet(session, program.data, program.editor);
     } else if (choice == "Analyze") {
-      AnalysisMenu(program);
+      AnalysisMenu({program.session, program.data, program.tables, program.analysis, program.anova,
+                    program.correlation, program.crosstab, program.editor});
     } else if (choice == "Print") {
       PrintDataSet(session, program.data);
     } else if (choice == "Quit") {

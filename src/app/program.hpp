@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/analysis_menus.hpp"
+#include "analysis/analysis_settings.hpp"
 #include "anova/group_table.hpp"
 #include "correlation/correlation_state.hpp"
 #include "crosstab/crosstab_state.hpp"

@@ -195,13 +195,14 @@ void RunAnalysis(Program& program, const ReportCommand& command, const std::vect
   std::string_view method = command.spearman ? "Spearman" : "Pearson";
   switch (command.analysis) {
     case Analysis::kSingle:
-      SingleDistribution(program, v[0]);
+      SingleDistribution(program.session, program.data, v[0]);
       break;
     case Analysis::kPaired:
-      PairedDistribution(program, v[1], v[0], values[0], values[1]);
+      PairedDistribution(program.session, program.data, program.tables, v[1], v[0], values[0],
+                         values[1]);
       break;
     case Analysis::kAnova:
-      AnalysisOfVariance(program, v[0], v[1]);
+      AnalysisOfVariance(program.session, program.data, program.tables, program.anova, v[0], v[1]);
       break;
     case Analysis::kCorrelation:
       CorrelationDetail(program.session, program.data, program.tables, program.correlation, v[0],
@@ -274,7 +275,7 @@ int RunReport(const ReportCommand& command, FileStore& files,
   DrawGridHeader(session, program.data);
   DrawGrid(session, program.data, program.editor);
   program.crosstab.PrintWide = command.wide;
-  ClearAnalysisWork(program);
+  ClearAnalysisWork(program.crosstab, program.correlation);
 
   ReportKeys keys(StepsFor(command));
   terminal.SetKeySource([&keys](const Screen& screen) { return keys.Next(screen); });

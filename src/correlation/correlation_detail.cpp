@@ -9,6 +9,7 @@
 #include "correlation/correlation_reports.hpp"
 #include "correlation/figure_text.hpp"
 #include "correlation/scatter_plot.hpp"
+#include "dataset/empty_data_set.hpp"
 #include "dataset/variable_values.hpp"
 #include "shell/help_line.hpp"
 #include "shell/input_field.hpp"
@@ -229,10 +230,7 @@ void CorrelationDetail(Session& session, const DataSet& data, StatTables& tables
   session.ErrorFlag = false;
   state.detail = CorrelationDetailResults{};
   state.plot = ScatterPlot{};
-  if (data.RecordCount == 0) {
-    ShowErrorNotice(session, kNoRecordsReason);
-    return;
-  }
+  if (RefuseEmptyDataSet(session, data)) return;
   if (data.RecordCount < 2) {
     ShowErrorNotice(session, "A correlation needs at least two records.");
     return;

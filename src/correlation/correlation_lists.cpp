@@ -5,6 +5,7 @@
 #include "correlation/correlation_method.hpp"
 #include "correlation/correlation_reports.hpp"
 #include "correlation/figure_text.hpp"
+#include "dataset/empty_data_set.hpp"
 #include "shell/menu_bar.hpp"
 #include "shell/messages.hpp"
 #include "shell/printer_channel.hpp"
@@ -30,10 +31,7 @@ std::string ShortName(const DataSet& data, std::int16_t v) {
 
 // The list refuses to run without two records, since no pair then has a coefficient.
 bool RefuseTooFewRecords(Session& session, const DataSet& data) {
-  if (data.RecordCount == 0) {
-    ShowErrorNotice(session, kNoRecordsReason);
-    return true;
-  }
+  if (RefuseEmptyDataSet(session, data)) return true;
   if (data.RecordCount < 2) {
     ShowErrorNotice(session, "A correlation needs at least two records.");
     return true;

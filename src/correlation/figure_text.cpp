@@ -1,14 +1,15 @@
 #include "correlation/figure_text.hpp"
 
 #include <cmath>
+#include <optional>
 
 #include "text/number_picture.hpp"
 
 namespace tabulor {
 
 std::string FigureText(std::string_view picture, double value, bool shown) {
-  if (!shown || !std::isfinite(value)) return std::string(picture.size(), ' ');
-  return FormatPicture(picture, value);
+  const bool figure = shown && std::isfinite(value);
+  return FigureOrBlank(picture, figure ? std::optional<double>(value) : std::nullopt);
 }
 
 std::string FigureTextWithin(std::string_view picture, double value, bool shown, std::size_t room,

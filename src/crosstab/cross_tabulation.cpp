@@ -3,6 +3,7 @@
 
 #include "crosstab/crosstab_counts.hpp"
 #include "crosstab/crosstab_reports.hpp"
+#include "dataset/empty_data_set.hpp"
 #include "dataset/group_runs.hpp"
 #include "dataset/record_ordering.hpp"
 #include "shell/menu_bar.hpp"
@@ -107,10 +108,7 @@ bool FindCategories(Session& session, DataSet& data, CrosstabState& s, std::int1
 
 void CrossTabulation(Session& session, DataSet& data, const StatTables& tables, CrosstabState& s,
                      std::int16_t x, std::int16_t y) {
-  if (data.RecordCount < 1) {
-    ShowErrorNotice(session, kNoRecordsReason);
-    return;
-  }
+  if (RefuseEmptyDataSet(session, data)) return;
 
   OneMomentPlease(session);
   session.CurrentReport = ReportShown::Crosstab;

@@ -1,13 +1,16 @@
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dataset/record_ordering.hpp"
 #include "distribution/distribution_reports.hpp"
-#include "distribution/histogram.hpp"
-#include "distribution/pooled_t_test.hpp"
-#include "distribution/report_pieces.hpp"
-#include "distribution/variable_statistics.hpp"
+#include "distribution/report_menu.hpp"
+#include "distribution/t_test.hpp"
+#include "distribution/value_picture.hpp"
 #include "shell/messages.hpp"
 #include "shell/screen_routines.hpp"
+#include "stats/histogram.hpp"
+#include "stats/variable_statistics.hpp"
 #include "text/number_picture.hpp"
 #include "text/text_functions.hpp"
 
@@ -15,20 +18,53 @@ namespace tabulor {
 
 namespace {
 
-HistogramStretch StretchOf(const ValueRun& run, const VariableSummary& s) {
-  return {run.first, run.count, s.lowest, s.range, s.mean, s.standardDeviation};
-}
+struct PairedFigures {
+  std::string refusal;  // why there is no report; empty when there is one
+  std::int16_t nx = 0;
+  std::int16_t ny = 0;
+  VariableSummary sx;
+  VariableSummary sy;
+  PairedHistogram h;
+  PooledTTestResult test;
+  std::string picture;
+};
 
-std::string Blanks(std::size_t width) {
-  return std::string(width, ' ');
+// The figures from the records ordered by g; the records are back in their order on return,
+// before anything waits for a key.
+PairedFigures ComputeFigures(DataSet& data, StatTables& tables, std::int16_t v, std::int16_t g,
+                             std::string_view xValue, std::string_view yValue) {
+  PairedFigures f;
+  RecordOrderGuard restoreOrder(data);
+  SortRecordsByVariable(data, g, 1, data.RecordCount);
+  ValueRun xRun = FindValueRun(data, g, xValue);
+  ValueRun yRun = FindValueRun(data, g, yValue);
+  // A group without records has no statistics at all: nothing useful remains to show.
+  for (auto [run, value] : {std::pair{xRun, xValue}, std::pair{yRun, yValue}}) {
+    if (run.count == 0) {
+      f.refusal =
+          "No records for " + RemoveBlanks(data.VarName[g]) + " = " + std::string(value) + ".";
+      return f;
+    }
+  }
+
+  const std::vector<double> xValues = OrderedValuesOf(data, v, xRun.first, xRun.count);
+  const std::vector<double> yValues = OrderedValuesOf(data, v, yRun.first, yRun.count);
+  f.nx = xRun.count;
+  f.ny = yRun.count;
+  f.sx = VariableStatistics(xValues);
+  f.sy = VariableStatistics(yValues);
+  f.h = BuildPairedHistogram({xValues, f.sx.lowest, f.sx.range, f.sx.mean, f.sx.standardDeviation},
+                             {yValues, f.sy.lowest, f.sy.range, f.sy.mean, f.sy.standardDeviation});
+  f.test = PooledTTest(tables, f.sx.mean, f.sy.mean, f.sx.squaredDeviations, f.sy.squaredDeviations,
+                       f.nx, f.ny);
+  f.picture = ValuePicture(WiderSample(StretchSample(f.sx), StretchSample(f.sy)));
+  return f;
 }
 
 }  // namespace
 
-void PairedDistribution(Program& program, std::int16_t v, std::int16_t g, std::string_view xValue,
-                        std::string_view yValue) {
-  Session& session = program.session;
-  DataSet& data = program.data;
+void PairedDistribution(Session& session, DataSet& data, StatTables& tables, std::int16_t v,
+                        std::int16_t g, std::string_view xValue, std::string_view yValue) {
   session.ErrorFlag = false;
   if (data.RecordCount == 0) {
     ShowErrorNotice(session, kNoRecordsReason);
@@ -36,27 +72,14 @@ void PairedDistribution(Program& program, std::int16_t v, std::int16_t g, std::s
   }
 
   OneMomentPlease(session);
-  SortRecordsByVariable(data, g, 1, data.RecordCount);
-  ValueRun xRun = FindValueRun(data, g, xValue);
-  ValueRun yRun = FindValueRun(data, g, yValue);
-  // A group without records has no statistics at all: nothing useful remains to show.
-  for (auto [run, value] : {std::pair{xRun, xValue}, std::pair{yRun, yValue}}) {
-    if (run.count == 0) {
-      RestoreRecordOrder(data);
-      ShowErrorNotice(session, "No records for " + RemoveBlanks(data.VarName[g]) + " = " +
-                                   std::string(value) + ".");
-      return;
-    }
+  const PairedFigures f = ComputeFigures(data, tables, v, g, xValue, yValue);
+  if (!f.refusal.empty()) {
+    ShowErrorNotice(session, f.refusal);
+    return;
   }
-
-  VariableSummary sx = VariableStatistics(data, v, xRun.first, xRun.count);
-  VariableSummary sy = VariableStatistics(data, v, yRun.first, yRun.count);
-  PairedHistogram h = BuildPairedHistogram(data, v, StretchOf(xRun, sx), StretchOf(yRun, sy));
-  PooledTTestResult test = PooledTTest(program.tables, sx.mean, sy.mean, sx.squaredDeviations,
-                                       sy.squaredDeviations, xRun.count, yRun.count);
-  double sample = WiderSample(StretchSample(sx), StretchSample(sy));
-  RestoreRecordOrder(data);
-  std::string p = ValuePicture(sample);
+  const PooledTTestResult& test = f.test;
+  const PairedHistogram& h = f.h;
+  const std::string& p = f.picture;
 
   ClearLines(session, 2, 23);
   session.PrintAt(4, 13, "P a i r e d   D i s t r i b u t i o n   A n a l y s i s");
@@ -64,9 +87,9 @@ void PairedDistribution(Program& program, std::int16_t v, std::int16_t g, std::s
                   "Dependent: " + data.VarName[v] + "  Independent: " + data.VarName[g] + " for " +
                       std::string(xValue) + "(x), " + std::string(yValue) + "(y)");
   session.PrintAt(8, 1, "t Ratio:");
-  session.PrintAt(8, 10, test.t ? FormatPicture("##.###-", *test.t) : Blanks(7));
+  session.PrintAt(8, 10, FigureOrBlank("##.###-", test.t));
   session.PrintAt(8, 17, ",    d.f.:");
-  session.PrintAt(8, 27, test.df ? FormatPicture("###", *test.df) : Blanks(3));
+  session.PrintAt(8, 27, FigureOrBlank("###", test.df));
   session.PrintAt(8, 30, ", " + test.twoTailText + " (Two Tail)");
   session.PrintAt(9, 32, test.oneTailText + " (One Tail)");
 
@@ -79,9 +102,9 @@ void PairedDistribution(Program& program, std::int16_t v, std::int16_t g, std::s
       " StdErr: ", "Highest: ", " Lowest: ", "  Range: "};
   for (int i = 0; i < 9; ++i)
     session.PrintAt(13 + i, 2, kLabels[i]);
-  session.PrintAt(13, 11, FormatPicture("###", xRun.count));
-  session.PrintAt(13, 22, FormatPicture("###", yRun.count));
-  for (auto [col, s] : {std::pair{11, &sx}, std::pair{22, &sy}}) {
+  session.PrintAt(13, 11, FormatPicture("###", f.nx));
+  session.PrintAt(13, 22, FormatPicture("###", f.ny));
+  for (auto [col, s] : {std::pair{11, &f.sx}, std::pair{22, &f.sy}}) {
     const double values[] = {s->mean,          s->median,  s->mode,   s->standardDeviation,
                              s->standardError, s->highest, s->lowest, s->range};
     for (int i = 0; i < 8; ++i)

@@ -1,6 +1,6 @@
 #include <cstdint>
 
-#include "distribution/report_pieces.hpp"
+#include "distribution/report_menu.hpp"
 #include "shell/menu_bar.hpp"
 #include "shell/print_screen.hpp"
 

@@ -1,19 +1,20 @@
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "dataset/record_ordering.hpp"
 #include "distribution/distribution_reports.hpp"
-#include "distribution/histogram.hpp"
-#include "distribution/report_pieces.hpp"
-#include "distribution/variable_statistics.hpp"
+#include "distribution/report_menu.hpp"
+#include "distribution/value_picture.hpp"
 #include "shell/messages.hpp"
 #include "shell/screen_routines.hpp"
+#include "stats/histogram.hpp"
+#include "stats/variable_statistics.hpp"
 #include "text/number_picture.hpp"
 
 namespace tabulor {
 
-void SingleDistribution(Program& program, std::int16_t v) {
-  Session& session = program.session;
-  DataSet& data = program.data;
+void SingleDistribution(Session& session, const DataSet& data, std::int16_t v) {
   session.ErrorFlag = false;
   if (data.RecordCount == 0) {
     ShowErrorNotice(session, kNoRecordsReason);
@@ -21,12 +22,10 @@ void SingleDistribution(Program& program, std::int16_t v) {
   }
 
   OneMomentPlease(session);
-  VariableSummary s = VariableStatistics(data, v, 1, data.RecordCount);
-  Histogram h =
-      BuildHistogram(data, v, 1, data.RecordCount, s.lowest, s.range, s.mean, s.standardDeviation);
-  double sample = StretchSample(s);
-  RestoreRecordOrder(data);
-  std::string p = ValuePicture(sample);
+  const std::vector<double> values = OrderedValuesOf(data, v, 1, data.RecordCount);
+  VariableSummary s = VariableStatistics(values);
+  Histogram h = BuildHistogram(values, s.lowest, s.range, s.mean, s.standardDeviation);
+  std::string p = ValuePicture(StretchSample(s));
 
   ClearLines(session, 2, 23);
   session.PrintAt(4, 13, "S i n g l e   D i s t r i b u t i o n   A n a l y s i s");
@@ -48,8 +47,7 @@ void SingleDistribution(Program& program, std::int16_t v) {
   session.PrintAt(8, 30, "MidPt z  MidPt Raw  Freq  Histogram");
   session.PrintAt(9, 30, "-------- ---------- ----  ---------------");
   for (int i = 1; i <= kHistogramClasses; ++i) {
-    const std::optional<double>& z = h.zMidpoints[i];
-    session.PrintAt(9 + i, 30, z ? FormatPicture("####.###", *z) : std::string(8, ' '));
+    session.PrintAt(9 + i, 30, FigureOrBlank("####.###", h.zMidpoints[i]));
     session.PrintAt(9 + i, 39, FormatPicture(p, h.rawMidpoints[i]));
     session.PrintAt(9 + i, 51, FormatPicture("###", h.counts[i]));
     session.PrintAt(9 + i, 56, h.bars[i]);

@@ -1,11 +1,11 @@
+#include "distribution/value_picture.hpp"
+
 #include <algorithm>
 #include <charconv>
 #include <string>
 #include <string_view>
 #include <system_error>
 
-#include "distribution/distribution_reports.hpp"
-#include "distribution/report_pieces.hpp"
 #include "text/number_text.hpp"
 #include "text/text_functions.hpp"
 

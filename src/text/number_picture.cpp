@@ -193,4 +193,8 @@ std::string FormatPicture(std::string_view picture, double value) {
          std::string(picture.substr(field.start + field.length));
 }
 
+std::string FigureOrBlank(std::string_view picture, std::optional<double> value) {
+  return value ? FormatPicture(picture, *value) : std::string(picture.size(), ' ');
+}
+
 }  // namespace tabulor

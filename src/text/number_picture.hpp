@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,5 +12,7 @@ namespace tabulor {
 // minus sign. Exponent form writes "E+dd" or "E-dd" (three digits widen the field like an
 // overflow) and zero as zeros with "E+00". Infinity and NaN leave the field blank.
 std::string FormatPicture(std::string_view picture, double value);
+// A figure in its picture, or as many blanks as the picture is wide when there is none.
+std::string FigureOrBlank(std::string_view picture, std::optional<double> value);
 
 }  // namespace tabulor

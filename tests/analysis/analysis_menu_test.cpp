@@ -21,6 +21,13 @@ const char* const kCoefficientMenu = "Coefficient: Pearson Spearman";
 const char* const kMenuHelp = "←─→─1st Letter─change ◄─┘─select Esc─stepback";
 const char* const kPromptHelp = "Esc─stepback";
 
+// The Analyze command on the run's state, as the main loop calls it.
+void AnalysisMenu(HeadlessProgram& hp) {
+  Program& p = hp.program;
+  tabulor::AnalysisMenu(
+      {p.session, p.data, p.tables, p.analysis, p.anova, p.correlation, p.crosstab, p.editor});
+}
+
 void LoadData(HeadlessProgram& hp) {
   DataSet& data = hp.data();
   testing::AddVariable(data, "AGE", "Numeric", 3);
@@ -80,7 +87,7 @@ TEST(AnalysisMenu, EscapeSteps) {
     auto records = hp.data().RecordTable;
     std::vector<Screen> notes;
     testing::PlayWithNotes(hp, {c.keys, c.leave}, notes);
-    EXPECT_NO_THROW(AnalysisMenu(hp.program));
+    EXPECT_NO_THROW(AnalysisMenu(hp));
     ASSERT_EQ(notes.size(), 1U);
     EXPECT_EQ(RowUtf8(notes[0], 2), c.row2);
     EXPECT_EQ(RowUtf8(notes[0], 3), "");
@@ -95,7 +102,7 @@ TEST(AnalysisMenu, SingleRunsAndTheDistributionMenuStays) {
   LoadData(hp);
   std::vector<Screen> notes;
   testing::PlayWithNotes(hp, {"<ret><ret>height<ret>", "<esc>", "<esc><esc>"}, notes);
-  EXPECT_NO_THROW(AnalysisMenu(hp.program));
+  EXPECT_NO_THROW(AnalysisMenu(hp));
   ASSERT_EQ(notes.size(), 2U);
   EXPECT_EQ(RowUtf8(notes[0], 6), "Variable: HEIGHT");
   EXPECT_EQ(RowUtf8(notes[0], 10).substr(0, 13), "       n:   6");
@@ -117,7 +124,7 @@ TEST(AnalysisMenu, PairedGroupValuesLoseBlanksAndCase) {
   testing::PlayWithNotes(
       hp, {"<ret><right><ret>sex<ret>SCORE<ret>", " m <ret>", "f<ret>", "<esc>", "<esc><esc>"},
       notes);
-  EXPECT_NO_THROW(AnalysisMenu(hp.program));
+  EXPECT_NO_THROW(AnalysisMenu(hp));
   ASSERT_EQ(notes.size(), 4U);
   EXPECT_EQ(RowUtf8(notes[0], 2), "For Independent (SEX) Group(x):");
   EXPECT_EQ(RowUtf8(notes[1], 2).substr(49), "Group(y):");
@@ -135,7 +142,7 @@ TEST(AnalysisMenu, CoefficientMenuKeepsTheLastCoefficient) {
   testing::PlayWithNotes(
       hp, {"<right><right><ret><right><ret><ret>AGE<ret>HEIGHT<ret>", "<esc>", "<esc><esc><esc>"},
       notes);
-  EXPECT_NO_THROW(AnalysisMenu(hp.program));
+  EXPECT_NO_THROW(AnalysisMenu(hp));
   ASSERT_EQ(notes.size(), 2U);
   EXPECT_EQ(RowUtf8(notes[1], 2), kCoefficientMenu);
   // "Spearman" from column 22, after "Coefficient: " and "Pearson ".
@@ -170,7 +177,7 @@ TEST(AnalysisMenu, CorrelationNoteDoesNotOutliveItsReport) {
     BuildGridFrame(data);
     std::vector<Screen> notes;
     testing::PlayWithNotes(hp, {c.keys, "<esc>", "<esc><esc>"}, notes);
-    EXPECT_NO_THROW(AnalysisMenu(hp.program));
+    EXPECT_NO_THROW(AnalysisMenu(hp));
     ASSERT_EQ(notes.size(), 2U);
     EXPECT_EQ(RowUtf8(notes[0], 3), c.note);
     // Back on the Coefficient menu the report and its note are gone.
@@ -188,7 +195,7 @@ TEST(AnalysisMenu, ClearsTheWorkTextsEachTimeItIsShown) {
   for (int i = 0; i <= 6; ++i)
     hp.program.correlation.plot.PlotLines[i] = "P";
   hp.Type("<esc>");
-  AnalysisMenu(hp.program);
+  AnalysisMenu(hp);
   for (int i = 1; i <= 10; ++i) {
     EXPECT_EQ(hp.program.crosstab.CrossXLabel[i], "");
     EXPECT_EQ(hp.program.crosstab.CrossYLabel[i], "");
@@ -214,7 +221,8 @@ TEST(PromptForVariable, AcceptsANameAnyCase) {
     LoadData(hp);
     hp.Type(c.keys);
     std::int16_t v = 0;
-    EXPECT_EQ(KeyNameText(PromptForVariable(hp.program, 2, 1, "Variable:", v)), c.keyName);
+    EXPECT_EQ(KeyNameText(PromptForVariable(hp.session(), hp.data(), 2, 1, "Variable:", v)),
+              c.keyName);
     EXPECT_EQ(v, c.variable);
     EXPECT_EQ(hp.Beeps(), 0);
   }
@@ -237,7 +245,8 @@ TEST(PromptForVariable, RejectsAnUnknownNameUntilEscape) {
     std::vector<Screen> notes;
     testing::PlayWithNotes(hp, {c.keys, "<esc>"}, notes);
     std::int16_t v = 7;
-    EXPECT_EQ(KeyNameText(PromptForVariable(hp.program, 2, 1, "Variable:", v)), "Escape");
+    EXPECT_EQ(KeyNameText(PromptForVariable(hp.session(), hp.data(), 2, 1, "Variable:", v)),
+              "Escape");
     EXPECT_EQ(v, 7);  // left as it was
     ASSERT_EQ(notes.size(), 1U);
     EXPECT_EQ(RowUtf8(notes[0], 3), c.message);

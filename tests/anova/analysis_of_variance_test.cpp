@@ -51,7 +51,7 @@ void HandFTables(HeadlessProgram& hp, std::int16_t first, double f5, double f1) 
 
 void RunAnova(HeadlessProgram& hp, std::string_view keys) {
   hp.Type(keys);
-  AnalysisOfVariance(hp.program, 1, 2);
+  AnalysisOfVariance(hp.session(), hp.data(), hp.program.tables, hp.program.anova, 1, 2);
 }
 
 TEST(AnalysisOfVariance, SummaryAndGroupDetailScreensOfTheWorkedExample) {
@@ -178,7 +178,9 @@ TEST(AnalysisOfVariance, BlankFiguresWithTheirReason) {
 
 // What the refusal shows on row 3 while it waits for its key.
 std::string RefusalShown(HeadlessProgram& hp) {
-  return testing::RowWhileWaiting(hp, 3, [&] { AnalysisOfVariance(hp.program, 1, 2); });
+  return testing::RowWhileWaiting(hp, 3, [&] {
+    AnalysisOfVariance(hp.session(), hp.data(), hp.program.tables, hp.program.anova, 1, 2);
+  });
 }
 
 TEST(AnalysisOfVariance, RefusesWhatCannotBeAnalysed) {

@@ -30,7 +30,7 @@ TEST(BuildAnovaGroups, WorkedExampleOrdersGroupsByMeanLargestFirst) {
   HeadlessProgram hp;
   MakeData(hp, {{"A", "1"}, {"A", "2"}, {"B", "3"}, {"C", "4"}, {"C", "5"}, {"C", "6"}});
   hp.session().ErrorFlag = false;
-  BuildAnovaGroups(hp.program, 1, 2);
+  BuildAnovaGroups(hp.session(), hp.data(), hp.program.anova.groups, 1, 2);
 
   struct Case {
     std::string label;
@@ -70,7 +70,7 @@ TEST(BuildAnovaGroups, EqualMeansKeepTheirOrderAndStaleEntriesAreCleared) {
   MakeData(hp, {{"X", "1"}, {"X", "3"}, {"Y", "2"}, {"Z", "9"}});
   hp.program.anova.groups.NumberOfGroups = 10;
   hp.program.anova.groups.GroupLabel[5] = "old";
-  BuildAnovaGroups(hp.program, 1, 2);
+  BuildAnovaGroups(hp.session(), hp.data(), hp.program.anova.groups, 1, 2);
   const GroupTable& t = hp.program.anova.groups;
   ASSERT_EQ(t.NumberOfGroups, 3);
   EXPECT_EQ(t.GroupLabel[1], "Z  ");
@@ -97,7 +97,7 @@ TEST(BuildAnovaGroups, DistinctTextsAreDistinctGroups) {
     for (const auto& value : c.values)
       rows.push_back({value, "1"});
     MakeData(hp, rows);
-    BuildAnovaGroups(hp.program, 1, 2);
+    BuildAnovaGroups(hp.session(), hp.data(), hp.program.anova.groups, 1, 2);
     EXPECT_EQ(hp.program.anova.groups.NumberOfGroups, c.groups);
   }
 }
@@ -110,7 +110,7 @@ TEST(BuildAnovaGroups, NumericTextsThatReadEqualAreDifferentGroups) {
   for (const char* n : {"1", "1.0", "1"})
     AddRecord(hp.data(), {n, "2"});
   SortRecordsByVariable(hp.data(), 1, 1, hp.data().RecordCount);
-  BuildAnovaGroups(hp.program, 1, 2);
+  BuildAnovaGroups(hp.session(), hp.data(), hp.program.anova.groups, 1, 2);
   EXPECT_EQ(hp.program.anova.groups.NumberOfGroups, 3);
   EXPECT_EQ(hp.program.anova.groups.GroupLabel[1], "  1");
 }
@@ -118,7 +118,7 @@ TEST(BuildAnovaGroups, NumericTextsThatReadEqualAreDifferentGroups) {
 TEST(BuildAnovaGroups, NoRecordsGiveNoGroups) {
   HeadlessProgram hp;
   MakeData(hp, {});
-  BuildAnovaGroups(hp.program, 1, 2);
+  BuildAnovaGroups(hp.session(), hp.data(), hp.program.anova.groups, 1, 2);
   EXPECT_EQ(hp.program.anova.groups.NumberOfGroups, 0);
 }
 
@@ -154,7 +154,7 @@ TEST(GroupBuilding, TenGroupsWorkAndAnEleventhIsRefused) {
     // Row 3 as it stands while the message waits for its key.
     const std::string row3 = testing::RowWhileWaiting(hp, 3, [&] {
       if (std::string(c.routine) == "BuildAnovaGroups") {
-        BuildAnovaGroups(hp.program, 1, 2);
+        BuildAnovaGroups(hp.session(), hp.data(), hp.program.anova.groups, 1, 2);
         count = hp.program.anova.groups.NumberOfGroups;
       } else {
         count = BuildGroupLabels(hp.program.session, hp.program.data, 1).count;

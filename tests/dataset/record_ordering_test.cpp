@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "dataset/field_access.hpp"
+
 #include "support/data_set_fixture.hpp"
 
 namespace tabulor {
@@ -87,8 +89,9 @@ TEST(SortRecords, SecondKeyOnlyWhereTheFirstIsEqualAndStableBeyond) {
 // The sort's steps taken literally: full passes, each pair compared key by key through
 // CompareAndSwapRecords until a key gives "NotMatching".
 void ReferenceSort(DataSet& data, std::int16_t first, std::int16_t count) {
+  const auto lastPair = static_cast<std::int16_t>(first + count - 2);
   for (int pass = 1; pass <= count - 1; ++pass) {
-    for (std::int16_t j = first; j <= first + count - 2; ++j) {
+    for (std::int16_t j = first; j <= lastPair; ++j) {
       for (std::int16_t i = 1; data.SortKeyList[i] != 0; ++i) {
         std::int16_t v = data.SortKeyList[i];
         if (CompareAndSwapRecords(data.RowOrder[j], data.RowOrder[j + 1], data.RecordTable[j],
@@ -145,6 +148,35 @@ TEST(SortRecords, MovesOnlyTheRowsOfTheStretch) {
     SortRecordsByVariable(data, 1, c.first, c.count);
     EXPECT_EQ(c.sorted, Fields(data, 1));
     EXPECT_EQ("  0", data.RecordTable[6].substr(0, 3));
+  }
+}
+
+TEST(OrderedValuesOf, GivesTheValuesInTheOrderTheSortLeaves) {
+  struct Case {
+    std::string type;
+    std::vector<std::string> fields;
+  };
+  // Numbers by value (equal numbers such as "1.0" and "  1" read alike), texts by character
+  // code with 130 after "z", anything but "Numeric" as text.
+  const Case cases[] = {
+      {"Numeric", {" 10", " -0", "1.0", "  0", "  1", " -3", "9E1"}},
+      {"String", {"9  ", "10 ", "100", "-0 ", "b  ", "\x82  ", "  0"}},
+      {"", {" 10", "  9", "  9", " -1"}},
+  };
+  for (const Case& c : cases) {
+    for (std::int16_t first : {1, 2}) {
+      SCOPED_TRACE(c.type + " from row " + std::to_string(first));
+      const DataSet data = OneKey(c.type, c.fields);
+      const auto count = static_cast<std::int16_t>(data.RecordCount - first + 1);
+      DataSet sorted = data;
+      SortRecordsByVariable(sorted, 1, first, count);
+      std::vector<double> expected;
+      for (std::int16_t r = first; r <= data.RecordCount; ++r)
+        expected.push_back(FieldValue(sorted, 1, r));
+
+      const std::vector<double> actual = OrderedValuesOf(data, 1, first, count);
+      EXPECT_EQ(actual, expected);
+    }
   }
 }
 

@@ -38,7 +38,7 @@ TEST_F(PairedReport, MatchesTheLayout) {
   Load(kExample);
   auto records = hp.data().RecordTable;
   hp.Type("<esc>");
-  PairedDistribution(hp.program, 1, 2, "M", "F");
+  PairedDistribution(hp.session(), hp.data(), hp.program.tables, 1, 2, "M", "F");
   // Built from the layout table by placing each text at its row and column; the t texts are
   // the labels of data/T.Tbl for d.f. 4, where 2.776 < 3.674 < 3.747.
   EXPECT_TRUE(testing::MatchesGolden("distribution", "paired_distribution.txt", hp.screen()));
@@ -50,7 +50,7 @@ TEST_F(PairedReport, SecondExample) {
   // 10, 12, 14, 16 against 11, 13: t = 1 / sqrt(22 * 0.75 / 4) = 0.4924 with 4 d.f.
   Load({{"10", "A"}, {"11", "B"}, {"12", "A"}, {"13", "B"}, {"14", "A"}, {"16", "A"}});
   hp.Type("<right><ret><esc>");
-  PairedDistribution(hp.program, 1, 2, "A", "B");
+  PairedDistribution(hp.session(), hp.data(), hp.program.tables, 1, 2, "A", "B");
   EXPECT_EQ(hp.Row(8).substr(0, 29), "t Ratio:  0.492 ,    d.f.:  4");
   EXPECT_EQ(hp.Row(13).substr(0, 24), "       n:   4          2");
   EXPECT_EQ(hp.printer.jobs.size(), 1U);
@@ -62,7 +62,7 @@ TEST_F(PairedReport, RangeRoundingNoiseKeepsThePictureNarrow) {
   // and " 168.3" (equal lengths) the y group's gives the picture "###.#####-".
   Load({{"169.2", "M"}, {"148.1", "F"}, {"187.6", "M"}, {"168.3", "F"}});
   hp.Type("<esc>");
-  PairedDistribution(hp.program, 1, 2, "M", "F");
+  PairedDistribution(hp.session(), hp.data(), hp.program.tables, 1, 2, "M", "F");
   // Means (169.2 + 187.6) / 2 and (148.1 + 168.3) / 2 in the columns from 11 and 22.
   EXPECT_EQ(hp.Row(14).substr(0, 32), "    Mean: 178.40000  158.20000  ");
   // Class 1 midpoints 169.2 + 18.4 / 20 and 148.1 + 20.2 / 20, one record each, both bars.
@@ -87,7 +87,7 @@ TEST_F(PairedReport, RefusedWhenAGroupHasNoRecords) {
     auto records = run.data().RecordTable;
     std::vector<Screen> noted;
     testing::PlayWithNotes(run, {"", "<ret>"}, noted);
-    PairedDistribution(run.program, 1, 2, c.x, c.y);
+    PairedDistribution(run.session(), run.data(), run.program.tables, 1, 2, c.x, c.y);
     EXPECT_EQ(testing::RowUtf8(noted.at(0), 3), c.message);
     EXPECT_EQ(run.Beeps(), 1);
     EXPECT_EQ(run.Row(3), "");
@@ -121,7 +121,7 @@ TEST_F(PairedReport, NoTWithoutDegreesOfFreedomOrSpread) {
     testing::AddPairs(run.data(), kScore, kSex, c.records);
     std::vector<Screen> noted;
     testing::PlayWithNotes(run, {"", "<esc>"}, noted);
-    PairedDistribution(run.program, 1, 2, "M", "F");
+    PairedDistribution(run.session(), run.data(), run.program.tables, 1, 2, "M", "F");
     EXPECT_EQ(testing::RowUtf8(noted.at(0), 3), c.note);
     EXPECT_EQ(testing::RowUtf8(noted.at(0), 8), c.row8);
     EXPECT_EQ(testing::RowUtf8(noted.at(0), 9), std::string(31, ' ') + " (One Tail)");

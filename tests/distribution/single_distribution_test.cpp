@@ -25,7 +25,7 @@ TEST_F(SingleReport, MatchesTheLayout) {
   Load(kExample);
   auto records = hp.data().RecordTable;
   hp.Type("<esc>");
-  SingleDistribution(hp.program, 1);
+  SingleDistribution(hp.session(), hp.data(), 1);
   // Built from the layout table by placing each text at its row and column (see the report).
   EXPECT_TRUE(testing::MatchesGolden("distribution", "single_distribution.txt", hp.screen()));
   EXPECT_EQ(hp.data().RecordTable, records);
@@ -52,7 +52,7 @@ TEST_F(SingleReport, ReportMenu) {
     HeadlessProgram run;
     testing::AddValues(run.data(), kAge, kExample);
     run.Type(c.keys);
-    SingleDistribution(run.program, 1);
+    SingleDistribution(run.session(), run.data(), 1);
     EXPECT_EQ(run.terminal.KeysLeft(), 0U);
     ASSERT_EQ(run.printer.jobs.size(), c.jobs);
     if (c.jobs > 0) {
@@ -68,7 +68,7 @@ TEST_F(SingleReport, NoRecordsIsRefused) {
   Load({});
   std::vector<Screen> noted;
   testing::PlayWithNotes(hp, {"", "<ret>"}, noted);
-  SingleDistribution(hp.program, 1);
+  SingleDistribution(hp.session(), hp.data(), 1);
   EXPECT_EQ(hp.Beeps(), 1);
   EXPECT_EQ(testing::RowUtf8(noted.at(0), 3),
             "Error -- There are no records to analyze.  Press Return.");
@@ -81,7 +81,7 @@ TEST_F(SingleReport, NoSpreadLeavesTheZMidpointsBlank) {
   Load({"5", "5", "5"});
   std::vector<Screen> noted;
   testing::PlayWithNotes(hp, {"", "<esc>"}, noted);
-  SingleDistribution(hp.program, 1);
+  SingleDistribution(hp.session(), hp.data(), 1);
   EXPECT_EQ(testing::RowUtf8(noted.at(0), 3), "Standard deviation is 0: no z midpoints.");
   // Columns 30 to 37 (z) stay blank; the raw midpoint, 5 in every class as the range is 0,
   // starts in column 39; all three values count in class 1.
@@ -97,7 +97,7 @@ TEST_F(SingleReport, RangeRoundingNoiseKeepsThePictureNarrow) {
   // " 20.2" is shorter than " 168.3", so the picture comes from 168.3: "###.#####-".
   Load({"168.3", "148.1"});
   hp.Type("<esc>");
-  SingleDistribution(hp.program, 1);
+  SingleDistribution(hp.session(), hp.data(), 1);
   EXPECT_EQ(hp.Row(16).substr(0, 20), " Highest: 168.30000 ");
   EXPECT_EQ(hp.Row(18).substr(0, 20), "   Range:  20.20000 ");
   // Class 1: midpoint 148.1 + 20.2 / 20 = 149.11 in its ten columns from 39, the count from 51.
@@ -108,7 +108,7 @@ TEST_F(SingleReport, ValuesBelowOneHaveNoIntegerDigit) {
   // Highest .5 and range .3 have texts of equal length, so the picture comes from .3.
   Load({".2", ".5"});
   hp.Type("<esc>");
-  SingleDistribution(hp.program, 1);
+  SingleDistribution(hp.session(), hp.data(), 1);
   EXPECT_EQ(hp.Row(11).substr(0, 19), "    Mean: .35000000");
   EXPECT_EQ(hp.Row(18).substr(0, 19), "   Range: .30000000");
 }

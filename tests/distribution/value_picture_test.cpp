@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "distribution/distribution_reports.hpp"
+#include "distribution/value_picture.hpp"
 
 namespace tabulor {
 namespace {

@@ -1,10 +1,11 @@
-#include "distribution/variable_statistics.hpp"
+#include "stats/variable_statistics.hpp"
 
 #include <cmath>
 
 #include <gtest/gtest.h>
 
-#include "dataset/field_access.hpp"
+#include "dataset/record_ordering.hpp"
+#include "dataset/variable_values.hpp"
 #include "support/data_set_fixture.hpp"
 
 namespace tabulor {
@@ -12,11 +13,11 @@ namespace {
 
 using testing::OneVariableData;
 
-std::vector<double> ValuesOf(const DataSet& data, std::int16_t first, std::int16_t last) {
-  std::vector<double> values;
-  for (std::int16_t r = first; r <= last; ++r)
-    values.push_back(FieldValue(data, 1, r));
-  return values;
+using testing::Records;
+
+// The statistics of X over rows f..f+n-1 in the order of its sort key, as the reports take them.
+VariableSummary StatisticsOfRows(const DataSet& data, std::int16_t f, std::int16_t n) {
+  return VariableStatistics(OrderedValuesOf(data, 1, f, n));
 }
 
 TEST(VariableStatistics, Examples) {
@@ -51,8 +52,9 @@ TEST(VariableStatistics, Examples) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.values.size() << " values, first " << c.values[0]);
     DataSet data = OneVariableData(c.values);
+    const std::vector<std::string> records = Records(data);
     auto n = static_cast<std::int16_t>(c.values.size());
-    VariableSummary s = VariableStatistics(data, 1, 1, n);
+    VariableSummary s = StatisticsOfRows(data, 1, n);
     EXPECT_DOUBLE_EQ(s.sum, c.sum);
     EXPECT_DOUBLE_EQ(s.mean, c.mean);
     EXPECT_DOUBLE_EQ(s.median, c.median);
@@ -63,26 +65,30 @@ TEST(VariableStatistics, Examples) {
     EXPECT_DOUBLE_EQ(s.lowest, c.lowest);
     EXPECT_DOUBLE_EQ(s.highest, c.highest);
     EXPECT_DOUBLE_EQ(s.range, c.highest - c.lowest);
-    EXPECT_EQ(ValuesOf(data, 1, n), c.sorted);
+    EXPECT_EQ(OrderedValuesOf(data, 1, 1, n), c.sorted);
+    EXPECT_EQ(Records(data), records);  // ordered as a copy: no record moves
   }
 }
 
 TEST(VariableStatistics, StandardErrorTakesTheRootOfNInSinglePrecision) {
   DataSet data = OneVariableData({"2", "4", "4", "4", "5", "5", "7", "9"});
-  VariableSummary s = VariableStatistics(data, 1, 1, 8);
+  VariableSummary s = StatisticsOfRows(data, 1, 8);
   double sd = std::sqrt(32.0 / 7.0);  // the library's worked example
   EXPECT_DOUBLE_EQ(s.standardError, sd / static_cast<double>(std::sqrt(8.0F)));
   // The float root differs from the double one by about 2e-8 relative, far beyond 4 ulps.
   EXPECT_NE(s.standardError, sd / std::sqrt(8.0));
 }
 
-TEST(VariableStatistics, SortsOnlyTheStretchAndMovesRowOrderAlong) {
+TEST(VariableStatistics, OrdersOnlyTheStretchAndMovesNoRecord) {
   DataSet data = OneVariableData({"9", "8", "7", "6", "5"});
-  VariableSummary s = VariableStatistics(data, 1, 2, 3);  // rows 2..4: 8, 7, 6
+  VariableSummary s = StatisticsOfRows(data, 2, 3);  // rows 2..4: 8, 7, 6
   EXPECT_EQ(s.median, 7);
-  EXPECT_EQ(ValuesOf(data, 1, 5), (std::vector<double>{9, 6, 7, 8, 5}));
-  EXPECT_EQ(data.RowOrder[2], 4);  // the 6 came from row 4
-  EXPECT_EQ(data.RowOrder[4], 2);
+  EXPECT_EQ(s.lowest, 6);
+  EXPECT_EQ(s.highest, 8);
+  EXPECT_EQ(OrderedValuesOf(data, 1, 2, 3), (std::vector<double>{6, 7, 8}));
+  EXPECT_EQ(ValuesOf(data, 1), (std::vector<double>{9, 8, 7, 6, 5}));
+  for (std::int16_t r = 1; r <= 5; ++r)
+    EXPECT_EQ(data.RowOrder[r], r);
 }
 
 TEST(VariableStatistics, OnlyTheFirst150DistinctValuesCompeteForTheMode) {
@@ -97,7 +103,7 @@ TEST(VariableStatistics, OnlyTheFirst150DistinctValuesCompeteForTheMode) {
       values.push_back(std::to_string(i));
     values.push_back(std::to_string(c.distinct));
     DataSet data = OneVariableData(values, "Numeric", 3);
-    VariableSummary s = VariableStatistics(data, 1, 1, data.RecordCount);
+    VariableSummary s = StatisticsOfRows(data, 1, data.RecordCount);
     EXPECT_EQ(s.mode, c.mode);
   }
 }
@@ -105,8 +111,8 @@ TEST(VariableStatistics, OnlyTheFirst150DistinctValuesCompeteForTheMode) {
 TEST(VariableStatistics, StringVariableIsOrderedAsText) {
   // Text order puts "10 " before "100" before "9  "; the statistics still read numbers.
   DataSet data = OneVariableData({"9", "100", "10"}, "String", 3);
-  VariableSummary s = VariableStatistics(data, 1, 1, 3);
-  EXPECT_EQ(ValuesOf(data, 1, 3), (std::vector<double>{10, 100, 9}));
+  VariableSummary s = StatisticsOfRows(data, 1, 3);
+  EXPECT_EQ(OrderedValuesOf(data, 1, 1, 3), (std::vector<double>{10, 100, 9}));
   EXPECT_EQ(s.lowest, 10);
   EXPECT_EQ(s.highest, 9);
   EXPECT_EQ(s.range, -1);

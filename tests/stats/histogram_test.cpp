@@ -1,10 +1,11 @@
-#include "distribution/histogram.hpp"
+#include "stats/histogram.hpp"
 
 #include <cmath>
 #include <numeric>
 
 #include <gtest/gtest.h>
 
+#include "dataset/variable_values.hpp"
 #include "support/data_set_fixture.hpp"
 
 namespace tabulor {
@@ -27,7 +28,7 @@ TEST(BuildHistogram, ZeroToTen) {
   DataSet data = OneVariableData({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
   // Mean 5; squared deviations 2 * (25 + 16 + 9 + 4 + 1) = 110, so sd sqrt(110 / 10).
   double sd = std::sqrt(11.0);
-  Histogram h = BuildHistogram(data, 1, 1, 11, 0, 10, 5, sd);
+  Histogram h = BuildHistogram(ValuesOf(data, 1), 0, 10, 5, sd);
   // W = 1: class 1 is [0, 1] and takes 0 and 1; the value on a shared bound counts below.
   EXPECT_EQ(Counts(h), (std::vector<std::int16_t>{2, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
   EXPECT_EQ(h.bars[1], "**");
@@ -42,7 +43,7 @@ TEST(BuildHistogram, ZeroToTen) {
 
 TEST(BuildHistogram, AllValuesEqual) {
   DataSet data = OneVariableData({"4.5", "4.5", "4.5"});
-  Histogram h = BuildHistogram(data, 1, 1, 3, 4.5, 0, 4.5, 0);
+  Histogram h = BuildHistogram(ValuesOf(data, 1), 4.5, 0, 4.5, 0);
   EXPECT_EQ(Counts(h), (std::vector<std::int16_t>{3, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
   for (int i = 1; i <= kHistogramClasses; ++i) {
     SCOPED_TRACE(i);
@@ -72,7 +73,7 @@ TEST(BuildHistogram, BarsScaleAboveTenStrictly) {
                     std::to_string(i) + ".5");
     }
     DataSet data = OneVariableData(values);
-    Histogram h = BuildHistogram(data, 1, 1, data.RecordCount, 0, 10, 1, 1);
+    Histogram h = BuildHistogram(ValuesOf(data, 1), 0, 10, 1, 1);
     EXPECT_EQ(BarLengths(h), c.bars);
     for (int i = 1; i <= kHistogramClasses; ++i) {
       EXPECT_EQ(h.bars[i], std::string(c.bars[static_cast<std::size_t>(i - 1)], '*'));
@@ -95,15 +96,14 @@ TEST(BuildHistogram, EveryValueCountedWhereTheBoundsRound) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.lowest << ".." << c.highest);
     DataSet data = OneVariableData(c.values);
-    Histogram h =
-        BuildHistogram(data, 1, 1, data.RecordCount, c.lowest, c.highest - c.lowest, 0, 1);
+    Histogram h = BuildHistogram(ValuesOf(data, 1), c.lowest, c.highest - c.lowest, 0, 1);
     EXPECT_EQ(Counts(h), c.counts);
   }
 }
 
 TEST(BuildHistogram, ReadsOnlyItsStretch) {
   DataSet data = OneVariableData({"100", "1", "2", "100"});
-  Histogram h = BuildHistogram(data, 1, 2, 2, 1, 1, 1.5, 1);
+  Histogram h = BuildHistogram(ValuesOf(data, 1, 2, 3), 1, 1, 1.5, 1);
   EXPECT_EQ(std::accumulate(h.counts.begin(), h.counts.end(), 0), 2);
   EXPECT_EQ(h.counts[1], 1);
   EXPECT_EQ(h.counts[10], 1);
@@ -128,9 +128,12 @@ TEST(BuildPairedHistogram, MergesTheBarsClassByClass) {
     auto ny = static_cast<std::int16_t>(c.yValues.size());
     double yLowest = std::stod(c.yValues.front());
     double yRange = std::stod(c.yValues.back()) - yLowest;
-    HistogramStretch x{1, nx, 1, 0, 1, 0};
-    HistogramStretch y{static_cast<std::int16_t>(nx + 1), ny, yLowest, yRange, yLowest, 1};
-    PairedHistogram p = BuildPairedHistogram(data, 1, x, y);
+    const std::vector<double> xValues = ValuesOf(data, 1, 1, nx);
+    const std::vector<double> yValues =
+        ValuesOf(data, 1, static_cast<std::int16_t>(nx + 1), static_cast<std::int16_t>(nx + ny));
+    HistogramStretch x{xValues, 1, 0, 1, 0};
+    HistogramStretch y{yValues, yLowest, yRange, yLowest, 1};
+    PairedHistogram p = BuildPairedHistogram(x, y);
     EXPECT_EQ(p.mergedLines[1], c.class1);
     EXPECT_EQ(p.mergedLines[10], c.class10);
     for (int i = 2; i <= 9; ++i)

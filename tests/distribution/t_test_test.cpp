@@ -1,4 +1,4 @@
-#include "distribution/pooled_t_test.hpp"
+#include "distribution/t_test.hpp"
 
 #include <cmath>
 

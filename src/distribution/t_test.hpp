@@ -15,8 +15,9 @@ struct PooledTTestResult {
   std::string twoTailText;
 };
 
-// Student's t for the difference of two means with pooled variance; sX and sY are the groups'
-// sums of squared deviations. nx and ny are at least 1.
+// Student's t for the difference of two means with pooled variance (PooledT) and its
+// probability texts from the t table; sX and sY are the groups' sums of squared deviations.
+// nx and ny are at least 1.
 PooledTTestResult PooledTTest(StatTables& tables, double meanX, double meanY, double sX, double sY,
                               std::int16_t nx, std::int16_t ny);
 

@@ -3,9 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
-
-#include "dataset/data_set.hpp"
 
 namespace tabulor {
 
@@ -20,10 +19,10 @@ struct Histogram {
   std::array<std::string, kHistogramClasses + 1> bars;  // 0 to 10 "*"
 };
 
-// The histogram of v over rows f..f+n-1, whose lowest, range, mean and standard deviation the
+// The histogram of a stretch of values, whose lowest, range, mean and standard deviation the
 // caller has computed for the same stretch.
-Histogram BuildHistogram(const DataSet& data, std::int16_t v, std::int16_t f, std::int16_t n,
-                         double lowest, double range, double mean, double standardDeviation);
+Histogram BuildHistogram(std::span<const double> values, double lowest, double range, double mean,
+                         double standardDeviation);
 
 // Both groups' histograms and, per class, a line of 10 characters: "x" where only the x bar
 // reaches, "y" where only the y bar does, "#" where both do.
@@ -34,15 +33,13 @@ struct PairedHistogram {
 };
 
 struct HistogramStretch {
-  std::int16_t first = 0;
-  std::int16_t count = 0;
+  std::span<const double> values;
   double lowest = 0;
   double range = 0;
   double mean = 0;
   double standardDeviation = 0;
 };
 
-PairedHistogram BuildPairedHistogram(const DataSet& data, std::int16_t v, const HistogramStretch& x,
-                                     const HistogramStretch& y);
+PairedHistogram BuildPairedHistogram(const HistogramStretch& x, const HistogramStretch& y);
 
 }  // namespace tabulor

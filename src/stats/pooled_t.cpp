@@ -1,16 +1,14 @@
-#include "distribution/pooled_t_test.hpp"
+#include "stats/pooled_t.hpp"
 
 #include <cassert>
 #include <cmath>
 
-#include "tables/t_probability.hpp"
-
 namespace tabulor {
 
-PooledTTestResult PooledTTest(StatTables& tables, double meanX, double meanY, double sX, double sY,
-                              std::int16_t nx, std::int16_t ny) {
+PooledTFigures PooledT(double meanX, double meanY, double sX, double sY, std::int16_t nx,
+                       std::int16_t ny) {
   assert(nx >= 1 && ny >= 1);
-  PooledTTestResult result;
+  PooledTFigures result;
   double d = meanX - meanY;
   // Not a 16-bit product: when x and y name the same group of more than 181 records it would
   // overflow (200 * 200), and the quotient would be nonsense.
@@ -24,9 +22,6 @@ PooledTTestResult PooledTTest(StatTables& tables, double meanX, double meanY, do
   // Every value equal within both groups: the spread is 0 and t is undefined.
   if (pooled <= 0) return result;
   result.t = d / std::sqrt(pooled);
-  TProbabilityTexts texts = LookUpTProbability(tables, df, *result.t);
-  result.oneTailText = texts.oneTail;
-  result.twoTailText = texts.twoTail;
   return result;
 }
 

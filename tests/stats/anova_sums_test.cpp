@@ -1,4 +1,4 @@
-#include "anova/anova_figures.hpp"
+#include "stats/anova_sums.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,22 +12,23 @@
 namespace tabulor {
 namespace {
 
-// A group table from groups of values, as BuildAnovaGroups would fill it (order is irrelevant
-// to the sums of squares).
-GroupTable Groups(const std::vector<std::vector<double>>& groups, double& grandMean) {
-  GroupTable t;
+// The groups' figures from groups of values, as BuildAnovaGroups would fill the group table
+// (order is irrelevant to the sums of squares).
+std::vector<GroupFigures> Groups(const std::vector<std::vector<double>>& groups,
+                                 double& grandMean) {
+  std::vector<GroupFigures> t;
   double total = 0;
   int n = 0;
   for (const auto& values : groups) {
-    std::int16_t i = ++t.NumberOfGroups;
+    GroupFigures& g = t.emplace_back();
     for (double x : values)
-      t.GroupSum[i] += x;
-    t.GroupSize[i] = static_cast<std::int16_t>(values.size());
-    t.GroupMean[i] = t.GroupSum[i] / t.GroupSize[i];
+      g.sum += x;
+    g.size = static_cast<std::int16_t>(values.size());
+    g.mean = g.sum / g.size;
     for (double x : values)
-      t.GroupDeviations[i] += (x - t.GroupMean[i]) * (x - t.GroupMean[i]);
-    total += t.GroupSum[i];
-    n += t.GroupSize[i];
+      g.deviations += (x - g.mean) * (x - g.mean);
+    total += g.sum;
+    n += g.size;
   }
   grandMean = total / n;
   return t;
@@ -98,7 +99,7 @@ TEST(AnovaSumsOfSquares, FiguresAndTheFiguresThatHaveNoValue) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     double grandMean = 0;
-    GroupTable t = Groups(c.groups, grandMean);
+    std::vector<GroupFigures> t = Groups(c.groups, grandMean);
     AnovaFigures f = AnovaSumsOfSquares(t, grandMean);
     ExpectClose(f.SSB, c.SSB);
     ExpectClose(f.SSW, c.SSW);

@@ -1,14 +1,13 @@
-#include "distribution/histogram.hpp"
+#include "stats/histogram.hpp"
 
 #include <algorithm>
 
-#include "dataset/field_access.hpp"
 #include "text/text_functions.hpp"
 
 namespace tabulor {
 
-Histogram BuildHistogram(const DataSet& data, std::int16_t v, std::int16_t f, std::int16_t n,
-                         double lowest, double range, double mean, double standardDeviation) {
+Histogram BuildHistogram(std::span<const double> values, double lowest, double range, double mean,
+                         double standardDeviation) {
   Histogram h;
   std::array<double, kHistogramClasses + 1> lowerBound{};
   std::array<double, kHistogramClasses + 1> upperBound{};
@@ -24,8 +23,7 @@ Histogram BuildHistogram(const DataSet& data, std::int16_t v, std::int16_t f, st
     }
   }
 
-  for (std::int16_t r = f; r < f + n; ++r) {
-    double x = FieldValue(data, v, r);
+  for (double x : values) {
     int found = 0;
     for (int i = 1; i <= kHistogramClasses; ++i) {
       if (lowerBound[i] <= x && x <= upperBound[i]) {
@@ -64,11 +62,10 @@ Histogram BuildHistogram(const DataSet& data, std::int16_t v, std::int16_t f, st
   return h;
 }
 
-PairedHistogram BuildPairedHistogram(const DataSet& data, std::int16_t v, const HistogramStretch& x,
-                                     const HistogramStretch& y) {
+PairedHistogram BuildPairedHistogram(const HistogramStretch& x, const HistogramStretch& y) {
   PairedHistogram p;
-  p.x = BuildHistogram(data, v, x.first, x.count, x.lowest, x.range, x.mean, x.standardDeviation);
-  p.y = BuildHistogram(data, v, y.first, y.count, y.lowest, y.range, y.mean, y.standardDeviation);
+  p.x = BuildHistogram(x.values, x.lowest, x.range, x.mean, x.standardDeviation);
+  p.y = BuildHistogram(y.values, y.lowest, y.range, y.mean, y.standardDeviation);
   for (int i = 1; i <= kHistogramClasses; ++i) {
     std::string xBar = PaddedRight(p.x.bars[i], 10);
     std::string yBar = PaddedRight(p.y.bars[i], 10);

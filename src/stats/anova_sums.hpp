@@ -2,10 +2,22 @@
 
 #include <cstdint>
 #include <optional>
-
-#include "anova/group_table.hpp"
+#include <span>
 
 namespace tabulor {
+
+// One group of a one-way analysis of variance, as its group table entry holds it.
+struct GroupFigures {
+  std::int16_t size = 0;
+  double sum = 0;
+  double mean = 0;
+  double deviations = 0;  // sum of (value - mean)^2
+  double standardDeviation = 0;
+  double standardError = 0;
+};
+
+// The figures of one group's values (at least one), summed in the order given.
+GroupFigures GroupStatistics(std::span<const double> values);
 
 // The sums of squares, degrees of freedom, mean squares and F ratio of a one-way analysis of
 // variance. A figure whose divisor is zero has no value: MSB with one group, MSW with every
@@ -23,6 +35,7 @@ struct AnovaFigures {
   bool sumsOverflow = false;  // SSB or SSW is not finite
 };
 
-AnovaFigures AnovaSumsOfSquares(const GroupTable& groups, double grandMean);
+// The sums over the groups in the order given (the group table's, largest mean first).
+AnovaFigures AnovaSumsOfSquares(std::span<const GroupFigures> groups, double grandMean);
 
 }  // namespace tabulor

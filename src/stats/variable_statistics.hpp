@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
-
-#include "dataset/data_set.hpp"
+#include <span>
 
 namespace tabulor {
 
@@ -21,8 +19,10 @@ struct VariableSummary {
   double range = 0;
 };
 
-// Statistics of v over rows f..f+n-1, n >= 1 (callers refuse empty stretches). Leaves the
-// stretch sorted ascending by v; the caller restores the record order.
-VariableSummary VariableStatistics(DataSet& data, std::int16_t v, std::int16_t f, std::int16_t n);
+// Statistics of a stretch of at least one value (callers refuse empty stretches), given in the
+// order of the variable's sort key: ascending numbers for a Numeric variable, text order for a
+// String one. That order decides the median, the mode, the lowest and the highest value, and
+// the sums run through the values in it.
+VariableSummary VariableStatistics(std::span<const double> ordered);
 
 }  // namespace tabulor
