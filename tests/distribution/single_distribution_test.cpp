@@ -115,5 +115,53 @@ TEST_F(SingleReport, ValuesBelowOneHaveNoIntegerDigit) {
   EXPECT_EQ(hp.Row(18).substr(0, 19), "   Range: .30000000");
 }
 
+// Data whose figures need more than the value picture of the sample, or whose squares leave
+// double range. Checked by hand: 9999999999, -999999999, 5 have mean 9000000005 / 3, range
+// 10999999998 and class 1 midpoint -999999999 + 1099999999.8 / 2 = -449999999.1 (shown
+// 4.500E+08- where the count once covered its sign); 1E200, 3E200, 2E200 are 1, 3, 2 times
+// 1E200: mean 2, sd 1, z midpoints -0.9 to 0.9 in steps of 0.2, the variance 1E400 beyond double
+// range and blank with its reason.
+TEST_F(SingleReport, FiguresThatNeedAnotherPicture) {
+  struct Case {
+    std::vector<std::string> values;
+    const char* golden;
+  } cases[] = {
+      {{"9999999999", "-999999999", "5"}, "single_wide_values.txt"},
+      {{"1E200", "3E200", "2E200"}, "single_large_values.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.golden);
+    HeadlessProgram run;
+    testing::AddValues(run.data(), {"X", "Numeric", 10}, c.values);
+    std::vector<Screen> noted;
+    testing::PlayWithNotes(run, {"", "<esc>"}, noted);
+    SingleDistribution(run.session(), run.data(), 1);
+    const std::string expected = testing::ReadGolden("distribution", c.golden);
+    const std::string actual = testing::RowsUtf8(noted.at(0), 1, 24);
+    EXPECT_EQ(actual, expected) << testing::LineDiff(expected, actual);
+  }
+}
+
+TEST_F(SingleReport, SumThatIsZeroToThePrecisionOfItsValuesShowsZero) {
+  struct Case {
+    std::vector<std::string> values;
+    const char* sum;  // row 21
+  } cases[] = {
+      // The binary sum is -5.4E-20; the values have 4 decimals, so their sum is 0.
+      {{"-0.0004", "0.0003", "-0.0001", "0.0002"}, "     Sum:  00000E+00"},
+      // A sum within the precision of the values stays: .0001 is a unit of the 4th decimal.
+      {{"-0.0004", "0.0003", "0.0002"}, "     Sum:  10000E-08"},
+      {{"0.1", "0.2"}, "     Sum:  30000E-05"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.values.size());
+    HeadlessProgram run;
+    testing::AddValues(run.data(), {"X", "Numeric", 7}, c.values);
+    run.Type("<esc>");
+    SingleDistribution(run.session(), run.data(), 1);
+    EXPECT_EQ(run.Row(21), c.sum);
+  }
+}
+
 }  // namespace
 }  // namespace tabulor
