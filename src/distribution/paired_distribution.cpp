@@ -94,10 +94,14 @@ std::optional<std::string> TText(double t) {
 
 // Row 3: why figures are blank, or empty when none is.
 std::string BlankFigureNote(const PairedFigures& f, bool tShown) {
-  if (!std::isfinite(f.sx.standardDeviation) || !std::isfinite(f.sy.standardDeviation) ||
-      f.sx.rangeOutOfRange || f.sy.rangeOutOfRange) {
-    return "Beyond the range of the computer's numbers, so blank: StdDev, StdErr or Range.";
+  std::string beyond;
+  if (!std::isfinite(f.sx.standardDeviation) || !std::isfinite(f.sy.standardDeviation)) {
+    beyond = "StdDev, StdErr";
   }
+  if (f.sx.rangeOutOfRange || f.sy.rangeOutOfRange) {
+    beyond += (beyond.empty() ? "" : ", ") + std::string("Range, histogram");
+  }
+  if (!beyond.empty()) return "Out of range, so blank: " + beyond + ".";
   if (!f.test.df) return "One record in each group: no degrees of freedom for t.";
   if (!f.test.t) return "No spread within either group: t cannot be computed.";
   if (!tShown) return "t is too large for its field, so t is blank.";
@@ -182,7 +186,7 @@ void PairedDistribution(Session& session, DataSet& data, StatTables& tables, std
   const std::string note = BlankFigureNote(f, !test.t || tText);
   if (!note.empty()) ShowTextLine(session, 3, 1, note);
 
-  DistributionReportMenu(session);
+  DistributionReportMenu(session, note);
   ClearLine(session, 3);
 }
 

@@ -22,18 +22,17 @@ std::optional<double> Shown(double value, bool outOfRange) {
   return value;
 }
 
-// Row 3: why figures are blank, or empty when none is.
+// Row 3: why figures are blank, or empty when none is. The longest fits in 80 columns.
 std::string BlankFigureNote(const VariableSummary& s, const Histogram& h) {
   std::string beyond;
-  auto add = [&beyond](const char* name) {
-    beyond += (beyond.empty() ? "" : ", ") + std::string(name);
+  auto add = [&beyond](const char* names) {
+    beyond += (beyond.empty() ? "" : ", ") + std::string(names);
   };
-  if (!std::isfinite(s.standardDeviation)) add("StdDev, StdErr, MidPt z");
+  if (!std::isfinite(s.standardDeviation)) add("StdDev, StdErr, z");
   if (s.rangeOutOfRange) add("Range, histogram");
   if (s.varianceOutOfRange) add("Variance");
   if (s.sumOutOfRange) add("Sum");
-  if (!beyond.empty())
-    return "Beyond the range of the computer's numbers, so blank: " + beyond + ".";
+  if (!beyond.empty()) return "Out of range, so blank: " + beyond + ".";
   if (!h.zMidpoints[1]) return "Standard deviation is 0: no z midpoints.";
   return "";
 }
@@ -100,7 +99,7 @@ void SingleDistribution(Session& session, const DataSet& data, std::int16_t v) {
   const std::string note = BlankFigureNote(s, h);
   if (!note.empty()) ShowTextLine(session, 3, 1, note);
 
-  DistributionReportMenu(session);
+  DistributionReportMenu(session, note);
   ClearLine(session, 3);
 }
 

@@ -94,6 +94,15 @@ TEST_F(SingleReport, NoSpreadLeavesTheZMidpointsBlank) {
   EXPECT_EQ(hp.Beeps(), 0);
 }
 
+TEST_F(SingleReport, TheReasonForBlankFiguresOutlastsAPrintout) {
+  Load({"5", "5", "5"});
+  std::vector<Screen> noted;
+  testing::PlayWithNotes(hp, {"<right><ret>", "<esc>"}, noted);
+  SingleDistribution(hp.session(), hp.data(), 1);
+  ASSERT_EQ(hp.printer.jobs.size(), 1U);
+  EXPECT_EQ(testing::RowUtf8(noted.at(0), 3), "Standard deviation is 0: no z midpoints.");
+}
+
 TEST_F(SingleReport, RangeRoundingNoiseKeepsThePictureNarrow) {
   // 168.3 - 148.1 is 20.200000000000017 in binary; read as the 20.2 it stands for, its text
   // " 20.2" is shorter than " 168.3", so the picture comes from 168.3: "###.#####-".
