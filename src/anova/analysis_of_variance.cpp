@@ -1,11 +1,15 @@
 #include "anova/analysis_of_variance.hpp"
 
+#include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "anova/group_building.hpp"
 #include "dataset/record_ordering.hpp"
 #include "dataset/variable_values.hpp"
+#include "shell/busy_box.hpp"
 #include "shell/menu_bar.hpp"
 #include "shell/messages.hpp"
 #include "shell/print_screen.hpp"
@@ -22,6 +26,15 @@ namespace {
 
 const std::string kRule(67, '-');
 
+constexpr std::string_view kSumPicture = "#############.####";
+constexpr std::string_view kFPicture = "###.####";
+
+// The summary figures that the written formula and the corrected sums may show differently.
+std::string SummaryTexts(const AnovaFigures& f) {
+  return FormatPicture(kSumPicture, f.SSB) + FigureOrBlank(kSumPicture, f.MSB) +
+         FigureOrBlank(kFPicture, f.F) + FormatPicture(kSumPicture, f.SSB + f.SSW);
+}
+
 void ShowSummaryView(Session& session, const AnovaFigures& f) {
   ClearLines(session, 8, 23);
   session.PrintAt(9, 1, "Summary Table");
@@ -29,17 +42,17 @@ void ShowSummaryView(Session& session, const AnovaFigures& f) {
   session.PrintAt(11, 1, "Source             SS            d.f.           MS             F");
   session.PrintAt(12, 1, kRule);
   session.PrintAt(13, 1, "Between");
-  session.PrintAt(13, 12, FormatPicture("#############.####", f.SSB));
+  session.PrintAt(13, 12, FormatPicture(kSumPicture, f.SSB));
   session.PrintAt(13, 34, FormatPicture("###", f.dfB));
-  session.PrintAt(13, 40, FigureOrBlank("#############.####", f.MSB));
-  session.PrintAt(13, 60, FigureOrBlank("###.####", f.F));
+  session.PrintAt(13, 40, FigureOrBlank(kSumPicture, f.MSB));
+  session.PrintAt(13, 60, FigureOrBlank(kFPicture, f.F));
   session.PrintAt(14, 1, "Within");
-  session.PrintAt(14, 12, FormatPicture("#############.####", f.SSW));
+  session.PrintAt(14, 12, FormatPicture(kSumPicture, f.SSW));
   session.PrintAt(14, 34, FormatPicture("###", f.dfW));
-  session.PrintAt(14, 40, FigureOrBlank("#############.####", f.MSW));
+  session.PrintAt(14, 40, FigureOrBlank(kSumPicture, f.MSW));
   session.PrintAt(15, 1, "           ------------------");
   session.PrintAt(16, 1, "Total");
-  session.PrintAt(16, 12, FormatPicture("#############.####", f.SSB + f.SSW));
+  session.PrintAt(16, 12, FormatPicture(kSumPicture, f.SSB + f.SSW));
 }
 
 void ShowGroupDetailView(Session& session, const GroupTable& t) {
@@ -64,27 +77,31 @@ std::string BlankFigureNote(const AnovaFigures& f) {
   return "";
 }
 
-// The groups of the records ordered by g, with the grand mean; the records are back in their
-// order on return, before anything waits for a key.
+// The groups of the records ordered by g, with the values of v in them; the records are back
+// in their order on return, before anything waits for a key.
 struct Grouping {
-  bool ended = false;   // too many groups: refused and reported already
-  std::string refusal;  // why the analysis cannot run, or empty
-  double grandMean = 0;
+  bool ended = false;                            // too many groups: refused and reported already
+  std::string refusal;                           // why the analysis cannot run, or empty
+  std::vector<double> all;                       // in the order of the records sorted by g
+  std::vector<std::vector<double>> groupValues;  // in the order of the group table
 };
 
 Grouping GroupTheRecords(Session& session, DataSet& data, GroupTable& groups, std::int16_t g,
-                         std::int16_t v) {
+                         std::int16_t v, BusyBox& busy) {
   Grouping result;
   RecordOrderGuard restoreOrder(data);
   SortRecordsByVariable(data, g, 1, data.RecordCount);
-  result.grandMean = MeanOfRecords(SumAndSquares(ValuesOf(data, v)).sum,
-                                   static_cast<std::size_t>(data.RecordCount));
+  result.all = ValuesOf(data, v);
   session.ErrorFlag = false;
-  BuildAnovaGroups(session, data, groups, g, v);
+  BuildAnovaGroups(session, data, groups, g, v, &busy);
   if (session.ErrorFlag) {
     result.ended = true;
   } else if (groups.NumberOfGroups < 2) {
     result.refusal = data.VarName[g] + " contains one group only (2 or more needed).";
+  } else {
+    for (std::int16_t i = 1; i <= groups.NumberOfGroups; ++i)
+      result.groupValues.push_back(
+          ValuesOf(data, v, groups.GroupFirstRow[i], groups.GroupLastRow[i]));
   }
   return result;
 }
@@ -98,16 +115,25 @@ void AnalysisOfVariance(Session& session, DataSet& data, const StatTables& table
     return;
   }
 
-  OneMomentPlease(session);
-  const Grouping grouping = GroupTheRecords(session, data, anova.groups, g, v);
+  BusyBox busy(session);
+  const Grouping grouping = GroupTheRecords(session, data, anova.groups, g, v, busy);
   if (grouping.ended) return;
   if (!grouping.refusal.empty()) {
+    busy.Remove();
     ShowErrorNotice(session, grouping.refusal);
     return;
   }
-  const double grandMean = grouping.grandMean;
+  const double grandMean = MeanOfRecords(SumAndSquares(grouping.all).sum, grouping.all.size());
 
-  const AnovaFigures figures = AnovaSumsOfSquares(GroupFiguresOf(anova.groups), grandMean);
+  AnovaFigures figures = AnovaSumsOfSquares(grouping.groupValues, grouping.all);
+  // Where the written formula lost the digits of SSB (means that differ by less than the
+  // rounding of far larger values), the sums corrected for rounding are shown. Ordinary data
+  // agree far closer than that and keep the written formula's figures.
+  const AnovaFigures corrected = CorrectedAnovaSums(grouping.groupValues, grouping.all);
+  if (std::fabs(corrected.SSB - figures.SSB) > 1e-6 * std::fabs(corrected.SSB) &&
+      SummaryTexts(corrected) != SummaryTexts(figures)) {
+    figures = corrected;
+  }
   std::string significance;
   if (figures.F) significance = FTestText(tables, *figures.F, figures.dfB, figures.dfW).text;
 

@@ -25,23 +25,14 @@ void ExchangeGroups(GroupTable& t, std::int16_t a, std::int16_t b) {
 
 }  // namespace
 
-std::vector<GroupFigures> GroupFiguresOf(const GroupTable& t) {
-  std::vector<GroupFigures> figures;
-  for (std::int16_t i = 1; i <= t.NumberOfGroups; ++i) {
-    figures.push_back({t.GroupSize[i], t.GroupSum[i], t.GroupMean[i], t.GroupDeviations[i],
-                       t.GroupStdDev[i], t.GroupStdErr[i]});
-  }
-  return figures;
-}
-
 void BuildAnovaGroups(Session& session, DataSet& data, GroupTable& t, std::int16_t g,
-                      std::int16_t v) {
+                      std::int16_t v, BusyBox* busy) {
   t = GroupTable{};
 
   GroupRuns runs = FindGroupRuns(session, data, g);
   if (runs.tooMany) {
     ReportTooManyGroups(session, data, g,
-                        " contains too many groups (maxium 10 allowed).  Press Return.");
+                        " contains too many groups (maxium 10 allowed).  Press Return.", busy);
     return;
   }
   t.NumberOfGroups = runs.count;

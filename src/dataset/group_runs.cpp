@@ -6,12 +6,18 @@
 #include "dataset/record_ordering.hpp"
 #include "shell/input_field.hpp"
 #include "shell/screen_routines.hpp"
+#include "text/number_text.hpp"
 #include "text/text_functions.hpp"
 
 namespace tabulor {
 
 namespace {
 constexpr std::int16_t kMaxGroups = 10;
+}
+
+bool SameGroupValue(const DataSet& data, std::int16_t v, std::string_view a, std::string_view b) {
+  if (data.VarType[v] == "Numeric") return TextToNumber(a) == TextToNumber(b);
+  return a == b;
 }
 
 GroupRuns FindGroupRuns(Session& session, const DataSet& data, std::int16_t g) {
@@ -27,7 +33,7 @@ GroupRuns FindGroupRuns(Session& session, const DataSet& data, std::int16_t g) {
       runs.label[k] = cur;
       runs.firstRow[k] = 1;
     }
-    if (lastRow || cur != next) {
+    if (lastRow || !SameGroupValue(data, g, cur, next)) {
       runs.lastRow[k] = r;
       if (!lastRow) {
         ++k;
@@ -46,9 +52,11 @@ GroupRuns FindGroupRuns(Session& session, const DataSet& data, std::int16_t g) {
   return runs;
 }
 
-void ReportTooManyGroups(Session& session, DataSet& data, std::int16_t g, std::string_view tail) {
+void ReportTooManyGroups(Session& session, DataSet& data, std::int16_t g, std::string_view tail,
+                         BusyBox* busy) {
   session.ErrorFlag = true;
   RestoreRecordOrder(data);
+  if (busy != nullptr) busy->Remove();
   session.Beep();
   std::string message = "Error -- " + data.VarName[g] + std::string(tail);
   InputField(session, 3, 1, message, 0, "", FieldType::String);
@@ -56,14 +64,14 @@ void ReportTooManyGroups(Session& session, DataSet& data, std::int16_t g, std::s
   ClearLine(session, 2);
 }
 
-GroupLabels BuildGroupLabels(Session& session, DataSet& data, std::int16_t g) {
+GroupLabels BuildGroupLabels(Session& session, DataSet& data, std::int16_t g, BusyBox* busy) {
   GroupLabels result;
   GroupRuns runs = FindGroupRuns(session, data, g);
   if (runs.tooMany) {
     for (std::int16_t i = 1; i <= runs.count; ++i)
       result.labels[i] = runs.label[i];
     ReportTooManyGroups(session, data, g,
-                        " contains too many groups (maximum 10 allowed).  Press Return.");
+                        " contains too many groups (maximum 10 allowed).  Press Return.", busy);
     return result;
   }
   for (std::int16_t i = 1; i <= 10; ++i) {

@@ -164,10 +164,18 @@ void RestoreRecordOrder(DataSet& data) {
 }
 
 ValueRun FindValueRun(const DataSet& data, std::int16_t v, std::string_view value) {
+  // A value without digits names no number (it would read as 0): it is matched as text.
+  const bool byNumber =
+      data.VarType[v] == "Numeric" && value.find_first_of("0123456789") != std::string_view::npos;
+  const double number = TextToNumber(value);
+  auto matches = [&](std::int16_t r) {
+    if (byNumber) return FieldValue(data, v, r) == number;
+    return UpperCase(RemoveBlanks(FieldText(data, v, r))) == value;
+  };
   ValueRun run;
   bool found = false;
   for (std::int16_t r = 1; r <= data.RecordCount; ++r) {
-    if (UpperCase(RemoveBlanks(FieldText(data, v, r))) == value) {
+    if (matches(r)) {
       if (!found) {
         run.first = r;
         found = true;

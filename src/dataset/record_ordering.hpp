@@ -42,7 +42,9 @@ struct ValueRun {
   std::int16_t first = 0;
   std::int16_t count = 0;
 };
-// The first run of rows whose field of v, blanks removed and upper-cased, equals value.
+// The first run of rows whose field of v matches value (given without blanks, in upper case):
+// for a Numeric variable and a value that holds a digit, the field reads as the same number
+// ("1" finds "1.0"); otherwise the field, blanks removed and upper-cased, equals value.
 ValueRun FindValueRun(const DataSet& data, std::int16_t v, std::string_view value);
 
 }  // namespace tabulor

@@ -3,17 +3,21 @@
 #include "distribution/report_menu.hpp"
 #include "shell/menu_bar.hpp"
 #include "shell/print_screen.hpp"
+#include "shell/screen_routines.hpp"
 
 namespace tabulor {
 
-void DistributionReportMenu(Session& session) {
+void DistributionReportMenu(Session& session, std::string_view note) {
   for (;;) {
     std::int16_t index = 1;
     MenuAnswer answer = MenuBar(session, 2, 1, "Menu Print", index);
     if (answer.keyName == Key::Escape) return;
     if (answer.keyName != Key::Return) continue;
     if (answer.choice == "Menu") return;
-    if (answer.choice == "Print") PrintScreen(session, 4, 23);
+    if (answer.choice == "Print") {
+      PrintScreen(session, 4, 23);
+      if (!note.empty()) ShowTextLine(session, 3, 1, note);
+    }
   }
 }
 

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,30 @@
 
 namespace tabulor {
 
+namespace {
+
+std::optional<double> Shown(double value, bool outOfRange) {
+  if (outOfRange || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+// Row 3: why figures are blank, or empty when none is. The longest fits in 80 columns.
+std::string BlankFigureNote(const VariableSummary& s, const Histogram& h) {
+  std::string beyond;
+  auto add = [&beyond](const char* names) {
+    beyond += (beyond.empty() ? "" : ", ") + std::string(names);
+  };
+  if (!std::isfinite(s.standardDeviation)) add("StdDev, StdErr, z");
+  if (s.rangeOutOfRange) add("Range, histogram");
+  if (s.varianceOutOfRange) add("Variance");
+  if (s.sumOutOfRange) add("Sum");
+  if (!beyond.empty()) return "Out of range, so blank: " + beyond + ".";
+  if (!h.zMidpoints[1]) return "Standard deviation is 0: no z midpoints.";
+  return "";
+}
+
+}  // namespace
+
 void SingleDistribution(Session& session, const DataSet& data, std::int16_t v) {
   session.ErrorFlag = false;
   if (data.RecordCount == 0) {
@@ -23,40 +48,58 @@ void SingleDistribution(Session& session, const DataSet& data, std::int16_t v) {
 
   OneMomentPlease(session);
   const std::vector<double> values = OrderedValuesOf(data, v, 1, data.RecordCount);
-  VariableSummary s = VariableStatistics(values);
-  Histogram h = BuildHistogram(values, s.lowest, s.range, s.mean, s.standardDeviation);
-  std::string p = ValuePicture(StretchSample(s));
+  const VariableSummary s = VariableStatistics(values);
+  const Histogram h = BuildHistogram(values, s.lowest, s.range, s.mean, s.standardDeviation);
+  const bool histogramShown = !s.rangeOutOfRange;
+
+  const std::optional<double> statistics[] = {s.mean,
+                                              s.median,
+                                              s.mode,
+                                              Shown(s.standardDeviation, false),
+                                              Shown(s.standardError, false),
+                                              s.highest,
+                                              s.lowest,
+                                              Shown(s.range, s.rangeOutOfRange)};
+  static constexpr const char* kLabels[] = {"    Mean: ", "  Median: ", "    Mode: ", "  StdDev: ",
+                                            "  StdErr: ", " Highest: ", "  Lowest: ", "   Range: "};
+  // Rows 10 to 19: the statistics on the left, the histogram on the right.
+  auto layout = [&](const std::string& p) {
+    std::vector<PlacedRow> rows(10);
+    rows[0].push_back({1, "       n: " + FormatPicture("###", data.RecordCount)});
+    for (int i = 0; i < 8; ++i)
+      rows[i + 1].push_back({1, kLabels[i] + FigureOrBlank(p, statistics[i])});
+    if (histogramShown) {
+      for (int i = 1; i <= kHistogramClasses; ++i) {
+        PlacedRow& row = rows[static_cast<std::size_t>(i - 1)];
+        row.push_back({30, FigureOrBlank("####.###", h.zMidpoints[i])});
+        row.push_back({39, FormatPicture(p, h.rawMidpoints[i])});
+        row.push_back({51, FormatPicture("###", h.counts[i])});
+        row.push_back({56, h.bars[i]});
+      }
+    }
+    return rows;
+  };
+  const std::vector<PlacedRow> rows =
+      layout(FittingPicture(ValuePicture(StretchSample(s)), StretchSampleWithLowest(s), layout));
 
   ClearLines(session, 2, 23);
   session.PrintAt(4, 13, "S i n g l e   D i s t r i b u t i o n   A n a l y s i s");
   session.PrintAt(6, 1, "Variable: " + data.VarName[v]);
   session.PrintAt(8, 1, "Statistics");
   session.PrintAt(9, 1, "--------------------");
-  session.PrintAt(10, 1, "       n: " + FormatPicture("###", data.RecordCount));
-  session.PrintAt(11, 1, "    Mean: " + FormatPicture(p, s.mean));
-  session.PrintAt(12, 1, "  Median: " + FormatPicture(p, s.median));
-  session.PrintAt(13, 1, "    Mode: " + FormatPicture(p, s.mode));
-  session.PrintAt(14, 1, "  StdDev: " + FormatPicture(p, s.standardDeviation));
-  session.PrintAt(15, 1, "  StdErr: " + FormatPicture(p, s.standardError));
-  session.PrintAt(16, 1, " Highest: " + FormatPicture(p, s.highest));
-  session.PrintAt(17, 1, "  Lowest: " + FormatPicture(p, s.lowest));
-  session.PrintAt(18, 1, "   Range: " + FormatPicture(p, s.range));
-  session.PrintAt(20, 1, "Variance: " + FormatPicture("######^^^^", s.variance));
-  session.PrintAt(21, 1, "     Sum: " + FormatPicture("######^^^^", s.sum));
-
   session.PrintAt(8, 30, "MidPt z  MidPt Raw  Freq  Histogram");
   session.PrintAt(9, 30, "-------- ---------- ----  ---------------");
-  for (int i = 1; i <= kHistogramClasses; ++i) {
-    session.PrintAt(9 + i, 30, FigureOrBlank("####.###", h.zMidpoints[i]));
-    session.PrintAt(9 + i, 39, FormatPicture(p, h.rawMidpoints[i]));
-    session.PrintAt(9 + i, 51, FormatPicture("###", h.counts[i]));
-    session.PrintAt(9 + i, 56, h.bars[i]);
-  }
-  if (!h.zMidpoints[1]) {
-    ShowTextLine(session, 3, 1, "Standard deviation is 0: no z midpoints.");
-  }
+  ShowRows(session, 10, rows);
+  session.PrintAt(
+      20, 1, "Variance: " + FigureOrBlank("######^^^^", Shown(s.variance, s.varianceOutOfRange)));
+  session.PrintAt(
+      21, 1,
+      "     Sum: " +
+          FigureOrBlank("######^^^^", Shown(ZeroToInputPrecision(s.sum, values), s.sumOutOfRange)));
+  const std::string note = BlankFigureNote(s, h);
+  if (!note.empty()) ShowTextLine(session, 3, 1, note);
 
-  DistributionReportMenu(session);
+  DistributionReportMenu(session, note);
   ClearLine(session, 3);
 }
 

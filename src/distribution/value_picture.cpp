@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
+#include "text/number_picture.hpp"
 #include "text/number_text.hpp"
 #include "text/text_functions.hpp"
 
@@ -69,6 +72,71 @@ double StretchSample(const VariableSummary& s) {
   // that would win every comparison of lengths and give a picture wider than a report column.
   double range = RoundedTo(s.range, std::max(DecimalsOf(s.highest), DecimalsOf(s.lowest)));
   return WiderSample(s.highest, range);
+}
+
+double StretchSampleWithLowest(const VariableSummary& s) {
+  return WiderSample(s.lowest, StretchSample(s));
+}
+
+bool Parted(std::span<const PlacedRow> rows) {
+  for (const PlacedRow& row : rows) {
+    const PlacedText* before = nullptr;
+    for (const PlacedText& placed : row) {
+      if (placed.text.empty()) continue;  // writes nothing
+      if (before != nullptr) {
+        const int end = before->col + static_cast<int>(before->text.size());  // column after it
+        if (end > placed.col || (end == placed.col && placed.text.front() != ' ')) return false;
+      }
+      before = &placed;
+    }
+    if (before != nullptr && before->col + static_cast<int>(before->text.size()) > 81) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string FittingPicture(const std::string& picture, double widerSample,
+                           const FigureLayout& layout) {
+  std::vector<std::string> candidates = {picture, ValuePicture(widerSample)};
+  for (int digits = 1; digits <= 8; ++digits)
+    candidates.push_back(std::string(digits, '#') + "." + std::string(8 - digits, '#') + "-");
+  candidates.emplace_back("#########-");
+  // Three-digit exponents widen an exponent field by one and a "%".
+  for (const char* exponent : {"#.###^^^^-", "#.##^^^^-", "#.#^^^^-", "#^^^^-"})
+    candidates.emplace_back(exponent);
+  if (Parted(layout(picture))) return picture;
+  // A replacement holds every figure in its own width, without the "%" of a widened field.
+  auto widened = [](const std::vector<PlacedRow>& rows) {
+    for (const PlacedRow& row : rows) {
+      for (const PlacedText& placed : row) {
+        if (placed.text.find('%') != std::string::npos) return true;
+      }
+    }
+    return false;
+  };
+  for (const std::string& candidate : candidates) {
+    const std::vector<PlacedRow> rows = layout(candidate);
+    if (Parted(rows) && !widened(rows)) return candidate;
+  }
+  for (const std::string& candidate : candidates) {
+    if (Parted(layout(candidate))) return candidate;
+  }
+  return picture;
+}
+
+void ShowRows(Session& session, int firstRow, std::span<const PlacedRow> rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (const PlacedText& placed : rows[i])
+      session.PrintAt(firstRow + static_cast<int>(i), placed.col, placed.text);
+  }
+}
+
+double ZeroToInputPrecision(double sum, std::span<const double> values) {
+  int decimals = 0;
+  for (double x : values)
+    decimals = std::max(decimals, DecimalsOf(x));
+  return std::fabs(sum) < 0.5 * std::pow(10.0, -decimals) ? 0 : sum;
 }
 
 }  // namespace tabulor

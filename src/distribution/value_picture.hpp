@@ -1,6 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <span>
 #include <string>
+#include <vector>
+
+#include "shell/session.hpp"
 
 #include "stats/variable_statistics.hpp"
 
@@ -15,5 +20,37 @@ double WiderSample(double first, double second);
 // The sample of one stretch's figures: its highest value when that value's text is longer than
 // its range's (read at the decimals of highest and lowest), otherwise that range.
 double StretchSample(const VariableSummary& s);
+// The same with the lowest value taken into account too: the widest text of highest, lowest
+// and range.
+double StretchSampleWithLowest(const VariableSummary& s);
+
+// A text at its column of a screen row.
+struct PlacedText {
+  int col;
+  std::string text;
+};
+// The texts of one row, in column order.
+using PlacedRow = std::vector<PlacedText>;
+// The rows of a report's figures as it lays them out in a value picture.
+using FigureLayout = std::function<std::vector<PlacedRow>(const std::string& picture)>;
+
+// Whether each text keeps to its place: it ends before the next text of its row begins, parted
+// from it by a blank (the next text's own leading blank counts), and within column 80.
+bool Parted(std::span<const PlacedRow> rows);
+
+// The value picture of a report. On ordinary data the figures laid out in picture (the
+// sample's) are parted, and it is kept. Otherwise the first that parts them and writes each in
+// its own width (no "%") of: the picture of widerSample (one that takes the lowest values into
+// account), fixed pictures with 1 to 9 integer digits and the decimals that 10 columns leave,
+// and exponent pictures.
+std::string FittingPicture(const std::string& picture, double widerSample,
+                           const FigureLayout& layout);
+// Writes the rows.
+void ShowRows(Session& session, int firstRow, std::span<const PlacedRow> rows);
+
+// The sum, or 0 where it is zero to the precision of its values: the decimal sum of values that
+// have at most d decimals is a multiple of 10^-d, so a binary sum within half of that of zero
+// is rounding noise (-0.0004, 0.0003, -0.0001 and 0.0002 give -5.4E-20).
+double ZeroToInputPrecision(double sum, std::span<const double> values);
 
 }  // namespace tabulor

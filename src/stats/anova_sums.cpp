@@ -1,5 +1,6 @@
 #include "stats/anova_sums.hpp"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <limits>
@@ -9,6 +10,27 @@
 namespace tabulor {
 
 namespace {
+
+// Below this largest magnitude, squares of deviations lose their digits below the smallest
+// normal number.
+constexpr double kScaleBelow = 0x1p-450;
+
+// a + b as the rounded sum and the exact error of its rounding.
+struct TwoSum {
+  double sum;
+  double error;
+};
+TwoSum AddExactly(double a, double b) {
+  double s = a + b;
+  double bb = s - a;
+  return {s, (a - (s - bb)) + (b - bb)};
+}
+
+// How far the exact mean of values whose rounded sum is sum (with the rounding error sumError)
+// lies from mean = sum / n. The remainder of a rounded division is exact with a fused multiply.
+double MeanError(double sum, double sumError, double mean, double n) {
+  return (std::fma(-mean, n, sum) + sumError) / n;
+}
 
 // Groups of equal values can leave a within sum of squares of rounding dust (a mean of 0.1,
 // 0.1, 0.1 is not exactly 0.1), which would make F absurdly large. Variation that small is
@@ -23,6 +45,63 @@ bool NoVariationWithin(std::span<const GroupFigures> groups, double SSW) {
   return SSW <= resolution * resolution * sumOfSquares;
 }
 
+// The mean squares and F from the sums of squares and degrees of freedom.
+void DivideSums(AnovaFigures& f, std::span<const GroupFigures> groups) {
+  f.MSB.reset();
+  f.MSW.reset();
+  f.F.reset();
+  f.sumsOverflow = !std::isfinite(f.SSB) || !std::isfinite(f.SSW);
+  if (f.dfB > 0 && std::isfinite(f.SSB)) f.MSB = f.SSB / static_cast<double>(f.dfB);
+  if (f.dfW > 0 && std::isfinite(f.SSW)) f.MSW = f.SSW / static_cast<double>(f.dfW);
+  // Without variation within the groups the ratio is unbounded (or 0/0): no F to judge.
+  if (f.MSB && f.MSW && !NoVariationWithin(groups, f.SSW)) f.F = *f.MSB / *f.MSW;
+}
+
+// The written formula: SSB = sum of n (mean - grand mean)^2, SSW = sum of the deviations.
+AnovaFigures WrittenFormula(std::span<const GroupFigures> groups, double grandMean) {
+  AnovaFigures f;
+  for (const GroupFigures& g : groups) {
+    double d = g.mean - grandMean;
+    f.SSB += g.size * d * d;
+    f.SSW += g.deviations;
+    f.dfW = static_cast<std::int16_t>(f.dfW + g.size - 1);
+  }
+  f.dfB = static_cast<std::int16_t>(groups.size() - 1);
+  DivideSums(f, groups);
+  return f;
+}
+
+// SSB from group means and a grand mean each corrected by the rounding of its sum and division,
+// and the differences by the rounding of their subtraction: right where the written formula
+// subtracts means whose rounding is larger than their difference.
+double CorrectedSSB(std::span<const GroupFigures> groups, std::span<const double> all,
+                    double grandMean) {
+  double total = 0;
+  double totalError = 0;
+  for (double x : all) {
+    TwoSum t = AddExactly(total, x);
+    total = t.sum;
+    totalError += t.error;
+  }
+  const auto n = static_cast<double>(all.size());
+  const double grandError = MeanError(total, totalError, grandMean, n);
+  double SSB = 0;
+  for (const GroupFigures& g : groups) {
+    TwoSum d = AddExactly(g.mean, -grandMean);
+    double groupError = MeanError(g.sum, g.sumError, g.mean, g.size);
+    double exact = d.sum + (d.error + groupError - grandError);
+    SSB += g.size * exact * exact;
+  }
+  return SSB;
+}
+
+std::vector<GroupFigures> FiguresOf(std::span<const std::vector<double>> groups) {
+  std::vector<GroupFigures> figures;
+  for (const std::vector<double>& values : groups)
+    figures.push_back(GroupStatistics(values));
+  return figures;
+}
+
 }  // namespace
 
 GroupFigures GroupStatistics(std::span<const double> values) {
@@ -30,7 +109,9 @@ GroupFigures GroupStatistics(std::span<const double> values) {
   GroupFigures g;
   for (double x : values) {
     ++g.size;
-    g.sum += x;
+    TwoSum t = AddExactly(g.sum, x);
+    g.sum = t.sum;
+    g.sumError += t.error;
   }
   g.mean = g.sum / g.size;
   g.standardDeviation = StdDevOfRange(values, g.mean);
@@ -43,21 +124,59 @@ GroupFigures GroupStatistics(std::span<const double> values) {
   return g;
 }
 
-AnovaFigures AnovaSumsOfSquares(std::span<const GroupFigures> groups, double grandMean) {
-  AnovaFigures f;
-  for (const GroupFigures& g : groups) {
-    double d = g.mean - grandMean;
-    f.SSB += g.size * d * d;
-    f.SSW += g.deviations;
-    f.dfW = static_cast<std::int16_t>(f.dfW + g.size - 1);
+namespace {
+
+AnovaFigures Compute(std::span<const std::vector<double>> groups, std::span<const double> all,
+                     bool correctSSB) {
+  assert(!all.empty());
+  const double grandMean = MeanOfRecords(SumAndSquares(all).sum, all.size());
+  const std::vector<GroupFigures> figures = FiguresOf(groups);
+  AnovaFigures f = WrittenFormula(figures, grandMean);
+
+  double largest = 0;
+  for (double x : all)
+    largest = std::max(largest, std::fabs(x));
+  if (largest != 0 && largest < kScaleBelow) {
+    // A power of two scales exactly; F does not change with the scale.
+    int scale = 0;
+    std::frexp(largest, &scale);
+    auto scaled = [scale](std::span<const double> values) {
+      std::vector<double> result;
+      for (double x : values)
+        result.push_back(std::ldexp(x, -scale));
+      return result;
+    };
+    std::vector<std::vector<double>> scaledGroups;
+    for (const std::vector<double>& values : groups)
+      scaledGroups.push_back(scaled(values));
+    const std::vector<double> scaledAll = scaled(all);
+    AnovaFigures s = WrittenFormula(FiguresOf(scaledGroups),
+                                    MeanOfRecords(SumAndSquares(scaledAll).sum, scaledAll.size()));
+    f = s;
+    f.SSB = std::ldexp(s.SSB, 2 * scale);
+    f.SSW = std::ldexp(s.SSW, 2 * scale);
+    if (s.MSB) f.MSB = std::ldexp(*s.MSB, 2 * scale);
+    if (s.MSW) f.MSW = std::ldexp(*s.MSW, 2 * scale);
+    return f;
   }
-  f.dfB = static_cast<std::int16_t>(groups.size() - 1);
-  f.sumsOverflow = !std::isfinite(f.SSB) || !std::isfinite(f.SSW);
-  if (f.dfB > 0 && std::isfinite(f.SSB)) f.MSB = f.SSB / static_cast<double>(f.dfB);
-  if (f.dfW > 0 && std::isfinite(f.SSW)) f.MSW = f.SSW / static_cast<double>(f.dfW);
-  // Without variation within the groups the ratio is unbounded (or 0/0): no F to judge.
-  if (f.MSB && f.MSW && !NoVariationWithin(groups, f.SSW)) f.F = *f.MSB / *f.MSW;
+
+  if (correctSSB && std::isfinite(f.SSB)) {
+    f.SSB = CorrectedSSB(figures, all, grandMean);
+    DivideSums(f, figures);
+  }
   return f;
+}
+
+}  // namespace
+
+AnovaFigures AnovaSumsOfSquares(std::span<const std::vector<double>> groups,
+                                std::span<const double> all) {
+  return Compute(groups, all, false);
+}
+
+AnovaFigures CorrectedAnovaSums(std::span<const std::vector<double>> groups,
+                                std::span<const double> all) {
+  return Compute(groups, all, true);
 }
 
 }  // namespace tabulor

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace tabulor {
 
@@ -14,6 +15,7 @@ struct GroupFigures {
   double deviations = 0;  // sum of (value - mean)^2
   double standardDeviation = 0;
   double standardError = 0;
+  double sumError = 0;  // what the rounding of each addition left out of sum
 };
 
 // The figures of one group's values (at least one), summed in the order given.
@@ -35,7 +37,17 @@ struct AnovaFigures {
   bool sumsOverflow = false;  // SSB or SSW is not finite
 };
 
-// The sums over the groups in the order given (the group table's, largest mean first).
-AnovaFigures AnovaSumsOfSquares(std::span<const GroupFigures> groups, double grandMean);
+// The figures of groups of values, each group in the order of the group table (largest mean
+// first, the order the sums run in), with all values in record order for the grand mean: the
+// written formula, except for values so small (below 2^-450) that their squares vanish, whose
+// sums are taken on the values times a power of two and scaled back, so that F keeps its value.
+AnovaFigures AnovaSumsOfSquares(std::span<const std::vector<double>> groups,
+                                std::span<const double> all);
+// The same with the between-groups sum taken from group means and a grand mean corrected by the
+// rounding errors of their sums: right also where the means differ by less than the rounding of
+// values far larger than that difference (1E150 and 1 in one group), where the written formula
+// keeps no digit. On other data the two agree to their last digits or nearly.
+AnovaFigures CorrectedAnovaSums(std::span<const std::vector<double>> groups,
+                                std::span<const double> all);
 
 }  // namespace tabulor

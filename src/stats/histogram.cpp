@@ -1,6 +1,7 @@
 #include "stats/histogram.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "text/text_functions.hpp"
 
@@ -18,7 +19,7 @@ Histogram BuildHistogram(std::span<const double> values, double lowest, double r
     lowerBound[i] = di * w + lowest - w;
     h.rawMidpoints[i] = di * w - w * 0.5 + lowest;
     upperBound[i] = di * w + lowest;
-    if (standardDeviation != 0) {
+    if (standardDeviation != 0 && std::isfinite(standardDeviation)) {
       h.zMidpoints[i] = (h.rawMidpoints[i] - mean) / standardDeviation;
     }
   }

@@ -13,7 +13,8 @@ inline constexpr int kHistogramClasses = 10;
 // Ten equal classes over one stretch's range; element 0 of every table is unused.
 struct Histogram {
   std::array<double, kHistogramClasses + 1> rawMidpoints{};
-  // Empty when the standard deviation is 0: such a stretch has no standard units.
+  // Empty when the standard deviation is 0 (such a stretch has no standard units) or beyond the
+  // range of doubles.
   std::array<std::optional<double>, kHistogramClasses + 1> zMidpoints{};
   std::array<std::int16_t, kHistogramClasses + 1> counts{};
   std::array<std::string, kHistogramClasses + 1> bars;  // 0 to 10 "*"

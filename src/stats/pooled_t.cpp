@@ -1,5 +1,6 @@
 #include "stats/pooled_t.hpp"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 
@@ -23,6 +24,16 @@ PooledTFigures PooledT(double meanX, double meanY, double sX, double sY, std::in
   if (pooled <= 0) return result;
   result.t = d / std::sqrt(pooled);
   return result;
+}
+
+PooledTInputs PooledTInputsOf(const VariableSummary& x, const VariableSummary& y) {
+  if (!x.scaled && !y.scaled) return {x.mean, y.mean, x.squaredDeviations, y.squaredDeviations};
+  const int scale = std::max(x.scale, y.scale);
+  auto squares = [scale](const VariableSummary& s) {
+    return s.scaled ? std::ldexp(s.scaledSquaredDeviations, 2 * (s.scale - scale))
+                    : std::ldexp(s.squaredDeviations, -2 * scale);
+  };
+  return {std::ldexp(x.mean, -scale), std::ldexp(y.mean, -scale), squares(x), squares(y)};
 }
 
 }  // namespace tabulor

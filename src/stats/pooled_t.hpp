@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "stats/variable_statistics.hpp"
+
 namespace tabulor {
 
 struct PooledTFigures {
@@ -14,5 +16,16 @@ struct PooledTFigures {
 // sums of squared deviations. nx and ny are at least 1.
 PooledTFigures PooledT(double meanX, double meanY, double sX, double sY, std::int16_t nx,
                        std::int16_t ny);
+
+// The means and squared deviations of two stretches as PooledT takes them: as they are, or, when
+// either stretch needed its squares scaled, both on the scale of the larger magnitude (t does
+// not change with the scale; the unscaled sums would overflow or vanish).
+struct PooledTInputs {
+  double meanX = 0;
+  double meanY = 0;
+  double sX = 0;
+  double sY = 0;
+};
+PooledTInputs PooledTInputsOf(const VariableSummary& x, const VariableSummary& y);
 
 }  // namespace tabulor

@@ -1,10 +1,12 @@
 #include "stats/variable_statistics.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #include "text/text_functions.hpp"
 
@@ -16,6 +18,10 @@ namespace {
 constexpr int kModeWindow = 150;
 // A stretch holds at most the 200 records of a data set.
 constexpr std::size_t kMaxValues = 200;
+// Below this largest magnitude squares of deviations lose digits below the smallest normal
+// number; above 2^500 the sums of squares of 200 values can overflow, which the sums show.
+constexpr double kScaleBelow = 0x1p-450;
+constexpr double kSmallestNormal = std::numeric_limits<double>::min();
 
 double Mode(std::span<const double> ordered) {
   std::array<double, kMaxValues + 1> values{};
@@ -49,7 +55,46 @@ double Mode(std::span<const double> ordered) {
     }
   }
   if (best == 1) return 0;
+  if (!std::isfinite(total)) {
+    // Tied values near the largest number: average them without their overflowing sum.
+    total = 0;
+    for (int i = 1; i <= kModeWindow; ++i) {
+      if (counts[i] == best) total += values[i] / tied;
+    }
+    return total;
+  }
   return total / tied;
+}
+
+// The squared deviations, variance and standard deviations recomputed on the values times
+// 2^-scale. Scaling by a power of two is exact, so where the unscaled sums stay in range both
+// give the same bits.
+void ScaleDeviations(VariableSummary& s, std::span<const double> ordered) {
+  const auto n = static_cast<std::int16_t>(ordered.size());
+  s.scaled = true;
+  double scaledMean = std::ldexp(s.mean, -s.scale);
+  if (!std::isfinite(s.sum)) {
+    double scaledSum = 0;
+    for (double x : ordered)
+      scaledSum += std::ldexp(x, -s.scale);
+    scaledMean = scaledSum / n;
+    s.mean = std::ldexp(scaledMean, s.scale);
+  }
+  double scaledSquares = 0;
+  for (double x : ordered) {
+    double deviation = std::ldexp(x, -s.scale) - scaledMean;
+    scaledSquares += deviation * deviation;
+  }
+  s.scaledSquaredDeviations = scaledSquares;
+  s.squaredDeviations = std::ldexp(scaledSquares, 2 * s.scale);
+  if (n > 1) {
+    double scaledVariance = scaledSquares / (n - 1);
+    s.variance = std::ldexp(scaledVariance, 2 * s.scale);
+    s.standardDeviation = std::ldexp(std::sqrt(scaledVariance), s.scale);
+    s.standardError = s.standardDeviation / static_cast<double>(std::sqrt(static_cast<float>(n)));
+    s.varianceOutOfRange =
+        !std::isfinite(s.variance) || (scaledVariance != 0 && s.variance < kSmallestNormal);
+  }
 }
 
 }  // namespace
@@ -83,6 +128,8 @@ VariableSummary VariableStatistics(std::span<const double> ordered) {
     s.median = ordered[half];
   } else {
     s.median = (ordered[half - 1] + ordered[half]) / 2;
+    // Two values near the largest number: their sum overflows, their mean does not.
+    if (!std::isfinite(s.median)) s.median = ordered[half - 1] / 2 + ordered[half] / 2;
   }
 
   s.lowest = ordered.front();
@@ -90,6 +137,17 @@ VariableSummary VariableStatistics(std::span<const double> ordered) {
   s.range = s.highest - s.lowest;
 
   s.mode = Mode(ordered);
+
+  double largest = 0;
+  for (double x : ordered)
+    largest = std::max(largest, std::fabs(x));
+  std::frexp(largest, &s.scale);
+  if (!std::isfinite(s.squaredDeviations) || !std::isfinite(s.sum) ||
+      (largest != 0 && largest < kScaleBelow)) {
+    ScaleDeviations(s, ordered);
+  }
+  s.sumOutOfRange = !std::isfinite(s.sum);
+  s.rangeOutOfRange = !std::isfinite(s.range);
   return s;
 }
 

@@ -17,6 +17,21 @@ struct VariableSummary {
   double highest = 0;
   double lowest = 0;
   double range = 0;
+
+  // Values whose squares leave double range (largest magnitude above 2^500 or below 2^-450)
+  // have their deviations summed on the values times 2^-scale, a power of two that brings the
+  // largest magnitude into [0.5, 1): squaredDeviations = scaledSquaredDeviations * 2^(2 scale),
+  // and the standard deviation is computed on that scale too. scale is the exponent of the
+  // largest magnitude either way; scaled says whether the scaled sums were needed.
+  int scale = 0;
+  bool scaled = false;
+  double scaledSquaredDeviations = 0;
+
+  // Figures whose exact value lies beyond double range (too large, or too small to hold its
+  // digits): their doubles are infinite or lost, and the reports show them blank.
+  bool sumOutOfRange = false;
+  bool varianceOutOfRange = false;
+  bool rangeOutOfRange = false;
 };
 
 // Statistics of a stretch of at least one value (callers refuse empty stretches), given in the

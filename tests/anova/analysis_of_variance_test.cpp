@@ -224,5 +224,106 @@ TEST(AnalysisOfVariance, TooManyGroupsEndsTheAnalysisWithRecordsRestored) {
   EXPECT_EQ(hp.Row(4), "");
 }
 
+// Values of extreme magnitude: every figure shown is the exact one rounded to its picture.
+TEST(AnalysisOfVariance, ExtremeMagnitudes) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> rows;
+    std::string row6, between;
+  };
+  const Case cases[] = {
+      // A = 1E150, 1 and B = 1E150, 2 (hand): the means are D/2 + 0.5 and D/2 + 1 for the double
+      // D of 1E150, the grand mean D/2 + 0.75, so SSB = 2 * 0.25^2 * 2 = 0.25 (the written
+      // formula keeps no digit of it and gave 0.0000); MSW = 1E300 / 2, so F = 5E-301.
+      {"means that differ below the rounding of 1E150",
+       {{"A", "1E150"}, {"A", "1"}, {"B", "1E150"}, {"B", "2"}},
+       "Independent: TREAT   Dependent: SCORE          p > .05",
+       "Between                0.2500      1               0.2500    0.0000"},
+      // 4, 5 / 3, 4 / 1, 2 times 1E-200 (hand): SSB = 28/3 and SSW = 1.5 times 1E-400, which
+      // round to 0.0000, and F = (28/6) / (1.5/3) = 9.3333 (once blank: "no variation").
+      // F(2, 3) at 5% is 9.552 in data/F5.Tbl.
+      {"values near 1E-200",
+       {{"A", "4E-200"},
+        {"A", "5E-200"},
+        {"B", "3E-200"},
+        {"B", "4E-200"},
+        {"C", "1E-200"},
+        {"C", "2E-200"}},
+       "Independent: TREAT   Dependent: SCORE          p > .05",
+       "Between                0.0000      2               0.0000    9.3333"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeadlessProgram hp;
+    LoadShippedTables(hp.program.tables);
+    MakeData(hp, c.rows);
+    std::vector<Screen> noted;
+    testing::PlayWithNotes(hp, {"", "<esc>"}, noted);
+    AnalysisOfVariance(hp.session(), hp.data(), hp.program.tables, hp.program.anova, 1, 2);
+    EXPECT_EQ(testing::RowUtf8(noted.at(0), 3), "");
+    EXPECT_EQ(testing::RowUtf8(noted.at(0), 6), c.row6);
+    EXPECT_EQ(testing::RowUtf8(noted.at(0), 13), c.between);
+  }
+}
+
+// A Numeric independent variable groups by number: "1" and "1.0" are one group, shown by the
+// text of its first record.
+TEST(AnalysisOfVariance, EqualNumbersAreOneGroup) {
+  HeadlessProgram hp;
+  LoadShippedTables(hp.program.tables);
+  testing::AddPairs(hp.data(), {"N", "Numeric", 3}, {"V", "Numeric", 3},
+                    {{"1", "1"}, {"1.0", "2"}, {"1", "3"}, {"1.0", "4"}, {"2", "5"}, {"2", "7"}});
+  RunAnova(hp, "<right><ret><esc>");
+  // By hand: group 1 holds 1, 2, 3, 4 (mean 2.5, sd sqrt(5/3)), group 2 holds 5, 7 (mean 6,
+  // sd sqrt(2)); SSB = 4 * (2.5 - 22/6)^2 + 2 * (6 - 22/6)^2 = 49/3, MSW = 7/4, F = 9.333, and
+  // F(1, 4) lies between 7.709 (5%) and 21.198 (1%). Before, the texts "1" and "1.0" made four
+  // groups of one record beside group 2.
+  EXPECT_EQ(hp.Row(6), "Independent: N   Dependent: V          .01 < p < .05");
+  EXPECT_EQ(hp.Row(11), "  2           2           6.0000           1.4142           1.0000");
+  EXPECT_EQ(hp.Row(12), "  1           4           2.5000           1.2910           0.6455");
+  EXPECT_EQ(hp.Row(13), "");
+}
+
+TEST(AnalysisOfVariance, TwelveRecordsOfOneNumberAreOneGroup) {
+  // "1" and "1.0" alternating over 12 records: once refused as too many groups.
+  HeadlessProgram hp;
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (int i = 1; i <= 12; ++i)
+    rows.push_back({i % 2 == 0 ? "1.0" : "1", std::to_string(i)});
+  testing::AddPairs(hp.data(), {"N", "Numeric", 3}, {"V", "Numeric", 3}, rows);
+  EXPECT_EQ(RefusalShown(hp),
+            "Error --  N  contains one group only (2 or more needed).  Press Return.");
+}
+
+TEST(AnalysisOfVariance, BusyBoxIsTakenAwayBeforeARefusalWaits) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> rows;
+  };
+  std::vector<std::pair<std::string, std::string>> eleven;
+  for (char c = 'K'; c >= 'A'; --c)
+    eleven.push_back({std::string(1, c), "1"});
+  const Case cases[] = {
+      {"one group only", {{"A", "3"}, {"A", "1"}}},
+      {"too many groups", eleven},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeadlessProgram hp;
+    MakeData(hp, c.rows);
+    for (int row = 12; row <= 14; ++row)
+      hp.session().PrintAt(row, 1, std::string(80, static_cast<char>('a' + row - 12)));
+    const Screen before = hp.screen();
+    std::vector<Screen> noted;
+    testing::PlayWithNotes(hp, {"", "<ret>"}, noted);
+    AnalysisOfVariance(hp.session(), hp.data(), hp.program.tables, hp.program.anova, 1, 2);
+    ASSERT_NE(testing::RowUtf8(noted.at(0), 3), "");
+    for (int row = 12; row <= 14; ++row) {
+      for (int col = 1; col <= 80; ++col)
+        EXPECT_EQ(noted.at(0).At(row, col), before.At(row, col)) << row << ", " << col;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tabulor

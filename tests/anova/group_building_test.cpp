@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
 #include "support/key_script.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 namespace {
@@ -102,17 +104,49 @@ TEST(BuildAnovaGroups, DistinctTextsAreDistinctGroups) {
   }
 }
 
-TEST(BuildAnovaGroups, NumericTextsThatReadEqualAreDifferentGroups) {
-  // ' 1' and '1.0' are equal numbers, so the sort keeps their order; as texts they differ.
-  HeadlessProgram hp;
-  AddVariable(hp.data(), "N", "Numeric", 3);
-  AddVariable(hp.data(), "V", "Numeric", 4);
-  for (const char* n : {"1", "1.0", "1"})
-    AddRecord(hp.data(), {n, "2"});
-  SortRecordsByVariable(hp.data(), 1, 1, hp.data().RecordCount);
-  BuildAnovaGroups(hp.session(), hp.data(), hp.program.anova.groups, 1, 2);
-  EXPECT_EQ(hp.program.anova.groups.NumberOfGroups, 3);
-  EXPECT_EQ(hp.program.anova.groups.GroupLabel[1], "  1");
+// A Numeric grouping variable groups by number: "1", "1.0" and " 1" are one group, shown by the
+// text of its first record, however the sort interleaves the texts. A String variable keeps its
+// text rule.
+TEST(GroupBuilding, EqualNumbersAreOneGroup) {
+  struct Case {
+    const char* what;
+    const char* type;
+    std::vector<std::string> values;  // in record order; the sort by G reorders them
+    std::vector<std::string> labels;  // the groups, as the sorted records give them
+    std::vector<double> sums;         // of V = 1, 2, 3, ... in record order
+  };
+  const Case cases[] = {
+      {"numbers", "Numeric", {"1", "1.0", "1", "1.0", "2"}, {"  1", "  2"}, {10, 5}},
+      {"an exponent and a blank", "Numeric", {"1E1", "10", "", "0", "10."}, {"   ", "1E1"}, {7, 8}},
+      {"texts", "String", {"1", "1.0", "1"}, {"1  ", "1.0"}, {4, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeadlessProgram hp;
+    AddVariable(hp.data(), "G", c.type, 3);
+    AddVariable(hp.data(), "V", "Numeric", 4);
+    int value = 0;
+    for (const std::string& g : c.values)
+      AddRecord(hp.data(), {g, std::to_string(++value)});
+    SortRecordsByVariable(hp.data(), 1, 1, hp.data().RecordCount);
+    BuildAnovaGroups(hp.session(), hp.data(), hp.program.anova.groups, 1, 2);
+    const GroupTable& t = hp.program.anova.groups;
+    ASSERT_EQ(t.NumberOfGroups, static_cast<std::int16_t>(c.labels.size()));
+    // Largest mean first: compare as sets of (label, sum).
+    std::vector<std::pair<std::string, double>> expected, actual;
+    for (std::size_t i = 0; i < c.labels.size(); ++i) {
+      expected.push_back({c.labels[i], c.sums[i]});
+      actual.push_back({t.GroupLabel[i + 1], t.GroupSum[i + 1]});
+    }
+    std::sort(expected.begin(), expected.end());
+    std::sort(actual.begin(), actual.end());
+    EXPECT_EQ(actual, expected);
+
+    GroupLabels labels = BuildGroupLabels(hp.session(), hp.data(), 1);
+    ASSERT_EQ(labels.count, static_cast<std::int16_t>(c.labels.size()));
+    for (std::size_t i = 0; i < c.labels.size(); ++i)
+      EXPECT_EQ(labels.labels[i + 1], PaddedRight(c.labels[i], 10)) << i;
+  }
 }
 
 TEST(BuildAnovaGroups, NoRecordsGiveNoGroups) {

@@ -228,16 +228,27 @@ TEST(FindValueRun, FirstRunIgnoringBlanksAndCase) {
     std::string value;
     std::int16_t first;
     std::int16_t count;
+    std::string type = "String";
   };
   const Case cases[] = {
       {{"ab ", "A B", " AB", "CD "}, "AB", 1, 3},
       {{"AB ", "AB ", "CD ", "AB "}, "AB", 1, 2},  // only the first run counts
       {{"CD ", "ab ", "CD "}, "AB", 2, 1},
       {{"CD ", "EF "}, "AB", 0, 0},
+      // A Numeric variable matches by number: a typed 1 finds "1.0" and "  1".
+      {{"  2", "1.0", "  1", "  3"}, "1", 2, 2, "Numeric"},
+      {{"1.0", "  1"}, "1E0", 1, 2, "Numeric"},
+      {{"1.0", "  1"}, "1.0", 1, 2, "Numeric"},
+      // A blank field reads 0; a value without digits names no number and matches as text.
+      {{"   ", "  0"}, "0", 1, 2, "Numeric"},
+      {{"   ", "  0"}, "", 1, 1, "Numeric"},
+      {{"  0", "ab "}, "AB", 2, 1, "Numeric"},
+      // A String variable keeps its text rule.
+      {{"1.0", "1  "}, "1", 2, 1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.fields[0] + " " + c.value);
-    DataSet data = OneKey("String", c.fields);
+    SCOPED_TRACE(c.type + " " + c.fields[0] + " " + c.value);
+    DataSet data = OneKey(c.type, c.fields);
     ValueRun run = FindValueRun(data, 1, c.value);
     EXPECT_EQ(c.first, run.first);
     EXPECT_EQ(c.count, run.count);

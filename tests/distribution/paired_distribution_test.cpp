@@ -131,5 +131,69 @@ TEST_F(PairedReport, NoTWithoutDegreesOfFreedomOrSpread) {
   }
 }
 
+// Data whose figures need another picture than the sample's, or whose squares leave double
+// range. By hand: x = -2.75, .25, -1.25 has mean and median -1.25 (once written "%1.25000000"
+// into y's column, as the picture followed .25 and had no integer digit), sd 1.5; y = 1, 2, 4
+// has mean 7/3 and sd sqrt(7/3); t = (-1.25 - 7/3) / sqrt((4.5 + 14/3) * (6/9) / 4) = -2.899.
+// x = 1E200, 2E200 and y = 5E200, 6E200 are 1, 2 and 5, 6 times 1E200: t = -4 / sqrt(0.5) =
+// -5.657 with 2 d.f. (once t = 0.000 from an overflowed pooled variance), sd 0.5 sqrt(2).
+TEST_F(PairedReport, FiguresThatNeedAnotherPicture) {
+  struct Case {
+    std::vector<Record> records;
+    const char* golden;
+  } cases[] = {
+      {{{"-2.75", "A"}, {".25", "A"}, {"-1.25", "A"}, {"1", "B"}, {"2", "B"}, {"4", "B"}},
+       "paired_negative_lowest.txt"},
+      {{{"1E200", "A"}, {"2E200", "A"}, {"5E200", "B"}, {"6E200", "B"}}, "paired_large_values.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.golden);
+    HeadlessProgram run;
+    ASSERT_NO_FATAL_FAILURE(testing::LoadShippedTables(run.program.tables));
+    testing::AddPairs(run.data(), {"X", "Numeric", 6}, {"G", "String", 3}, c.records);
+    std::vector<Screen> noted;
+    testing::PlayWithNotes(run, {"", "<esc>"}, noted);
+    PairedDistribution(run.session(), run.data(), run.program.tables, 1, 2, "A", "B");
+    EXPECT_TRUE(testing::MatchesGolden("distribution", c.golden, noted.at(0)));
+  }
+}
+
+TEST_F(PairedReport, TTooWideForItsFieldIsWrittenWithAnExponent) {
+  // 10, 10.01 against 20, 20.01 (hand): d = -10, S = 5E-5 each, q = 1, V = 5E-5, so
+  // t = -10 / sqrt(5E-5) = -1414.2; "##.###-" would need 10 columns and lose its sign to ",".
+  Load({{"10", "M"}, {"10.01", "M"}, {"20", "F"}, {"20.01", "F"}});
+  hp.Type("<esc>");
+  PairedDistribution(hp.session(), hp.data(), hp.program.tables, 1, 2, "M", "F");
+  EXPECT_EQ(hp.Row(8).substr(0, 29), "t Ratio:  1E+03-,    d.f.:  2");
+}
+
+TEST_F(PairedReport, NumericGroupValuesMatchByNumber) {
+  // The group value 1 selects the records whose N reads 1, written "1" or "1.0" (sorted by
+  // number they interleave); 2 selects 2. V = 1, 2, 3, 4 in group 1 and 5, 7 in group 2:
+  // t = (2.5 - 6) / sqrt((5 + 2) * (6 / 8) / 4) = -3.055 with 4 d.f. (hand).
+  testing::AddPairs(hp.data(), {"V", "Numeric", 3}, {"N", "Numeric", 3},
+                    {{"1", "1"}, {"2", "1.0"}, {"3", "1"}, {"4", "1.0"}, {"5", "2"}, {"7", "2"}});
+  hp.Type("<esc>");
+  PairedDistribution(hp.session(), hp.data(), hp.program.tables, 1, 2, "1", "2");
+  EXPECT_EQ(hp.Row(8).substr(0, 29), "t Ratio:  3.055-,    d.f.:  4");
+  EXPECT_EQ(hp.Row(13).substr(0, 24), "       n:   4          2");
+}
+
+TEST_F(PairedReport, BusyBoxIsTakenAwayBeforeARefusalWaits) {
+  Load(kExample);
+  hp.session().PrintAt(12, 1, std::string(80, 'a'));
+  hp.session().PrintAt(13, 1, std::string(80, 'b'));
+  hp.session().PrintAt(14, 1, std::string(80, 'c'));
+  const Screen before = hp.screen();
+  std::vector<Screen> noted;
+  testing::PlayWithNotes(hp, {"", "<ret>"}, noted);
+  PairedDistribution(hp.session(), hp.data(), hp.program.tables, 1, 2, "Z", "F");
+  ASSERT_EQ(testing::RowUtf8(noted.at(0), 3), "Error -- No records for SEX = Z.  Press Return.");
+  for (int row = 12; row <= 14; ++row) {
+    for (int col = 1; col <= 80; ++col)
+      EXPECT_EQ(noted.at(0).At(row, col), before.At(row, col)) << row << ", " << col;
+  }
+}
+
 }  // namespace
 }  // namespace tabulor

@@ -92,6 +92,15 @@ TEST_F(SingleReport, NoSpreadLeavesTheZMidpointsBlank) {
   EXPECT_EQ(hp.Beeps(), 0);
 }
 
+TEST_F(SingleReport, TheReasonForBlankFiguresOutlastsAPrintout) {
+  Load({"5", "5", "5"});
+  std::vector<Screen> noted;
+  testing::PlayWithNotes(hp, {"<right><ret>", "<esc>"}, noted);
+  SingleDistribution(hp.session(), hp.data(), 1);
+  ASSERT_EQ(hp.printer.jobs.size(), 1U);
+  EXPECT_EQ(testing::RowUtf8(noted.at(0), 3), "Standard deviation is 0: no z midpoints.");
+}
+
 TEST_F(SingleReport, RangeRoundingNoiseKeepsThePictureNarrow) {
   // 168.3 - 148.1 is 20.200000000000017 in binary; read as the 20.2 it stands for, its text
   // " 20.2" is shorter than " 168.3", so the picture comes from 168.3: "###.#####-".
@@ -111,6 +120,52 @@ TEST_F(SingleReport, ValuesBelowOneHaveNoIntegerDigit) {
   SingleDistribution(hp.session(), hp.data(), 1);
   EXPECT_EQ(hp.Row(11).substr(0, 19), "    Mean: .35000000");
   EXPECT_EQ(hp.Row(18).substr(0, 19), "   Range: .30000000");
+}
+
+// Data whose figures need more than the value picture of the sample, or whose squares leave
+// double range. Checked by hand: 9999999999, -999999999, 5 have mean 9000000005 / 3, range
+// 10999999998 and class 1 midpoint -999999999 + 1099999999.8 / 2 = -449999999.1 (shown
+// 4.500E+08- where the count once covered its sign); 1E200, 3E200, 2E200 are 1, 3, 2 times
+// 1E200: mean 2, sd 1, z midpoints -0.9 to 0.9 in steps of 0.2, the variance 1E400 beyond double
+// range and blank with its reason.
+TEST_F(SingleReport, FiguresThatNeedAnotherPicture) {
+  struct Case {
+    std::vector<std::string> values;
+    const char* golden;
+  } cases[] = {
+      {{"9999999999", "-999999999", "5"}, "single_wide_values.txt"},
+      {{"1E200", "3E200", "2E200"}, "single_large_values.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.golden);
+    HeadlessProgram run;
+    testing::AddValues(run.data(), {"X", "Numeric", 10}, c.values);
+    std::vector<Screen> noted;
+    testing::PlayWithNotes(run, {"", "<esc>"}, noted);
+    SingleDistribution(run.session(), run.data(), 1);
+    EXPECT_TRUE(testing::MatchesGolden("distribution", c.golden, noted.at(0)));
+  }
+}
+
+TEST_F(SingleReport, SumThatIsZeroToThePrecisionOfItsValuesShowsZero) {
+  struct Case {
+    std::vector<std::string> values;
+    const char* sum;  // row 21
+  } cases[] = {
+      // The binary sum is -5.4E-20; the values have 4 decimals, so their sum is 0.
+      {{"-0.0004", "0.0003", "-0.0001", "0.0002"}, "     Sum:  00000E+00"},
+      // A sum within the precision of the values stays: .0001 is a unit of the 4th decimal.
+      {{"-0.0004", "0.0003", "0.0002"}, "     Sum:  10000E-08"},
+      {{"0.1", "0.2"}, "     Sum:  30000E-05"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.values.size());
+    HeadlessProgram run;
+    testing::AddValues(run.data(), {"X", "Numeric", 7}, c.values);
+    run.Type("<esc>");
+    SingleDistribution(run.session(), run.data(), 1);
+    EXPECT_EQ(run.Row(21), c.sum);
+  }
 }
 
 }  // namespace

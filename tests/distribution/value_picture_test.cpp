@@ -1,6 +1,11 @@
+#include "distribution/value_picture.hpp"
+
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
-#include "distribution/value_picture.hpp"
+#include "text/number_picture.hpp"
 
 namespace tabulor {
 namespace {
@@ -21,6 +26,74 @@ TEST(ValuePicture, FollowsTheDigitsOfTheSample) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sample);
     EXPECT_EQ(ValuePicture(c.sample), c.picture);
+  }
+}
+
+TEST(Parted, TextsKeepABlankBetweenThemAndEndByColumn80) {
+  struct Case {
+    const char* what;
+    PlacedRow row;
+    bool parted;
+  } cases[] = {
+      {"a blank between", {{1, "abc"}, {5, "def"}}, true},
+      {"touching", {{1, "abcd"}, {5, "efg"}}, false},
+      {"the next text's own blank parts them", {{1, "abcd"}, {5, " fg"}}, true},
+      {"written over", {{1, "abcde"}, {5, "x"}}, false},
+      {"an empty text writes nothing", {{1, "abcd"}, {5, ""}, {7, "x"}}, true},
+      {"up to column 80", {{75, "abcdef"}}, true},
+      {"past column 80", {{76, "abcdef"}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<PlacedRow> rows = {c.row};
+    EXPECT_EQ(Parted(rows), c.parted);
+  }
+}
+
+TEST(FittingPicture, KeepsThePictureWhereTheFiguresArePartedAndReplacesItOtherwise) {
+  struct Case {
+    const char* what;
+    std::string picture;
+    double wider;
+    std::vector<double> figures;  // each at column 11, with "x" at column 22
+    std::string chosen;
+  } cases[] = {
+      // The sample's picture serves: kept, also where a figure is widened without harm.
+      {"ordinary", "#.#######-", 7, {5, 2.5}, "#.#######-"},
+      {"widened but parted", "#.#-", 7, {12}, "#.#-"},
+      // The paired report's x = -2.75, .25, -1.25: .25 gave no integer digit, so -1.25 ran into
+      // the next column; the picture of -2.75 takes it.
+      {"lowest below the picture", ".########-", -2.75, {-1.25, -2.75, 0.25}, "##.######-"},
+      // Ten digits fit no fixed picture of ten columns: an exponent picture.
+      {"too many digits", "###########.-", 10999999998, {9999999999, -999999999}, "#.###^^^^-"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FigureLayout layout = [&](const std::string& picture) {
+      std::vector<PlacedRow> rows;
+      for (double figure : c.figures)
+        rows.push_back({{11, FormatPicture(picture, figure)}, {22, "x"}});
+      return rows;
+    };
+    EXPECT_EQ(FittingPicture(c.picture, c.wider, layout), c.chosen);
+  }
+}
+
+TEST(ZeroToInputPrecision, ZeroWhereTheSumIsRoundingNoise) {
+  struct Case {
+    std::vector<double> values;
+    double sum;
+    double shown;
+  } cases[] = {
+      // 4 decimals: a sum within 0.00005 of 0 is 0.
+      {{-0.0004, 0.0003, -0.0001, 0.0002}, -5.421010862427522e-20, 0},
+      {{-0.0004, 0.0003, 0.0002}, 9.9999999999999964e-05, 9.9999999999999964e-05},
+      {{0.1, 0.2}, 0.30000000000000004, 0.30000000000000004},
+      {{1e-10, -0.5e-10}, 0.5e-10, 0.5e-10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sum);
+    EXPECT_EQ(ZeroToInputPrecision(c.sum, c.values), c.shown);
   }
 }
 

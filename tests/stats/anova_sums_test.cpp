@@ -12,26 +12,12 @@
 namespace tabulor {
 namespace {
 
-// The groups' figures from groups of values, as BuildAnovaGroups would fill the group table
-// (order is irrelevant to the sums of squares).
-std::vector<GroupFigures> Groups(const std::vector<std::vector<double>>& groups,
-                                 double& grandMean) {
-  std::vector<GroupFigures> t;
-  double total = 0;
-  int n = 0;
-  for (const auto& values : groups) {
-    GroupFigures& g = t.emplace_back();
-    for (double x : values)
-      g.sum += x;
-    g.size = static_cast<std::int16_t>(values.size());
-    g.mean = g.sum / g.size;
-    for (double x : values)
-      g.deviations += (x - g.mean) * (x - g.mean);
-    total += g.sum;
-    n += g.size;
-  }
-  grandMean = total / n;
-  return t;
+// Every value of the groups, group after group, as the records sorted by group hold them.
+std::vector<double> AllValues(const std::vector<std::vector<double>>& groups) {
+  std::vector<double> all;
+  for (const auto& values : groups)
+    all.insert(all.end(), values.begin(), values.end());
+  return all;
 }
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -84,6 +70,18 @@ TEST(AnovaSumsOfSquares, FiguresAndTheFiguresThatHaveNoValue) {
        std::nullopt,
        std::nullopt,
        std::nullopt},
+      // Values near 1E-200 square to nothing; on the scaled values F keeps its value. The
+      // groups are 4, 5 / 3, 4 / 1, 2 (times 1E-200), grand mean 19/6: SSB = 28/3, SSW = 1.5,
+      // F = (28/6) / (1.5/3) = 28/3 (hand). The sums themselves round to 0 in double.
+      {"values near 1E-200",
+       {{4e-200, 5e-200}, {3e-200, 4e-200}, {1e-200, 2e-200}},
+       0,
+       0,
+       2,
+       3,
+       0,
+       0,
+       28.0 / 3},
       // Only the scale overflows: means 1.5e154 square beyond double range, while
       // SSW = 4 * (0.5e154)^2 = 1e308 and SSB = 0 do not; that is variation, and F = 0 / 5e307.
       {"overflowed scale hid the variation within",
@@ -98,9 +96,7 @@ TEST(AnovaSumsOfSquares, FiguresAndTheFiguresThatHaveNoValue) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    double grandMean = 0;
-    std::vector<GroupFigures> t = Groups(c.groups, grandMean);
-    AnovaFigures f = AnovaSumsOfSquares(t, grandMean);
+    AnovaFigures f = AnovaSumsOfSquares(c.groups, AllValues(c.groups));
     ExpectClose(f.SSB, c.SSB);
     ExpectClose(f.SSW, c.SSW);
     EXPECT_EQ(f.sumsOverflow, std::isinf(c.SSB) || std::isinf(c.SSW));
@@ -114,6 +110,34 @@ TEST(AnovaSumsOfSquares, FiguresAndTheFiguresThatHaveNoValue) {
         ExpectClose(*actual, *expected);
       }
     }
+  }
+}
+
+// The between-groups sum from means corrected for the rounding of their sums.
+TEST(CorrectedAnovaSums, KeepTheDigitsTheWrittenFormulaLoses) {
+  struct Case {
+    const char* what;
+    std::vector<std::vector<double>> groups;
+    double writtenSSB;
+    double correctedSSB;
+  };
+  const Case cases[] = {
+      // The worked example: both give 15.
+      {"worked example", {{1, 2}, {3}, {4, 5, 6}}, 15, 15},
+      // 1E150 + 1 and 1E150 + 2 lose the 1 and the 2. By hand: the group means are D/2 + 0.5
+      // and D/2 + 1 for the double D of 1E150, the grand mean D/2 + 0.75, so SSB = 2 * 0.25^2 *
+      // 2 = 0.25 whatever D is.
+      {"1E150 beside 1 and 2", {{1e150, 2}, {1e150, 1}}, 0, 0.25},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AnovaFigures written = AnovaSumsOfSquares(c.groups, AllValues(c.groups));
+    AnovaFigures corrected = CorrectedAnovaSums(c.groups, AllValues(c.groups));
+    ExpectClose(written.SSB, c.writtenSSB);
+    ExpectClose(corrected.SSB, c.correctedSSB);
+    ASSERT_TRUE(corrected.MSB.has_value());
+    ExpectClose(*corrected.MSB, c.correctedSSB / corrected.dfB);
+    EXPECT_EQ(corrected.SSW, written.SSW);
   }
 }
 

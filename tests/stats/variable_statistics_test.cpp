@@ -119,5 +119,111 @@ TEST(VariableStatistics, StringVariableIsOrderedAsText) {
   EXPECT_EQ(s.median, 100);
 }
 
+// Values whose squares leave double range. The expected figures are those of 1, 2, 3 (or the
+// like) by hand, times the power of ten; a figure whose exact value lies beyond double range is
+// flagged, never shown as a wrong number.
+TEST(VariableStatistics, ExtremeMagnitudesGiveTheExactFiguresOrAFlag) {
+  struct Case {
+    const char* what;
+    std::vector<double> ordered;
+    double mean, median, standardDeviation, sum, range;
+    bool sumOut, varianceOut, rangeOut;
+  } cases[] = {
+      // 1, 2, 3: mean 2, sd 1, variance 1 (here 1E400), sum 6, range 2.
+      {"1E200 to 3E200",
+       {1e200, 2e200, 3e200},
+       2e200,
+       2e200,
+       1e200,
+       6e200,
+       2e200,
+       false,
+       true,
+       false},
+      // The same times 1E-200: the variance 1E-400 is below the smallest double.
+      {"1E-200 to 3E-200",
+       {1e-200, 2e-200, 3e-200},
+       2e-200,
+       2e-200,
+       1e-200,
+       6e-200,
+       2e-200,
+       false,
+       true,
+       false},
+      // 1 and 1.5: mean and median 1.25, sd sqrt(0.125); the sum 2.5E308 overflows.
+      {"near the largest number",
+       {1e308, 1.5e308},
+       1.25e308,
+       1.25e308,
+       std::sqrt(0.125) * 1e308,
+       0,
+       0.5e308,
+       true,
+       true,
+       false},
+      // -1 and 1: mean 0, sd sqrt(2); the range 2E308 overflows.
+      {"both signs near the largest number",
+       {-1e308, 1e308},
+       0,
+       0,
+       std::sqrt(2.0) * 1e308,
+       0,
+       0,
+       false,
+       true,
+       true},
+  };
+  auto close = [](double actual, double expected) {
+    return std::fabs(actual - expected) <= 4e-16 * std::fabs(expected);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    VariableSummary s = VariableStatistics(c.ordered);
+    EXPECT_PRED2(close, s.mean, c.mean);
+    EXPECT_PRED2(close, s.median, c.median);
+    EXPECT_PRED2(close, s.standardDeviation, c.standardDeviation);
+    EXPECT_PRED2(
+        close, s.standardError,
+        c.standardDeviation / static_cast<double>(std::sqrt(static_cast<float>(c.ordered.size()))));
+    EXPECT_EQ(s.sumOutOfRange, c.sumOut);
+    EXPECT_EQ(s.varianceOutOfRange, c.varianceOut);
+    EXPECT_EQ(s.rangeOutOfRange, c.rangeOut);
+    if (!c.sumOut) {
+      EXPECT_PRED2(close, s.sum, c.sum);
+    }
+    if (!c.rangeOut) {
+      EXPECT_PRED2(close, s.range, c.range);
+    }
+  }
+}
+
+// Scaling by a power of two is exact: values that need the scaled sums give the figures of the
+// same values unscaled, times that power, to the last bit.
+TEST(VariableStatistics, ScaledSumsAgreeWithUnscaledToTheBit) {
+  const std::vector<std::vector<double>> stretches = {
+      {2, 4, 4, 4, 5, 5, 7, 9}, {-3, -0.1, 0.7, 12.25}, {1.1, 1.1, 1.25}, {-10, 5}};
+  for (const std::vector<double>& plain : stretches) {
+    for (int power : {700, -700}) {
+      SCOPED_TRACE(::testing::Message() << plain.size() << " values times 2^" << power);
+      std::vector<double> scaled(plain.size());
+      for (std::size_t i = 0; i < plain.size(); ++i)
+        scaled[i] = std::ldexp(plain[i], power);
+      VariableSummary p = VariableStatistics(plain);
+      VariableSummary s = VariableStatistics(scaled);
+      ASSERT_FALSE(p.scaled);
+      ASSERT_TRUE(s.scaled);
+      EXPECT_EQ(s.sum, std::ldexp(p.sum, power));
+      EXPECT_EQ(s.mean, std::ldexp(p.mean, power));
+      EXPECT_EQ(s.median, std::ldexp(p.median, power));
+      EXPECT_EQ(s.mode, std::ldexp(p.mode, power));
+      EXPECT_EQ(s.standardDeviation, std::ldexp(p.standardDeviation, power));
+      EXPECT_EQ(s.standardError, std::ldexp(p.standardError, power));
+      EXPECT_EQ(s.range, std::ldexp(p.range, power));
+      EXPECT_EQ(s.scaledSquaredDeviations, std::ldexp(p.squaredDeviations, -2 * p.scale));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tabulor
