@@ -56,10 +56,6 @@ void DrawCrosstabTable(Session& session, const CrosstabState& s, std::int16_t co
   session.Print(FormatPicture("###", s.CrossGrandTotal));
 }
 
-bool IsNumeric(const DataSet& data, std::int16_t v) {
-  return data.VarType[static_cast<std::size_t>(v)] == "Numeric";
-}
-
 // Row 6 ends at column 80. A chi-square beyond its picture widens it and pushes the p text
 // along; the one text that can then pass column 80 (a large chi-square on a d.f. beyond the
 // table) has a short form for the screen. The printout keeps the whole text.
@@ -92,7 +88,6 @@ bool FindCategories(Session& session, DataSet& data, CrosstabState& s, std::int1
   if (session.ErrorFlag) return false;
   s.CrossXLabel = xLabels.labels;
   s.CrossXCount = xLabels.count;
-  if (IsNumeric(data, x)) OneCategoryPerNumber(s.CrossXLabel, s.CrossXCount);
 
   session.ErrorFlag = false;
   SortRecordsByVariable(data, y, 1, data.RecordCount);
@@ -100,7 +95,6 @@ bool FindCategories(Session& session, DataSet& data, CrosstabState& s, std::int1
   if (session.ErrorFlag) return false;
   s.CrossYLabel = yLabels.labels;
   s.CrossYCount = yLabels.count;
-  if (IsNumeric(data, y)) OneCategoryPerNumber(s.CrossYLabel, s.CrossYCount);
   return true;
 }
 

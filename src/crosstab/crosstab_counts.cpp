@@ -47,20 +47,6 @@ std::vector<std::int16_t> CategoryOfEachRecord(const DataSet& data, std::int16_t
 
 }  // namespace
 
-void OneCategoryPerNumber(std::array<std::string, 11>& labels, std::int16_t& count) {
-  std::int16_t kept = 0;
-  for (std::int16_t k = 1; k <= count; ++k) {
-    const double number = TextToNumber(labels[k]);
-    bool seen = false;
-    for (std::int16_t j = 1; j <= kept; ++j)
-      seen = seen || TextToNumber(labels[j]) == number;
-    if (!seen) labels[++kept] = labels[k];
-  }
-  for (std::int16_t k = static_cast<std::int16_t>(kept + 1); k <= count; ++k)
-    labels[k] = std::string(10, ' ');
-  count = kept;
-}
-
 CrosstabFigures CountCrosstab(CrosstabState& s, const DataSet& data, std::int16_t x,
                               std::int16_t y) {
   const CountTable observed =

@@ -14,11 +14,6 @@ struct CrosstabFigures {
   double chiSquare = 0;
 };
 
-// A Numeric variable's categories are its numbers: labels of the same number (1 and 1.0) are one
-// category, shown by the first label. Keeps the first of each number, in order, and blanks the
-// slots after them.
-void OneCategoryPerNumber(std::array<std::string, 11>& labels, std::int16_t& count);
-
 // Counts the records of every pair of categories already in state.CrossXLabel and CrossYLabel,
 // fills the totals and the expected counts, and returns the d.f. and the chi-square. A record
 // belongs to the category of its field text (padded to 10), or for a Numeric variable to the
