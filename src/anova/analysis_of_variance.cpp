@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "anova/group_building.hpp"
+#include "dataset/empty_data_set.hpp"
 #include "dataset/record_ordering.hpp"
 #include "dataset/variable_values.hpp"
 #include "shell/busy_box.hpp"
@@ -110,10 +111,7 @@ Grouping GroupTheRecords(Session& session, DataSet& data, GroupTable& groups, st
 
 void AnalysisOfVariance(Session& session, DataSet& data, const StatTables& tables,
                         AnovaState& anova, std::int16_t g, std::int16_t v) {
-  if (data.RecordCount < 1) {
-    ShowErrorNotice(session, kNoRecordsReason);
-    return;
-  }
+  if (RefuseEmptyDataSet(session, data)) return;
 
   BusyBox busy(session);
   const Grouping grouping = GroupTheRecords(session, data, anova.groups, g, v, busy);

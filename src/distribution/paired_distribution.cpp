@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "dataset/empty_data_set.hpp"
 #include "dataset/record_ordering.hpp"
 #include "distribution/distribution_reports.hpp"
 #include "distribution/report_menu.hpp"
@@ -113,10 +114,7 @@ std::string BlankFigureNote(const PairedFigures& f, bool tShown) {
 void PairedDistribution(Session& session, DataSet& data, StatTables& tables, std::int16_t v,
                         std::int16_t g, std::string_view xValue, std::string_view yValue) {
   session.ErrorFlag = false;
-  if (data.RecordCount == 0) {
-    ShowErrorNotice(session, kNoRecordsReason);
-    return;
-  }
+  if (RefuseEmptyDataSet(session, data)) return;
 
   BusyBox busy(session);
   const PairedFigures f = ComputeFigures(data, tables, v, g, xValue, yValue);

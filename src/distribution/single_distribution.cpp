@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "dataset/empty_data_set.hpp"
 #include "dataset/record_ordering.hpp"
 #include "distribution/distribution_reports.hpp"
 #include "distribution/report_menu.hpp"
@@ -41,10 +42,7 @@ std::string BlankFigureNote(const VariableSummary& s, const Histogram& h) {
 
 void SingleDistribution(Session& session, const DataSet& data, std::int16_t v) {
   session.ErrorFlag = false;
-  if (data.RecordCount == 0) {
-    ShowErrorNotice(session, kNoRecordsReason);
-    return;
-  }
+  if (RefuseEmptyDataSet(session, data)) return;
 
   OneMomentPlease(session);
   const std::vector<double> values = OrderedValuesOf(data, v, 1, data.RecordCount);
