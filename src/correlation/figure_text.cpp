@@ -14,7 +14,7 @@ std::string FigureText(std::string_view picture, double value, bool shown) {
 
 std::string FigureTextWithin(std::string_view picture, double value, bool shown, std::size_t room,
                              bool& tooWide) {
-  const std::string blank(picture.size(), ' ');
+  std::string blank(picture.size(), ' ');
   if (!shown) return blank;
   if (std::isfinite(value)) {
     std::string text = FormatPicture(picture, value);
