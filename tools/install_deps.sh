@@ -11,9 +11,9 @@ set -eu
 # Compiler, build tools, the terminal library, and the command-line and CSV libraries.
 program="g++ cmake ninja-build libncurses-dev libcli11-dev libcsv-dev"
 # GoogleTest (unit and screen tests), tmux (terminal tests), man-db (manual page check),
-# python3 (table generator check, benchmark table), Google Benchmark, clang and its libFuzzer
-# runtime (fuzz targets).
-extra="libgtest-dev tmux man-db python3 libbenchmark-dev clang libclang-rt-dev"
+# python3 (table generator check, benchmark table), Google Benchmark and GNU time (benchmarks),
+# clang and its libFuzzer runtime (fuzz targets).
+extra="libgtest-dev tmux man-db python3 libbenchmark-dev time clang libclang-rt-dev"
 
 case "${1:-all}" in
   program) wanted=$program ;;
