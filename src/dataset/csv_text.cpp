@@ -1,7 +1,5 @@
 #include "dataset/csv_text.hpp"
 
-#include <algorithm>
-#include <array>
 #include <charconv>
 #include <optional>
 #include <system_error>
@@ -18,21 +16,6 @@ bool IsDigit(char c) {
 
 bool IsFormulaStart(char c) {
   return c == '=' || c == '+' || c == '-' || c == '@';
-}
-
-// The code page 437 code of a character from 128 up, or nothing when the code page lacks it.
-std::optional<char> UpperHalfCode(char32_t codePoint) {
-  static const std::array<char32_t, 128> kUpperHalf = [] {
-    std::array<char32_t, 128> table{};
-    for (int code = 128; code < 256; ++code) {
-      table[static_cast<std::size_t>(code - 128)] =
-          DecodeUtf8(Cp437ToUtf8(static_cast<unsigned char>(code)));
-    }
-    return table;
-  }();
-  auto at = std::find(kUpperHalf.begin(), kUpperHalf.end(), codePoint);
-  if (at == kUpperHalf.end()) return std::nullopt;
-  return static_cast<char>(128 + (at - kUpperHalf.begin()));
 }
 
 // The length of the valid UTF-8 character at the start of text, or 0.
@@ -135,8 +118,8 @@ Cp437Conversion Utf8ToCp437(std::string_view utf8) {
       cell.unknown = cell.unknown || !printable;
       ++i;
     } else if (std::size_t length = Utf8Length(utf8.substr(i)); length > 0) {
-      std::optional<char> code = UpperHalfCode(DecodeUtf8(utf8.substr(i, length)));
-      cell.text += code.value_or('?');
+      std::optional<unsigned char> code = Cp437UpperHalfCode(DecodeUtf8(utf8.substr(i, length)));
+      cell.text += code ? static_cast<char>(*code) : '?';
       cell.unknown = cell.unknown || !code;
       i += length;
     } else {

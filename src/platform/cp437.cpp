@@ -1,6 +1,9 @@
 #include "platform/cp437.hpp"
 
+#include <algorithm>
 #include <array>
+
+#include "platform/utf8.hpp"
 
 namespace tabulor {
 namespace {
@@ -269,6 +272,20 @@ constexpr std::array<const char*, 256> kCp437Utf8{
 
 std::string_view Cp437ToUtf8(unsigned char code) {
   return kCp437Utf8[code];
+}
+
+std::optional<unsigned char> Cp437UpperHalfCode(char32_t codePoint) {
+  static const std::array<char32_t, 128> kUpperHalf = [] {
+    std::array<char32_t, 128> table{};
+    for (int code = 128; code < 256; ++code) {
+      table[static_cast<std::size_t>(code - 128)] =
+          DecodeUtf8(Cp437ToUtf8(static_cast<unsigned char>(code)));
+    }
+    return table;
+  }();
+  auto at = std::find(kUpperHalf.begin(), kUpperHalf.end(), codePoint);
+  if (at == kUpperHalf.end()) return std::nullopt;
+  return static_cast<unsigned char>(128 + (at - kUpperHalf.begin()));
 }
 
 }  // namespace tabulor

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace tabulor {
 
 // The UTF-8 form of a code page 437 character, as a terminal shows it.
 std::string_view Cp437ToUtf8(unsigned char code);
+
+// The code page 437 code, 128 to 255, of a Unicode character, or nothing when the code page
+// lacks it. Codes below 128 are left out: their glyphs stand for control codes.
+std::optional<unsigned char> Cp437UpperHalfCode(char32_t codePoint);
 
 }  // namespace tabulor

@@ -1,13 +1,11 @@
 #include "platform/key_decoder.hpp"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "platform/cp437.hpp"
-#include "platform/utf8.hpp"
 
 namespace tabulor {
 namespace {
@@ -22,22 +20,6 @@ bool IsIntermediate(unsigned char byte) {
 }
 bool IsFinal(unsigned char byte) {
   return byte >= 0x40 && byte <= 0x7e;
-}
-
-// The CP437 code of a character typed as Unicode. Only codes 128 to 255: the glyphs of the
-// control codes would otherwise type as control keys (the smiley on code 2 as Alt+Down).
-std::optional<std::uint8_t> Cp437Code(char32_t codePoint) {
-  static const std::array<char32_t, 128> kUpperHalf = [] {
-    std::array<char32_t, 128> table{};
-    for (int code = 128; code < 256; ++code) {
-      table[static_cast<std::size_t>(code - 128)] =
-          DecodeUtf8(Cp437ToUtf8(static_cast<unsigned char>(code)));
-    }
-    return table;
-  }();
-  auto at = std::find(kUpperHalf.begin(), kUpperHalf.end(), codePoint);
-  if (at == kUpperHalf.end()) return std::nullopt;
-  return static_cast<std::uint8_t>(128 + (at - kUpperHalf.begin()));
 }
 
 // The fields of a parameter text such as "1;5"; an empty field is 0. Nothing when the text holds
@@ -237,7 +219,9 @@ void KeyDecoder::InUtf8(unsigned char byte) {
                !(codePoint >= 0xd800 && codePoint <= 0xdfff);
   Restart();
   if (!valid) return;
-  if (std::optional<std::uint8_t> code = Cp437Code(codePoint)) {
+  // Only the upper half: the glyphs of the control codes would otherwise type as control keys
+  // (the smiley on code 2 as Alt+Down).
+  if (std::optional<unsigned char> code = Cp437UpperHalfCode(codePoint)) {
     EmitText(std::string(1, static_cast<char>(*code)));
   }
 }

@@ -9,41 +9,6 @@ source "$(dirname "$0")/tmux_lib.sh"
 work="$TMUX_TEST_DIR/work"
 mkdir "$work"
 
-# One numeric variable AGE, 3 wide; then Edit with the values given, each ended by Return.
-define_and_type() {
-  local name=$1
-  shift
-  tmux_past_title "$name"
-  tmux_keys "$name" Enter
-  tmux_wait_for "$name" "Variable  1 width (1-10):"
-  tmux_text "$name" 3
-  tmux_keys "$name" Enter
-  tmux_wait_for "$name" "Variable name:"
-  tmux_text "$name" AGE
-  tmux_keys "$name" Enter
-  tmux_wait_for "$name" "Text/Numeric:"
-  tmux_text "$name" N
-  tmux_keys "$name" Enter
-  tmux_wait_for "$name" "Another variable (Y/N)?"
-  tmux_text "$name" N
-  tmux_keys "$name" Enter
-  tmux_wait_row "$name" 2 ""
-  tmux_keys "$name" E
-  tmux_wait_highlight "$name" 1 "Edit"
-  tmux_keys "$name" Enter
-  type_values "$name" "$@"
-}
-
-type_values() {
-  local name=$1 value
-  shift
-  for value in "$@"; do
-    tmux_wait_for "$name" "AGE:"
-    tmux_text "$name" "$value"
-    tmux_keys "$name" Enter
-  done
-}
-
 # The file Save would write for AGE with these values, each right-aligned in its 3 columns.
 expect_data_set_file() {
   local file=$1 value
@@ -71,7 +36,7 @@ stop_with() {
 
 # ---- Hang-up before any name was typed: RESCUE~1 ----
 tmux_start first "$work" "$BIN"
-define_and_type first 42
+tmux_define_age first 42
 tmux_wait_for first "Line  2 AGE:"
 after=$(stop_with first HUP) || exit 1
 grep -qF "the unsaved data set was written to RESCUE~1" <<<"$after" ||
@@ -97,7 +62,7 @@ grep -q "EXITED:0" <<<"$(tmux_wait_exit reload)" || fail "Quit after Load should
 # ---- A second hang-up keeps the first rescue file and takes RESCUE~2 ----
 cp "$work/RESCUE~1" "$TMUX_TEST_DIR/first.save"
 tmux_start second "$work" "$BIN"
-define_and_type second 37
+tmux_define_age second 37
 tmux_wait_for second "Line  2 AGE:"
 stop_with second HUP >/dev/null || exit 1
 cmp "$TMUX_TEST_DIR/first.save" "$work/RESCUE~1" || fail "RESCUE~1 was overwritten"
@@ -105,7 +70,7 @@ expect_data_set_file "$work/RESCUE~2" 37
 
 # ---- After Save as DATA1 and a further change, a terminate signal writes DATA1~1 ----
 tmux_start named "$work" "$BIN"
-define_and_type named 51
+tmux_define_age named 51
 tmux_wait_for named "Line  2 AGE:"
 tmux_keys named Escape
 tmux_wait_gone named "Line  2 AGE:"
@@ -122,7 +87,9 @@ tmux_keys named E
 tmux_wait_highlight named 1 "Edit"
 tmux_keys named Enter
 tmux_wait_for named "Line  2 AGE:"
-type_values named 60
+tmux_wait_for named "AGE:"
+tmux_text named 60
+tmux_keys named Enter
 tmux_wait_for named "Line  3 AGE:"
 after=$(stop_with named TERM) || exit 1
 grep -qF "the unsaved data set was written to DATA1~1" <<<"$after" ||
@@ -134,7 +101,7 @@ expect_data_set_file "$work/DATA1" 51
 gone="$TMUX_TEST_DIR/gone"
 mkdir "$gone"
 tmux_start_bare gone "$gone" "$BIN"
-define_and_type gone 19
+tmux_define_age gone 19
 tmux_wait_for gone "Line  2 AGE:"
 pid=$(tmux_format gone '#{pane_pid}')
 tmux_ kill-pane -t gone

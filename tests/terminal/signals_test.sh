@@ -15,33 +15,6 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 rescue_name() { if [ "$1" -lt 10 ]; then echo "RESCUE~$1"; else echo "RESCU~$1"; fi; }
 pane_dead() { [ "$(tmux_format "$1" '#{pane_dead}')" = 1 ]; }
 
-# One numeric variable AGE, 3 wide, and one value typed in Edit; the editor waits on line 2.
-define_and_type() {
-  local name=$1 value=$2
-  tmux_past_title "$name"
-  tmux_keys "$name" Enter
-  tmux_wait_for "$name" "Variable  1 width (1-10):"
-  tmux_text "$name" 3
-  tmux_keys "$name" Enter
-  tmux_wait_for "$name" "Variable name:"
-  tmux_text "$name" AGE
-  tmux_keys "$name" Enter
-  tmux_wait_for "$name" "Text/Numeric:"
-  tmux_text "$name" N
-  tmux_keys "$name" Enter
-  tmux_wait_for "$name" "Another variable (Y/N)?"
-  tmux_text "$name" N
-  tmux_keys "$name" Enter
-  tmux_wait_row "$name" 2 ""
-  tmux_keys "$name" E
-  tmux_wait_highlight "$name" 1 "Edit"
-  tmux_keys "$name" Enter
-  tmux_wait_for "$name" "AGE:"
-  tmux_text "$name" "$value"
-  tmux_keys "$name" Enter
-  tmux_wait_for "$name" "Line  2 AGE:"
-}
-
 # Where the program waits when the signal comes.
 go_to() {
   local name=$1 place=$2
@@ -80,7 +53,8 @@ for i in "${!signals[@]}"; do
   else
     tmux_start "$name" "$work" "$BIN"
   fi
-  define_and_type "$name" "$value"
+  tmux_define_age "$name" "$value"
+  tmux_wait_for "$name" "Line  2 AGE:"
   go_to "$name" "$place"
   pid=$(tmux_program_pid "$name") || exit 1
   sent=$(now_ms)

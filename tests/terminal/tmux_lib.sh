@@ -280,3 +280,33 @@ tabulor_single_distribution() {  # name variable
   tmux_text "$1" "$2"
   tmux_keys "$1" Enter
 }
+
+# From the title: Define one numeric variable AGE, 3 wide, then Edit and type the values given,
+# each ended by Return. The editor waits on the next line.
+tmux_define_age() {
+  local name=$1 value
+  shift
+  tmux_past_title "$name"
+  tmux_keys "$name" Enter
+  tmux_wait_for "$name" "Variable  1 width (1-10):"
+  tmux_text "$name" 3
+  tmux_keys "$name" Enter
+  tmux_wait_for "$name" "Variable name:"
+  tmux_text "$name" AGE
+  tmux_keys "$name" Enter
+  tmux_wait_for "$name" "Text/Numeric:"
+  tmux_text "$name" N
+  tmux_keys "$name" Enter
+  tmux_wait_for "$name" "Another variable (Y/N)?"
+  tmux_text "$name" N
+  tmux_keys "$name" Enter
+  tmux_wait_row "$name" 2 ""
+  tmux_keys "$name" E
+  tmux_wait_highlight "$name" 1 "Edit"
+  tmux_keys "$name" Enter
+  for value in "$@"; do
+    tmux_wait_for "$name" "AGE:"
+    tmux_text "$name" "$value"
+    tmux_keys "$name" Enter
+  done
+}
