@@ -3,8 +3,8 @@
 #include <string>
 
 #include "dataset/data_set_commands.hpp"
-#include "dataset/data_set_file.hpp"
-#include "dataset/record_ordering.hpp"
+#include "records/data_set_file.hpp"
+#include "records/record_ordering.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "dataset/data_set_file.hpp"
+#include "records/data_set_file.hpp"
 
 namespace {
 

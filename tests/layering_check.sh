@@ -6,19 +6,21 @@
 set -u
 src=${1:?usage: layering_check.sh SRC_DIR}
 
-reports="platform text shell tables dataset stats distribution anova correlation crosstab"
+reports="platform text shell tables records dataset stats report distribution anova correlation crosstab"
 declare -A may_include=(
   [platform]=""
   [text]="platform"
   [shell]="platform text"
   [tables]="platform text"
-  [dataset]="platform text shell"
+  [records]="platform text"
+  [dataset]="platform text shell records"
   [stats]="text"
+  [report]="platform text"
   # The four reports build on everything below them but never on each other.
-  [distribution]="platform text shell tables dataset stats"
-  [anova]="platform text shell tables dataset stats"
-  [correlation]="platform text shell tables dataset stats"
-  [crosstab]="platform text shell tables dataset stats"
+  [distribution]="platform text shell tables records dataset stats report"
+  [anova]="platform text shell tables records dataset stats report"
+  [correlation]="platform text shell tables records dataset stats report"
+  [crosstab]="platform text shell tables records dataset stats report"
   [analysis]="$reports"
   [app]="$reports analysis"
 )

@@ -8,8 +8,9 @@
 # TABULOR_SKIP_DEPS=1 skips the check (tools installed some other way).
 set -eu
 
-# Compiler, build tools, the terminal library, and the command-line and CSV libraries.
-program="g++ cmake ninja-build libncurses-dev libcli11-dev libcsv-dev"
+# Compiler, build tools, the terminal library, and the command-line, CSV, JSON and
+# statistical-distribution libraries.
+program="g++ cmake ninja-build libncurses-dev libcli11-dev libcsv-dev nlohmann-json3-dev libboost-math-dev"
 # GoogleTest (unit and screen tests), tmux (terminal tests), man-db (manual page check),
 # python3 (table generator check, benchmark table), Google Benchmark and GNU time (benchmarks),
 # clang and its libFuzzer runtime (fuzz targets).

@@ -1,5 +1,5 @@
 #include "analysis/analysis_menu.hpp"
-#include "dataset/field_access.hpp"
+#include "records/field_access.hpp"
 #include "shell/input_field.hpp"
 #include "shell/screen_routines.hpp"
 #include "text/text_functions.hpp"

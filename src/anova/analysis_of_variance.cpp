@@ -8,8 +8,8 @@
 
 #include "anova/group_building.hpp"
 #include "dataset/empty_data_set.hpp"
-#include "dataset/record_ordering.hpp"
-#include "dataset/variable_values.hpp"
+#include "records/record_ordering.hpp"
+#include "records/variable_values.hpp"
 #include "shell/busy_box.hpp"
 #include "shell/menu_bar.hpp"
 #include "shell/messages.hpp"

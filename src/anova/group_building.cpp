@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "dataset/group_runs.hpp"
-#include "dataset/variable_values.hpp"
+#include "records/variable_values.hpp"
 #include "stats/anova_sums.hpp"
 
 namespace tabulor {

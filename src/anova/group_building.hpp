@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "anova/group_table.hpp"
-#include "dataset/data_set.hpp"
+#include "records/data_set.hpp"
 #include "shell/busy_box.hpp"
 #include "shell/session.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "dataset/csv_text.hpp"
+#include "records/csv_text.hpp"
 
 #include <map>
 #include <memory>

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "app/data_set_reading.hpp"
-#include "dataset/csv_export.hpp"
-#include "dataset/csv_import.hpp"
-#include "dataset/data_set_file.hpp"
+#include "records/csv_export.hpp"
+#include "records/csv_import.hpp"
+#include "records/data_set_file.hpp"
 
 namespace tabulor {
 namespace {

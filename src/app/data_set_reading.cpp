@@ -3,7 +3,7 @@
 #include <cstring>
 #include <ostream>
 
-#include "dataset/data_set_file.hpp"
+#include "records/data_set_file.hpp"
 
 namespace tabulor {
 

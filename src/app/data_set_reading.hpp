@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "dataset/data_set.hpp"
+#include "records/data_set.hpp"
 #include "platform/file_store.hpp"
 
 namespace tabulor {

@@ -9,7 +9,7 @@
 #include "anova/group_table.hpp"
 #include "correlation/correlation_state.hpp"
 #include "crosstab/crosstab_state.hpp"
-#include "dataset/data_set.hpp"
+#include "records/data_set.hpp"
 #include "shell/session.hpp"
 #include "tables/stat_tables.hpp"
 

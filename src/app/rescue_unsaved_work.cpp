@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "dataset/data_set_file.hpp"
+#include "records/data_set_file.hpp"
 
 namespace tabulor {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/start_up.hpp"
 
 #include "app/starting_data_set.hpp"
-#include "dataset/field_access.hpp"
+#include "records/field_access.hpp"
 #include "dataset/grid.hpp"
 #include "shell/screen_routines.hpp"
 #include "tables/load_stat_tables.hpp"

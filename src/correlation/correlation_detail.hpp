@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "correlation/correlation_state.hpp"
-#include "dataset/data_set.hpp"
+#include "records/data_set.hpp"
 #include "stats/statistics_library.hpp"
 #include "tables/stat_tables.hpp"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "dataset/variable_values.hpp"
+#include "records/variable_values.hpp"
 #include "stats/pair_statistics.hpp"
 
 namespace tabulor {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "correlation/correlation_state.hpp"
-#include "dataset/data_set.hpp"
+#include "records/data_set.hpp"
 
 namespace tabulor {
 

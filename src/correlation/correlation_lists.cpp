@@ -4,7 +4,7 @@
 #include "correlation/correlation_list_building.hpp"
 #include "correlation/correlation_method.hpp"
 #include "correlation/correlation_reports.hpp"
-#include "correlation/figure_text.hpp"
+#include "text/figure_text.hpp"
 #include "dataset/empty_data_set.hpp"
 #include "shell/menu_bar.hpp"
 #include "shell/messages.hpp"

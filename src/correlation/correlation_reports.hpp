@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "correlation/correlation_state.hpp"
-#include "dataset/data_set.hpp"
+#include "records/data_set.hpp"
 #include "shell/session.hpp"
 #include "tables/stat_tables.hpp"
 

@@ -5,7 +5,7 @@
 #include "crosstab/crosstab_reports.hpp"
 #include "dataset/empty_data_set.hpp"
 #include "dataset/group_runs.hpp"
-#include "dataset/record_ordering.hpp"
+#include "records/record_ordering.hpp"
 #include "shell/menu_bar.hpp"
 #include "shell/messages.hpp"
 #include "shell/screen_routines.hpp"

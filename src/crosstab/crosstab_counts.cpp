@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "dataset/field_access.hpp"
-#include "dataset/variable_values.hpp"
+#include "records/field_access.hpp"
+#include "records/variable_values.hpp"
 #include "stats/contingency_table.hpp"
 #include "text/number_text.hpp"
 #include "text/text_functions.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "crosstab/crosstab_state.hpp"
-#include "dataset/data_set.hpp"
+#include "records/data_set.hpp"
 
 namespace tabulor {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "crosstab/crosstab_state.hpp"
-#include "dataset/data_set.hpp"
+#include "records/data_set.hpp"
 #include "shell/session.hpp"
 #include "tables/stat_tables.hpp"
 

@@ -2,9 +2,9 @@
 #include <cmath>
 
 #include "dataset/data_set_commands.hpp"
-#include "dataset/field_access.hpp"
+#include "records/field_access.hpp"
 #include "dataset/grid.hpp"
-#include "dataset/variable_deletion.hpp"
+#include "records/variable_deletion.hpp"
 #include "shell/help_line.hpp"
 #include "shell/input_field.hpp"
 #include "shell/menu_bar.hpp"

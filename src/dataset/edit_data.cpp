@@ -1,5 +1,5 @@
 #include "dataset/data_set_commands.hpp"
-#include "dataset/field_access.hpp"
+#include "records/field_access.hpp"
 #include "dataset/grid.hpp"
 #include "shell/help_line.hpp"
 #include "shell/input_field.hpp"

@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "dataset/field_access.hpp"
+#include "records/field_access.hpp"
 #include "shell/screen_routines.hpp"
 #include "text/number_text.hpp"
 #include "text/text_functions.hpp"

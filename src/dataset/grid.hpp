@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dataset/data_set.hpp"
+#include "records/data_set.hpp"
 #include "shell/session.hpp"
 
 namespace tabulor {

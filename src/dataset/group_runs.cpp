@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "dataset/field_access.hpp"
-#include "dataset/record_ordering.hpp"
+#include "records/field_access.hpp"
+#include "records/record_ordering.hpp"
 #include "shell/input_field.hpp"
 #include "shell/screen_routines.hpp"
 #include "text/number_text.hpp"

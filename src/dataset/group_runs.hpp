@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "dataset/data_set.hpp"
+#include "records/data_set.hpp"
 #include "shell/busy_box.hpp"
 #include "shell/session.hpp"
 

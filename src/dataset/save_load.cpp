@@ -1,8 +1,8 @@
 #include <string>
 
 #include "dataset/data_set_commands.hpp"
-#include "dataset/data_set_file.hpp"
-#include "dataset/field_access.hpp"
+#include "records/data_set_file.hpp"
+#include "records/field_access.hpp"
 #include "dataset/grid.hpp"
 #include "dataset/unsaved_rows.hpp"
 #include "shell/help_line.hpp"

@@ -1,9 +1,9 @@
 #include <string>
 
 #include "dataset/data_set_commands.hpp"
-#include "dataset/field_access.hpp"
+#include "records/field_access.hpp"
 #include "dataset/grid.hpp"
-#include "dataset/record_ordering.hpp"
+#include "records/record_ordering.hpp"
 #include "shell/input_field.hpp"
 #include "shell/screen_routines.hpp"
 #include "text/number_text.hpp"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "dataset/data_set.hpp"
+#include "records/data_set.hpp"
 #include "shell/session.hpp"
 #include "tables/stat_tables.hpp"
 

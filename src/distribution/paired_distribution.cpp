@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "dataset/empty_data_set.hpp"
-#include "dataset/record_ordering.hpp"
+#include "records/record_ordering.hpp"
 #include "distribution/distribution_reports.hpp"
 #include "distribution/report_menu.hpp"
 #include "distribution/t_test.hpp"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "dataset/empty_data_set.hpp"
-#include "dataset/record_ordering.hpp"
+#include "records/record_ordering.hpp"
 #include "distribution/distribution_reports.hpp"
 #include "distribution/report_menu.hpp"
 #include "distribution/value_picture.hpp"

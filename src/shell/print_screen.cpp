@@ -1,34 +1,18 @@
 #include "shell/print_screen.hpp"
 
-#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "shell/printer_channel.hpp"
 #include "shell/printer_error.hpp"
 #include "shell/screen_routines.hpp"
+#include "text/printout.hpp"
 
 namespace tabulor {
+
 namespace {
 
-// Paper has no box-drawing characters: lines and the corner the reports' frames use most become
-// plain characters, every other character goes as it is.
-char PrintableCharacter(std::uint8_t ch) {
-  switch (static_cast<char>(ch)) {
-    case cp437::kVertical:
-      return '|';
-    case cp437::kHorizontal:
-      return '-';
-    case cp437::kTopRight:
-    case cp437::kCross:
-      return '+';
-    default:
-      return static_cast<char>(ch);
-  }
-}
-
-}  // namespace
-
-void PrintScreen(Session& session, int firstRow, int lastRow) {
-  // Every row is a test of the printer, and so is the end of the job.
+void PrintCopy(Session& session, const Printout& printout) {
   auto showPrinting = [&session] {
     ClearLine(session, 3);
     ShowTextLine(session, 3, 1, "Printing...");
@@ -36,23 +20,29 @@ void PrintScreen(Session& session, int firstRow, int lastRow) {
   PrintWithRetry(
       session, "LPT1:",
       [&](PrinterChannel& channel) {
-        for (int i = 1; i <= 3; ++i) {
-          channel.WriteLine(" ");
+        // Every row of the page is a test of the printer, and so is the end of the job.
+        for (std::size_t i = 0; i < printout.size(); ++i) {
+          channel.WriteLine(printout[i].text);
+          const bool pageRow = i >= 3 && i + 1 < printout.size();
+          if (pageRow && session.ErrorFlag) return false;
         }
-        for (int row = firstRow; row <= lastRow; ++row) {
-          std::string line = "   ";
-          for (int col = 1; col <= 77; ++col) {
-            line += PrintableCharacter(session.console.CharAt(row, col));
-          }
-          channel.WriteLine(line);
-          if (session.ErrorFlag) return false;
-        }
-        channel.Write("\f");
-        channel.WriteLine();
         return channel.CloseReady();
       },
       showPrinting);
   ClearLine(session, 3);
+}
+
+}  // namespace
+
+void PrintPage(Session& session, const Page& page) {
+  PrintCopy(session, ScreenCopy(page));
+}
+
+void PrintScreen(Session& session, int firstRow, int lastRow) {
+  std::vector<std::string> rows;
+  for (int row = firstRow; row <= lastRow; ++row)
+    rows.push_back(session.console.screen().RowText(row));
+  PrintCopy(session, ScreenCopy(rows));
 }
 
 }  // namespace tabulor

@@ -2,28 +2,10 @@
 
 #include <string>
 
+#include "text/printout.hpp"
+
 namespace tabulor {
 namespace {
-
-// The text as the device receives it, a line end inserted wherever the line has reached width.
-std::string Wrapped(std::string_view text, int width, int& column) {
-  std::string bytes;
-  bytes.reserve(text.size() + 2);
-  for (char c : text) {
-    if (c == '\r' || c == '\n') {
-      column = 0;
-    } else if (static_cast<unsigned char>(c) >= 32) {
-      // Control codes such as the form feed take no column.
-      if (column == width) {
-        bytes += "\r\n";
-        column = 0;
-      }
-      ++column;
-    }
-    bytes += c;
-  }
-  return bytes;
-}
 
 // Opening, writing and closing may each wait for the printer: what the screen says about the
 // job is shown before each of them.
@@ -42,11 +24,11 @@ PrinterChannel::~PrinterChannel() {
 }
 
 void PrinterChannel::Write(std::string_view text) {
-  Send(Wrapped(text, width_, column_));
+  Send(WrappedForPrinter(text, width_, column_));
 }
 
 void PrinterChannel::WriteLine(std::string_view text) {
-  Send(Wrapped(text, width_, column_) + "\r\n");
+  Send(WrappedForPrinter(text, width_, column_) + "\r\n");
   column_ = 0;
 }
 

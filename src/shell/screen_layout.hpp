@@ -11,8 +11,7 @@ inline constexpr std::uint8_t ForeColour = 7;
 inline constexpr std::uint8_t BackColour = 8;
 inline constexpr int GridRows = 17;
 
-// A blank line as wide as a record, and as wide as the screen.
-inline const std::string BlankRecord(75, ' ');
+// A blank line as wide as the screen.
 inline const std::string BlankLine(80, ' ');
 inline const std::string BoxRule(22, '\xC4');
 

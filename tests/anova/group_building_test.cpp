@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "dataset/group_runs.hpp"
-#include "dataset/record_ordering.hpp"
+#include "records/record_ordering.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
 #include "support/key_script.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/start_up.hpp"
-#include "dataset/data_set_file.hpp"
+#include "records/data_set_file.hpp"
 #include "platform/terminal.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"

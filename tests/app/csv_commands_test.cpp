@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "dataset/data_set_file.hpp"
+#include "records/data_set_file.hpp"
 #include "platform/posix_file_store.hpp"
 #include "support/scratch_directory.hpp"
 

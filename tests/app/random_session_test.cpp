@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/start_up.hpp"
-#include "dataset/field_access.hpp"
+#include "records/field_access.hpp"
 #include "platform/key_codes.hpp"
 #include "platform/key_notation.hpp"
 #include "platform/posix_file_store.hpp"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/start_up.hpp"
-#include "dataset/data_set_file.hpp"
+#include "records/data_set_file.hpp"
 #include "platform/posix_file_store.hpp"
 #include "platform/terminal.hpp"
 #include "support/data_set_fixture.hpp"

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "dataset/data_set_file.hpp"
+#include "records/data_set_file.hpp"
 #include "platform/headless_terminal.hpp"
 #include "platform/posix_file_store.hpp"
 #include "platform/recording_printer.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "dataset/data_set.hpp"
+#include "records/data_set.hpp"
 #include "support/data_set_fixture.hpp"
 #include "tables/stat_tables.hpp"
 

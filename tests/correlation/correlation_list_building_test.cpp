@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "correlation_fixtures.hpp"
-#include "dataset/variable_values.hpp"
+#include "records/variable_values.hpp"
 #include "stats/pair_statistics.hpp"
 #include "support/data_set_fixture.hpp"
 

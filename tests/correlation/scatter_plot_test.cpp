@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dataset/variable_values.hpp"
+#include "records/variable_values.hpp"
 #include "support/data_set_fixture.hpp"
 
 namespace tabulor {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "dataset/data_set_commands.hpp"
-#include "dataset/field_access.hpp"
+#include "records/field_access.hpp"
 #include "dataset/grid.hpp"
 #include "platform/terminal.hpp"
 #include "support/data_set_fixture.hpp"

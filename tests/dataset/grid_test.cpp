@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "dataset/field_access.hpp"
+#include "records/field_access.hpp"
 #include "dataset/grid.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"

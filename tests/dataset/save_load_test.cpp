@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "dataset/data_set_commands.hpp"
-#include "dataset/data_set_file.hpp"
+#include "records/data_set_file.hpp"
 #include "dataset/unsaved_rows.hpp"
 #include "platform/headless_terminal.hpp"
 #include "platform/memory_file_store.hpp"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "dataset/field_access.hpp"
-#include "dataset/variable_values.hpp"
+#include "records/field_access.hpp"
+#include "records/variable_values.hpp"
 #include "support/data_set_fixture.hpp"
 
 namespace tabulor {

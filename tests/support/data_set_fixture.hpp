@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "dataset/data_set.hpp"
+#include "records/data_set.hpp"
 
 namespace tabulor::testing {
 

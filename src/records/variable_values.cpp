@@ -1,6 +1,6 @@
-#include "dataset/variable_values.hpp"
+#include "records/variable_values.hpp"
 
-#include "dataset/field_access.hpp"
+#include "records/field_access.hpp"
 
 namespace tabulor {
 

@@ -1,8 +1,8 @@
-#include "dataset/variable_deletion.hpp"
+#include "records/variable_deletion.hpp"
 
 #include <cassert>
 
-#include "dataset/field_access.hpp"
+#include "records/field_access.hpp"
 #include "text/text_functions.hpp"
 
 namespace tabulor {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dataset/data_set.hpp"
+#include "records/data_set.hpp"
 
 namespace tabulor {
 

@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/screen_layout.hpp"
-
 namespace tabulor {
 
 inline constexpr std::int16_t kMaxRecords = 200;
 inline constexpr std::int16_t kMaxVariables = 40;
 inline constexpr std::int16_t RecordWidth = 75;
+// A record with no text in it: the first one ends the data set.
+inline const std::string BlankRecord(RecordWidth, ' ');
 
 // The one data set in memory. Tables count from 1; element 0 stays empty or 0, so that the
 // layout rule can read VarStart[0] + VarWidth[0] = 0.

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "dataset/data_set.hpp"
+#include "records/data_set.hpp"
 
 namespace tabulor {
 

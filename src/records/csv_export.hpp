@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "dataset/data_set.hpp"
+#include "records/data_set.hpp"
 
 namespace tabulor {
 

@@ -1,4 +1,4 @@
-#include "dataset/csv_import.hpp"
+#include "records/csv_import.hpp"
 
 #include <csv.h>
 
@@ -9,8 +9,8 @@
 #include <set>
 #include <system_error>
 
-#include "dataset/csv_text.hpp"
-#include "dataset/data_set_file.hpp"
+#include "records/csv_text.hpp"
+#include "records/data_set_file.hpp"
 #include "text/number_text.hpp"
 #include "text/text_functions.hpp"
 

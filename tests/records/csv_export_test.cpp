@@ -1,6 +1,6 @@
 // Export, and import of what export wrote: the same data set, byte for byte, when every
 // variable is as wide as its name or its longest field.
-#include "dataset/csv_export.hpp"
+#include "records/csv_export.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "dataset/csv_import.hpp"
-#include "dataset/data_set_file.hpp"
+#include "records/csv_import.hpp"
+#include "records/data_set_file.hpp"
 #include "support/data_set_fixture.hpp"
 
 namespace tabulor {

@@ -1,8 +1,8 @@
-#include "dataset/csv_export.hpp"
+#include "records/csv_export.hpp"
 
 #include <string_view>
 
-#include "dataset/csv_text.hpp"
+#include "records/csv_text.hpp"
 #include "text/text_functions.hpp"
 
 namespace tabulor {

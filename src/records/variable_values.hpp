@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "dataset/data_set.hpp"
+#include "records/data_set.hpp"
 
 namespace tabulor {
 

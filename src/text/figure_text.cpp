@@ -1,4 +1,4 @@
-#include "correlation/figure_text.hpp"
+#include "text/figure_text.hpp"
 
 #include <cmath>
 #include <optional>

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "dataset/data_set.hpp"
+#include "records/data_set.hpp"
 
 namespace tabulor {
 

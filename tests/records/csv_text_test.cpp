@@ -1,4 +1,4 @@
-#include "dataset/csv_text.hpp"
+#include "records/csv_text.hpp"
 
 #include <gtest/gtest.h>
 

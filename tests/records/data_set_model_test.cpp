@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "dataset/data_set.hpp"
-#include "dataset/field_access.hpp"
-#include "dataset/variable_deletion.hpp"
+#include "records/data_set.hpp"
+#include "records/field_access.hpp"
+#include "records/variable_deletion.hpp"
 #include "support/data_set_fixture.hpp"
 
 namespace tabulor {

@@ -1,4 +1,4 @@
-#include "dataset/field_access.hpp"
+#include "records/field_access.hpp"
 
 #include <cassert>
 

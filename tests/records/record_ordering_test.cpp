@@ -1,11 +1,11 @@
-#include "dataset/record_ordering.hpp"
+#include "records/record_ordering.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "dataset/field_access.hpp"
+#include "records/field_access.hpp"
 
 #include "support/data_set_fixture.hpp"
 

@@ -1,4 +1,4 @@
-#include "dataset/record_ordering.hpp"
+#include "records/record_ordering.hpp"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "dataset/field_access.hpp"
+#include "records/field_access.hpp"
 #include "text/number_text.hpp"
 #include "text/text_functions.hpp"
 

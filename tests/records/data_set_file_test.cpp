@@ -1,4 +1,4 @@
-#include "dataset/data_set_file.hpp"
+#include "records/data_set_file.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // CSV files of the shapes users bring (a spreadsheet's export, quoted cells, semicolons, empty
 // cells, names beyond ASCII), turned into data set files, and the files import refuses.
-#include "dataset/csv_import.hpp"
+#include "records/csv_import.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "dataset/data_set_file.hpp"
+#include "records/data_set_file.hpp"
 #include "support/data_set_fixture.hpp"
 
 namespace tabulor {

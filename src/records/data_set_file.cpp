@@ -1,8 +1,8 @@
-#include "dataset/data_set_file.hpp"
+#include "records/data_set_file.hpp"
 
 #include <cassert>
 
-#include "dataset/field_access.hpp"
+#include "records/field_access.hpp"
 #include "text/number_text.hpp"
 #include "text/text_functions.hpp"
 
