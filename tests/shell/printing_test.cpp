@@ -13,7 +13,9 @@
 #include "shell/printer_channel.hpp"
 #include "shell/printer_error.hpp"
 #include "shell/screen_layout.hpp"
+#include "shell/show_page.hpp"
 #include "support/headless_program.hpp"
+#include "text/printout.hpp"
 
 namespace tabulor {
 namespace {
@@ -251,6 +253,24 @@ TEST(PrintScreen, CopiesColumnsOneTo77WithLinesAsPlainCharacters) {
   EXPECT_TRUE(hp.printer.jobs[0].closed);
   EXPECT_EQ("", hp.Row(3));
   EXPECT_EQ(0, hp.Beeps());
+}
+
+// A page shown and then printed sends what a copy of the screen sends, and what the command
+// line writes for it.
+TEST(PrintPage, SendsTheScreenCopyOfThePageShown) {
+  Page page;
+  page.Put(4, 1, "\xDA\xC4\xC4\xBF A \xB3 B \xC5");
+  page.Put(4, 78, "XYZ");
+  page.Put(23, 1, "last row");
+  HeadlessProgram shown;
+  ShowPage(shown.session(), page);
+  PrintScreen(shown.session(), 4, 23);
+  HeadlessProgram printed;
+  PrintPage(printed.session(), page);
+  ASSERT_EQ(1u, shown.printer.jobs.size());
+  ASSERT_EQ(1u, printed.printer.jobs.size());
+  EXPECT_EQ(shown.printer.jobs[0].bytes, printed.printer.jobs[0].bytes);
+  EXPECT_EQ(PrinterBytes(ScreenCopy(page)), printed.printer.jobs[0].bytes);
 }
 
 TEST(PrintScreen, RetryPrintsTheWholeJobAgainAbortStops) {

@@ -1,0 +1,47 @@
+#include "text/page.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "text/printout.hpp"
+
+namespace tabulor {
+namespace {
+
+TEST(Page, PutWritesLikeTheConsoleAndCutsAtColumn80) {
+  Page page;
+  EXPECT_EQ(std::string(80, ' '), page.Row(4));
+  page.Put(4, 1, "Mean: 12");
+  page.Put(4, 7, "34");
+  page.Put(23, 75, "1234567890");
+  EXPECT_EQ("Mean: 34" + std::string(72, ' '), page.Row(4));
+  EXPECT_EQ(std::string(74, ' ') + "123456", page.Row(23));
+}
+
+TEST(ScreenCopy, IndentsColumns1To77AndMakesBoxLinesPrintable) {
+  Page page;
+  page.Put(5, 1, "\xB3 a \xC4\xC5\xBF");
+  page.Put(5, 77, "xyz");
+  const Printout copy = ScreenCopy(page);
+  ASSERT_EQ(3u + 20u + 1u, copy.size());
+  EXPECT_EQ(" ", copy[0].text);
+  EXPECT_EQ("   " + std::string(77, ' '), copy[3].text);
+  EXPECT_EQ("   | a -++" + std::string(69, ' ') + "x", copy[4].text);
+  EXPECT_EQ("\f", copy.back().text);
+}
+
+TEST(PrinterBytes, EndsEachLineAndContinuesOneLongerThanItsWidth) {
+  const Printout printout = {{"abcdefg", 3},
+                             {"\x0F"
+                              "abc",
+                              3},
+                             {"", 80}};
+  EXPECT_EQ(
+      "abc\r\ndef\r\ng\r\n\x0F"
+      "abc\r\n\r\n",
+      PrinterBytes(printout));
+}
+
+}  // namespace
+}  // namespace tabulor
