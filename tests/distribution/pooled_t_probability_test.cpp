@@ -1,4 +1,4 @@
-#include "distribution/t_test.hpp"
+#include "distribution/pooled_t_probability.hpp"
 
 #include <cmath>
 
