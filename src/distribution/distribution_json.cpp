@@ -13,6 +13,8 @@ namespace {
 constexpr std::string_view kNoSpread = "standard deviation is 0";
 constexpr std::string_view kNoDf = "one record in each group";
 constexpr std::string_view kNoPooledSpread = "no spread within either group";
+// The histograms are drawn only where every range they divide is within double range.
+constexpr std::string_view kNoHistogram = "range beyond double range";
 
 // A name or value of the data set as data: blanks removed, in UTF-8.
 std::string Text(std::string_view cp437) {
@@ -55,7 +57,7 @@ nlohmann::json GroupObject(std::string_view name, const PairedGroup& group, cons
   PutStretchFigures(object, group.statistics);
   if (h == nullptr) {
     object["classes"] = nullptr;
-    object["classes_blank"] = std::string(kBeyondDoubleRange);
+    object["classes_blank"] = std::string(kNoHistogram);
     return object;
   }
   nlohmann::json classes = nlohmann::json::array();
@@ -83,7 +85,7 @@ nlohmann::json SingleFiguresJson(const SingleFigures& f, const std::vector<std::
     object["classes"] = SingleClasses(*f.histogram, noSpread ? kNoSpread : kBeyondDoubleRange);
   } else {
     object["classes"] = nullptr;
-    object["classes_blank"] = std::string(kBeyondDoubleRange);
+    object["classes_blank"] = std::string(kNoHistogram);
   }
   object["notes"] = Notes(notes);
   return object;
@@ -117,7 +119,7 @@ nlohmann::json PairedFiguresJson(const PairedFigures& f, const std::vector<std::
     object["merged_lines"] = lines;
   } else {
     object["merged_lines"] = nullptr;
-    object["merged_lines_blank"] = std::string(kBeyondDoubleRange);
+    object["merged_lines_blank"] = std::string(kNoHistogram);
   }
   object["notes"] = Notes(notes);
   return object;
