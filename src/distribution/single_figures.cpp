@@ -18,7 +18,8 @@ SingleFigures SingleDistributionFigures(const DataSet& data, std::int16_t v) {
   f.variableName = data.VarName[v];
   f.n = data.RecordCount;
   const std::vector<double> values = OrderedValuesOf(data, v, 1, data.RecordCount);
-  const VariableSummary& s = f.summary = VariableStatistics(values);
+  f.summary = VariableStatistics(values);
+  const VariableSummary& s = f.summary;
   f.statistics = StretchFiguresOf(s);
   if (!s.varianceOutOfRange && std::isfinite(s.variance)) f.variance = s.variance;
   const double sum = ZeroToInputPrecision(s.sum, values);
