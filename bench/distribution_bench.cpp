@@ -42,7 +42,7 @@ void BM_PairedDistribution(benchmark::State& state) {
   BenchRun run;
   for (auto _ : state) {
     run.terminal.Type("<esc>");
-    PairedDistribution(run.program.session, run.program.data, run.program.tables, 1, 2, "A", "B");
+    PairedDistribution(run.program.session, run.program.data, run.program.tables, 2, 1, "A", "B");
     benchmark::DoNotOptimize(run.program.session.console.screen());
   }
 }

@@ -104,7 +104,7 @@ void BM_KeySingleDistributionMenu(benchmark::State& state) {
 
 void BM_KeyPairedDistributionMenu(benchmark::State& state) {
   TimeKeys(state, "<right>", "<esc>",
-           [](Program& p) { PairedDistribution(p.session, p.data, p.tables, 1, 6, "1", "2"); });
+           [](Program& p) { PairedDistribution(p.session, p.data, p.tables, 6, 1, "1", "2"); });
 }
 
 void BM_KeyAnovaMenu(benchmark::State& state) {

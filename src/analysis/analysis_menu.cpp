@@ -63,7 +63,7 @@ void DistributionMenu(const AnalysisWork& work) {
       std::string x = GroupValue(
           session, 1, "For Independent (" + RemoveBlanks(work.data.VarName[g]) + ") Group(x):");
       std::string y = GroupValue(session, 50, "Group(y):");
-      PairedDistribution(session, work.data, work.tables, v, g, x, y);
+      PairedDistribution(session, work.data, work.tables, g, v, x, y);
     }
     DrawGrid(session, work.data, work.editor);
   }

@@ -101,8 +101,7 @@ Grouping GroupTheRecords(Session& session, DataSet& data, GroupTable& groups, st
     result.refusal = data.VarName[g] + " contains one group only (2 or more needed).";
   } else {
     for (std::int16_t i = 1; i <= groups.NumberOfGroups; ++i)
-      result.groupValues.push_back(
-          ValuesOf(data, v, groups.GroupFirstRow[i], groups.GroupLastRow[i]));
+      result.groupValues.push_back(ValuesOf(data, v, groups.GroupFirstRow[i], groups.GroupSize[i]));
   }
   return result;
 }

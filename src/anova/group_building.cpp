@@ -40,7 +40,9 @@ void BuildAnovaGroups(Session& session, DataSet& data, GroupTable& t, std::int16
     t.GroupLabel[i] = runs.label[i];
     t.GroupFirstRow[i] = runs.firstRow[i];
     t.GroupLastRow[i] = runs.lastRow[i];
-    const GroupFigures f = GroupStatistics(ValuesOf(data, v, runs.firstRow[i], runs.lastRow[i]));
+    const GroupFigures f = GroupStatistics(
+        ValuesOf(data, v, runs.firstRow[i],
+                 static_cast<std::int16_t>(runs.lastRow[i] - runs.firstRow[i] + 1)));
     t.GroupSize[i] = f.size;
     t.GroupSum[i] = f.sum;
     t.GroupMean[i] = f.mean;

@@ -198,7 +198,7 @@ void RunAnalysis(Program& program, const ReportCommand& command, const std::vect
       SingleDistribution(program.session, program.data, v[0]);
       break;
     case Analysis::kPaired:
-      PairedDistribution(program.session, program.data, program.tables, v[1], v[0], values[0],
+      PairedDistribution(program.session, program.data, program.tables, v[0], v[1], values[0],
                          values[1]);
       break;
     case Analysis::kAnova:

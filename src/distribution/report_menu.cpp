@@ -1,13 +1,14 @@
+#include "distribution/report_menu.hpp"
+
 #include <cstdint>
 
-#include "distribution/report_menu.hpp"
 #include "shell/menu_bar.hpp"
 #include "shell/print_screen.hpp"
 #include "shell/screen_routines.hpp"
 
 namespace tabulor {
 
-void DistributionReportMenu(Session& session, std::string_view note) {
+void DistributionReportMenu(Session& session, const Page& page) {
   for (;;) {
     std::int16_t index = 1;
     MenuAnswer answer = MenuBar(session, 2, 1, "Menu Print", index);
@@ -15,8 +16,8 @@ void DistributionReportMenu(Session& session, std::string_view note) {
     if (answer.keyName != Key::Return) continue;
     if (answer.choice == "Menu") return;
     if (answer.choice == "Print") {
-      PrintScreen(session, 4, 23);
-      if (!note.empty()) ShowTextLine(session, 3, 1, note);
+      PrintPage(session, page);
+      if (!page.notes.empty()) ShowTextLine(session, 3, 1, page.notes.front());
     }
   }
 }

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <string_view>
-
 #include "shell/session.hpp"
+#include "text/page.hpp"
 
 namespace tabulor {
 
 // The distribution reports' menu "Menu Print" on row 2, first item highlighted each time it is
-// shown; returns when the user leaves the report. The note (why figures are blank) stays on
-// row 3 after a printout, which clears that row.
-void DistributionReportMenu(Session& session, std::string_view note);
+// shown; Print prints the page. Returns when the user leaves the report. The page's note (why
+// figures are blank) stays on row 3 after a printout, which clears that row.
+void DistributionReportMenu(Session& session, const Page& page);
 
 }  // namespace tabulor

@@ -125,10 +125,10 @@ std::string FittingPicture(const std::string& picture, double widerSample,
   return picture;
 }
 
-void ShowRows(Session& session, int firstRow, std::span<const PlacedRow> rows) {
+void PutRows(Page& page, int firstRow, std::span<const PlacedRow> rows) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     for (const PlacedText& placed : rows[i])
-      session.PrintAt(firstRow + static_cast<int>(i), placed.col, placed.text);
+      page.Put(firstRow + static_cast<int>(i), placed.col, placed.text);
   }
 }
 

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/session.hpp"
-
 #include "stats/variable_statistics.hpp"
+#include "text/page.hpp"
 
 namespace tabulor {
 
@@ -45,8 +44,8 @@ bool Parted(std::span<const PlacedRow> rows);
 // and exponent pictures.
 std::string FittingPicture(const std::string& picture, double widerSample,
                            const FigureLayout& layout);
-// Writes the rows.
-void ShowRows(Session& session, int firstRow, std::span<const PlacedRow> rows);
+// Puts the rows on the page from firstRow down.
+void PutRows(Page& page, int firstRow, std::span<const PlacedRow> rows);
 
 // The sum, or 0 where it is zero to the precision of its values: the decimal sum of values that
 // have at most d decimals is a multiple of 10^-d, so a binary sum within half of that of zero

@@ -1,15 +1,17 @@
 #include "records/variable_values.hpp"
 
+#include <algorithm>
+
 #include "records/field_access.hpp"
 
 namespace tabulor {
 
 std::vector<double> ValuesOf(const DataSet& data, std::int16_t v, std::int16_t first,
-                             std::int16_t last) {
+                             std::int16_t count) {
   std::vector<double> values;
-  if (last >= first) values.reserve(static_cast<std::size_t>(last - first) + 1);
-  for (std::int16_t r = first; r <= last; ++r)
-    values.push_back(FieldValue(data, v, r));
+  values.reserve(static_cast<std::size_t>(std::max<int>(count, 0)));
+  for (int r = first; r < first + count; ++r)
+    values.push_back(FieldValue(data, v, static_cast<std::int16_t>(r)));
   return values;
 }
 

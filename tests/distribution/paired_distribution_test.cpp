@@ -38,7 +38,7 @@ TEST_F(PairedReport, MatchesTheLayout) {
   Load(kExample);
   auto records = hp.data().RecordTable;
   hp.Type("<esc>");
-  PairedDistribution(hp.session(), hp.data(), hp.program.tables, 1, 2, "M", "F");
+  PairedDistribution(hp.session(), hp.data(), hp.program.tables, 2, 1, "M", "F");
   // Built from the layout table by placing each text at its row and column; the t texts are
   // the labels of data/T.Tbl for d.f. 4, where 2.776 < 3.674 < 3.747.
   EXPECT_TRUE(testing::MatchesGolden("distribution", "paired_distribution.txt", hp.screen()));
@@ -50,7 +50,7 @@ TEST_F(PairedReport, SecondExample) {
   // 10, 12, 14, 16 against 11, 13: t = 1 / sqrt(22 * 0.75 / 4) = 0.4924 with 4 d.f.
   Load({{"10", "A"}, {"11", "B"}, {"12", "A"}, {"13", "B"}, {"14", "A"}, {"16", "A"}});
   hp.Type("<right><ret><esc>");
-  PairedDistribution(hp.session(), hp.data(), hp.program.tables, 1, 2, "A", "B");
+  PairedDistribution(hp.session(), hp.data(), hp.program.tables, 2, 1, "A", "B");
   EXPECT_EQ(hp.Row(8).substr(0, 29), "t Ratio:  0.492 ,    d.f.:  4");
   EXPECT_EQ(hp.Row(13).substr(0, 24), "       n:   4          2");
   EXPECT_EQ(hp.printer.jobs.size(), 1U);
@@ -62,7 +62,7 @@ TEST_F(PairedReport, RangeRoundingNoiseKeepsThePictureNarrow) {
   // and " 168.3" (equal lengths) the y group's gives the picture "###.#####-".
   Load({{"169.2", "M"}, {"148.1", "F"}, {"187.6", "M"}, {"168.3", "F"}});
   hp.Type("<esc>");
-  PairedDistribution(hp.session(), hp.data(), hp.program.tables, 1, 2, "M", "F");
+  PairedDistribution(hp.session(), hp.data(), hp.program.tables, 2, 1, "M", "F");
   // Means (169.2 + 187.6) / 2 and (148.1 + 168.3) / 2 in the columns from 11 and 22.
   EXPECT_EQ(hp.Row(14).substr(0, 32), "    Mean: 178.40000  158.20000  ");
   // Class 1 midpoints 169.2 + 18.4 / 20 and 148.1 + 20.2 / 20, one record each, both bars.
@@ -87,7 +87,7 @@ TEST_F(PairedReport, RefusedWhenAGroupHasNoRecords) {
     auto records = run.data().RecordTable;
     std::vector<Screen> noted;
     testing::PlayWithNotes(run, {"", "<ret>"}, noted);
-    PairedDistribution(run.session(), run.data(), run.program.tables, 1, 2, c.x, c.y);
+    PairedDistribution(run.session(), run.data(), run.program.tables, 2, 1, c.x, c.y);
     EXPECT_EQ(testing::RowUtf8(noted.at(0), 3), c.message);
     EXPECT_EQ(run.Beeps(), 1);
     EXPECT_EQ(run.Row(3), "");
@@ -121,7 +121,7 @@ TEST_F(PairedReport, NoTWithoutDegreesOfFreedomOrSpread) {
     testing::AddPairs(run.data(), kScore, kSex, c.records);
     std::vector<Screen> noted;
     testing::PlayWithNotes(run, {"", "<esc>"}, noted);
-    PairedDistribution(run.session(), run.data(), run.program.tables, 1, 2, "M", "F");
+    PairedDistribution(run.session(), run.data(), run.program.tables, 2, 1, "M", "F");
     EXPECT_EQ(testing::RowUtf8(noted.at(0), 3), c.note);
     EXPECT_EQ(testing::RowUtf8(noted.at(0), 8), c.row8);
     EXPECT_EQ(testing::RowUtf8(noted.at(0), 9), std::string(31, ' ') + " (One Tail)");
@@ -153,7 +153,7 @@ TEST_F(PairedReport, FiguresThatNeedAnotherPicture) {
     testing::AddPairs(run.data(), {"X", "Numeric", 6}, {"G", "String", 3}, c.records);
     std::vector<Screen> noted;
     testing::PlayWithNotes(run, {"", "<esc>"}, noted);
-    PairedDistribution(run.session(), run.data(), run.program.tables, 1, 2, "A", "B");
+    PairedDistribution(run.session(), run.data(), run.program.tables, 2, 1, "A", "B");
     EXPECT_TRUE(testing::MatchesGolden("distribution", c.golden, noted.at(0)));
   }
 }
@@ -163,7 +163,7 @@ TEST_F(PairedReport, TTooWideForItsFieldIsWrittenWithAnExponent) {
   // t = -10 / sqrt(5E-5) = -1414.2; "##.###-" would need 10 columns and lose its sign to ",".
   Load({{"10", "M"}, {"10.01", "M"}, {"20", "F"}, {"20.01", "F"}});
   hp.Type("<esc>");
-  PairedDistribution(hp.session(), hp.data(), hp.program.tables, 1, 2, "M", "F");
+  PairedDistribution(hp.session(), hp.data(), hp.program.tables, 2, 1, "M", "F");
   EXPECT_EQ(hp.Row(8).substr(0, 29), "t Ratio:  1E+03-,    d.f.:  2");
 }
 
@@ -174,7 +174,7 @@ TEST_F(PairedReport, NumericGroupValuesMatchByNumber) {
   testing::AddPairs(hp.data(), {"V", "Numeric", 3}, {"N", "Numeric", 3},
                     {{"1", "1"}, {"2", "1.0"}, {"3", "1"}, {"4", "1.0"}, {"5", "2"}, {"7", "2"}});
   hp.Type("<esc>");
-  PairedDistribution(hp.session(), hp.data(), hp.program.tables, 1, 2, "1", "2");
+  PairedDistribution(hp.session(), hp.data(), hp.program.tables, 2, 1, "1", "2");
   EXPECT_EQ(hp.Row(8).substr(0, 29), "t Ratio:  3.055-,    d.f.:  4");
   EXPECT_EQ(hp.Row(13).substr(0, 24), "       n:   4          2");
 }
@@ -187,7 +187,7 @@ TEST_F(PairedReport, BusyBoxIsTakenAwayBeforeARefusalWaits) {
   const Screen before = hp.screen();
   std::vector<Screen> noted;
   testing::PlayWithNotes(hp, {"", "<ret>"}, noted);
-  PairedDistribution(hp.session(), hp.data(), hp.program.tables, 1, 2, "Z", "F");
+  PairedDistribution(hp.session(), hp.data(), hp.program.tables, 2, 1, "Z", "F");
   ASSERT_EQ(testing::RowUtf8(noted.at(0), 3), "Error -- No records for SEX = Z.  Press Return.");
   for (int row = 12; row <= 14; ++row) {
     for (int col = 1; col <= 80; ++col)

@@ -103,7 +103,7 @@ TEST(BuildHistogram, EveryValueCountedWhereTheBoundsRound) {
 
 TEST(BuildHistogram, ReadsOnlyItsStretch) {
   DataSet data = OneVariableData({"100", "1", "2", "100"});
-  Histogram h = BuildHistogram(ValuesOf(data, 1, 2, 3), 1, 1, 1.5, 1);
+  Histogram h = BuildHistogram(ValuesOf(data, 1, 2, 2), 1, 1, 1.5, 1);
   EXPECT_EQ(std::accumulate(h.counts.begin(), h.counts.end(), 0), 2);
   EXPECT_EQ(h.counts[1], 1);
   EXPECT_EQ(h.counts[10], 1);
@@ -129,8 +129,7 @@ TEST(BuildPairedHistogram, MergesTheBarsClassByClass) {
     double yLowest = std::stod(c.yValues.front());
     double yRange = std::stod(c.yValues.back()) - yLowest;
     const std::vector<double> xValues = ValuesOf(data, 1, 1, nx);
-    const std::vector<double> yValues =
-        ValuesOf(data, 1, static_cast<std::int16_t>(nx + 1), static_cast<std::int16_t>(nx + ny));
+    const std::vector<double> yValues = ValuesOf(data, 1, static_cast<std::int16_t>(nx + 1), ny);
     HistogramStretch x{xValues, 1, 0, 1, 0};
     HistogramStretch y{yValues, yLowest, yRange, yLowest, 1};
     PairedHistogram p = BuildPairedHistogram(x, y);

@@ -29,9 +29,9 @@ TEST(StatisticsLibrary, WorkedExample) {
 TEST(StatisticsLibrary, StdDevOfRangeUsesOnlyTheStretch) {
   DataSet data = OneVariableData(kExample);
   // Rows 2..4 hold 4, 4, 4: no spread about 4.
-  EXPECT_EQ(StdDevOfRange(ValuesOf(data, 1, 2, 4), 4), 0);
+  EXPECT_EQ(StdDevOfRange(ValuesOf(data, 1, 2, 3), 4), 0);
   // Rows 7..8 hold 7, 9 about their mean 8: sqrt((1 + 1) / 1).
-  EXPECT_DOUBLE_EQ(StdDevOfRange(ValuesOf(data, 1, 7, 8), 8), std::sqrt(2.0));
+  EXPECT_DOUBLE_EQ(StdDevOfRange(ValuesOf(data, 1, 7, 2), 8), std::sqrt(2.0));
 }
 
 TEST(StatisticsLibrary, StdDevOfRangeWithoutSpreadIsZero) {
@@ -41,7 +41,8 @@ TEST(StatisticsLibrary, StdDevOfRangeWithoutSpreadIsZero) {
   } cases[] = {{8, 8}, {5, 4}};  // one row; no rows at all
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "rows " << c.first << ".." << c.last);
-    double sd = StdDevOfRange(ValuesOf(data, 1, c.first, c.last), 123);
+    double sd = StdDevOfRange(
+        ValuesOf(data, 1, c.first, static_cast<std::int16_t>(c.last - c.first + 1)), 123);
     EXPECT_EQ(sd, 0);
     EXPECT_FALSE(std::signbit(sd));  // never shown as "-0"
   }

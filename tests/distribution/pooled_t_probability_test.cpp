@@ -1,4 +1,4 @@
-#include "distribution/t_test.hpp"
+#include "distribution/pooled_t_probability.hpp"
 
 #include <cmath>
 
@@ -90,7 +90,23 @@ TEST(PooledTTest, NoFigureWithoutSpreadOrDegreesOfFreedom) {
     EXPECT_EQ(r.df.has_value(), c.hasDf);
     EXPECT_EQ(r.oneTailText, "");
     EXPECT_EQ(r.twoTailText, "");
+    EXPECT_FALSE(r.oneTailP.has_value());
+    EXPECT_FALSE(r.twoTailP.has_value());
   }
+}
+
+TEST(PooledTTest, ExactProbabilitiesBesideTheTexts) {
+  // 1, 2, 3 against 4, 5, 6 with 4 d.f. By hand, Student's t with 4 d.f. has
+  // P(|T| > t) = 1 - (3w - w^3) / 2 with w = t / sqrt(4 + t^2): t^2 is about 13.5, w about
+  // 0.87831, so p is about 0.02131, inside the texts' bracket 0.050 > p > 0.020.
+  StatTables tables = DfFourTable();
+  PooledTTestResult r = PooledTTest(tables, 2, 5, 2, 2, 3, 3);
+  ASSERT_TRUE(r.t && r.twoTailP && r.oneTailP);
+  const double w = std::fabs(*r.t) / std::sqrt(4 + *r.t * *r.t);
+  EXPECT_NEAR(*r.twoTailP, 1 - (3 * w - w * w * w) / 2, 1e-12);
+  EXPECT_NEAR(*r.twoTailP, 0.02131, 1e-5);
+  EXPECT_DOUBLE_EQ(*r.oneTailP, *r.twoTailP / 2);
+  EXPECT_EQ(r.twoTailText, "0.050   > p > 0.020  ");
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+#include "distribution/single_page.hpp"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "distribution/value_picture.hpp"
+#include "text/number_picture.hpp"
+
+namespace tabulor {
+namespace {
+
+// Rows 10 to 19: the statistics on the left, the histogram on the right.
+std::vector<PlacedRow> StatisticRows(const SingleFigures& f, const std::string& p) {
+  static constexpr const char* kLabels[] = {"    Mean: ", "  Median: ", "    Mode: ", "  StdDev: ",
+                                            "  StdErr: ", " Highest: ", "  Lowest: ", "   Range: "};
+  const std::array<NamedFigure, 8> statistics = InListOrder(f.statistics);
+  std::vector<PlacedRow> rows(10);
+  rows[0].push_back({1, "       n: " + FormatPicture("###", f.n)});
+  for (std::size_t i = 0; i < statistics.size(); ++i)
+    rows[i + 1].push_back({1, kLabels[i] + FigureOrBlank(p, statistics[i].value)});
+  if (f.histogram) {
+    const Histogram& h = *f.histogram;
+    for (int i = 1; i <= kHistogramClasses; ++i) {
+      PlacedRow& row = rows[static_cast<std::size_t>(i - 1)];
+      row.push_back({30, FigureOrBlank("####.###", h.zMidpoints[i])});
+      row.push_back({39, FormatPicture(p, h.rawMidpoints[i])});
+      row.push_back({51, FormatPicture("###", h.counts[i])});
+      row.push_back({56, h.bars[i]});
+    }
+  }
+  return rows;
+}
+
+// Row 3: why figures are blank, or empty when none is. The longest fits in 80 columns.
+std::string BlankFigureNote(const SingleFigures& f) {
+  const VariableSummary& s = f.summary;
+  std::string beyond;
+  auto add = [&beyond](const char* names) {
+    beyond += (beyond.empty() ? "" : ", ") + std::string(names);
+  };
+  if (!std::isfinite(s.standardDeviation)) add("StdDev, StdErr, z");
+  if (s.rangeOutOfRange) add("Range, histogram");
+  if (s.varianceOutOfRange) add("Variance");
+  if (s.sumOutOfRange) add("Sum");
+  if (!beyond.empty()) return "Out of range, so blank: " + beyond + ".";
+  if (f.histogram && !f.histogram->zMidpoints[1]) return "Standard deviation is 0: no z midpoints.";
+  return "";
+}
+
+}  // namespace
+
+std::string SingleDistributionPicture(const SingleFigures& f) {
+  return FittingPicture(ValuePicture(StretchSample(f.summary)), StretchSampleWithLowest(f.summary),
+                        [&f](const std::string& p) { return StatisticRows(f, p); });
+}
+
+Page SingleDistributionPage(const SingleFigures& f) {
+  Page page;
+  page.Put(4, 13, "S i n g l e   D i s t r i b u t i o n   A n a l y s i s");
+  page.Put(6, 1, "Variable: " + f.variableName);
+  page.Put(8, 1, "Statistics");
+  page.Put(9, 1, "--------------------");
+  page.Put(8, 30, "MidPt z  MidPt Raw  Freq  Histogram");
+  page.Put(9, 30, "-------- ---------- ----  ---------------");
+  PutRows(page, 10, StatisticRows(f, SingleDistributionPicture(f)));
+  page.Put(20, 1, "Variance: " + FigureOrBlank("######^^^^", f.variance));
+  page.Put(21, 1, "     Sum: " + FigureOrBlank("######^^^^", f.sum));
+  if (std::string note = BlankFigureNote(f); !note.empty()) page.notes.push_back(note);
+  return page;
+}
+
+}  // namespace tabulor
