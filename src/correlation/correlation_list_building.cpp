@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "correlation/correlation_reasons.hpp"
 #include "records/variable_values.hpp"
 #include "stats/pair_statistics.hpp"
 
@@ -77,24 +78,54 @@ void OrderByStrength(std::vector<CorrelationEntry>& entries) {
                    });
 }
 
-void BuildOneToAllList(const DataSet& data, CorrelationList& list, std::int16_t x, bool pearson) {
+namespace {
+
+// The figures before any pair: the refusal, or the names of the variables.
+CorrelationListFigures Begin(const DataSet& data, bool pearson) {
+  CorrelationListFigures figures;
+  figures.refusal = CorrelationRefusal(data);
+  figures.pearson = pearson;
+  figures.n = data.RecordCount;
+  for (std::int16_t v = 1; v <= data.VariableCount; ++v)
+    figures.names[static_cast<std::size_t>(v)] = data.VarName[static_cast<std::size_t>(v)];
+  return figures;
+}
+
+void NoteOneValue(CorrelationListFigures& figures, const ValueColumns& read, std::int16_t v) {
+  const LowHigh& range = read.columns[static_cast<std::size_t>(v)].range;
+  figures.oneValue[static_cast<std::size_t>(v)] = range.lowest == range.highest;
+}
+
+}  // namespace
+
+CorrelationListFigures OneToAllFiguresOf(const DataSet& data, std::int16_t x, bool pearson) {
+  CorrelationListFigures figures = Begin(data, pearson);
+  if (!figures.refusal.empty()) return figures;
+  figures.x = x;
   auto columns = std::make_unique<ValueColumns>(pearson);
   columns->Read(data, x);
+  NoteOneValue(figures, *columns, x);
   std::vector<CorrelationEntry> entries;
   for (std::int16_t v = 1; v <= data.VariableCount; ++v) {
     if (IsNumeric(data, v) && v != x) {
       columns->Read(data, v);
+      NoteOneValue(figures, *columns, v);
       entries.push_back(EntryOfPair(*columns, x, v));
     }
   }
   OrderByStrength(entries);
-  StoreList(entries, list);
+  StoreList(entries, figures.list);
+  return figures;
 }
 
-void BuildAllToAllList(const DataSet& data, CorrelationList& list, bool pearson) {
+CorrelationListFigures AllToAllFiguresOf(const DataSet& data, bool pearson) {
+  CorrelationListFigures figures = Begin(data, pearson);
+  if (!figures.refusal.empty()) return figures;
   auto columns = std::make_unique<ValueColumns>(pearson);
   for (std::int16_t v = 1; v <= data.VariableCount; ++v) {
-    if (IsNumeric(data, v)) columns->Read(data, v);
+    if (!IsNumeric(data, v)) continue;
+    columns->Read(data, v);
+    NoteOneValue(figures, *columns, v);
   }
   std::vector<CorrelationEntry> entries;
   std::array<std::array<bool, kMaxVariables + 2>, kMaxVariables + 2> listed{};  // [x][y]
@@ -109,7 +140,8 @@ void BuildAllToAllList(const DataSet& data, CorrelationList& list, bool pearson)
     }
   }
   OrderByStrength(entries);
-  StoreList(entries, list);
+  StoreList(entries, figures.list);
+  return figures;
 }
 
 }  // namespace tabulor

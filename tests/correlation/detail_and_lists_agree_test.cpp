@@ -46,11 +46,10 @@ TEST(CorrelationDetailAndLists, GiveTheSameFiguresBitForBit) {
       SCOPED_TRACE(std::string(c.name) + (pearson ? ", Pearson" : ", Spearman"));
       DataSet data = testing::PairData(c.x, c.y);
       StatTables tables;
-      CorrelationState state;
-      ComputeCorrelationDetail(data, tables, state, 1, 2, pearson);
-      const CorrelationDetailResults& detail = state.detail;
-      CorrelationList list;
-      BuildAllToAllList(data, list, pearson);
+      const CorrelationDetailFigures figures =
+          CorrelationDetailFiguresOf(data, tables, 1, 2, pearson);
+      const CorrelationDetailResults& detail = figures.detail;
+      const CorrelationList& list = AllToAllFiguresOf(data, pearson).list;
       ASSERT_EQ(list.CorrCount, 1);
       EXPECT_EQ(list.CorrRShown[1], detail.rShown);
       EXPECT_EQ(list.CorrLineShown[1], detail.lineShown);
@@ -120,21 +119,21 @@ TEST(CorrelationDetailAndLists, EveryListedPairIsItsDetailAndTiesKeepTheirOrder)
     std::vector<CorrelationEntry> reference;
     for (std::size_t i = 0; i < numeric.size(); ++i) {
       for (std::size_t k = i + 1; k < numeric.size(); ++k) {
-        CorrelationState state;
-        ComputeCorrelationDetail(data, tables, state, numeric[i], numeric[k], pearson);
+        const CorrelationDetailResults detail =
+            CorrelationDetailFiguresOf(data, tables, numeric[i], numeric[k], pearson).detail;
         CorrelationEntry entry;
         entry.x = numeric[i];
         entry.y = numeric[k];
-        entry.rShown = state.detail.rShown;
-        entry.lineShown = state.detail.lineShown;
-        entry.r = entry.rShown ? state.detail.r : 0;
+        entry.rShown = detail.rShown;
+        entry.lineShown = detail.lineShown;
+        entry.r = entry.rShown ? detail.r : 0;
         reference.push_back(entry);
       }
     }
     ExchangeOfNeighbours(reference);
 
-    CorrelationList list;
-    BuildAllToAllList(data, list, pearson);
+    const CorrelationListFigures figures = AllToAllFiguresOf(data, pearson);
+    const CorrelationList& list = figures.list;
     ASSERT_EQ(list.CorrCount, 28);  // 8 numeric variables: 8 * 7 / 2 pairs
     int ties = 0;
     for (std::int16_t j = 1; j <= list.CorrCount; ++j) {
