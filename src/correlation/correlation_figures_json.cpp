@@ -138,9 +138,13 @@ nlohmann::json ListJson(std::string_view analysis, const CorrelationListFigures&
 // r of list entry slot, and its reason when it has none.
 void PutCoefficient(nlohmann::json& entry, const CorrelationListFigures& f, std::size_t slot) {
   const CorrelationList& list = f.list;
+  if (list.CorrRShown[slot]) {
+    PutFigure(entry, "r", list.CorrR[slot], "");
+    return;
+  }
   const auto x = static_cast<std::size_t>(list.CorrX[slot]);
   const auto y = static_cast<std::size_t>(list.CorrY[slot]);
-  PutFigure(entry, "r", Shown(list.CorrRShown[slot], list.CorrR[slot]),
+  PutFigure(entry, "r", std::nullopt,
             NoCoefficientReason(RemoveBlanks(f.names[x]), f.oneValue[x], RemoveBlanks(f.names[y]),
                                 f.oneValue[y]));
 }
