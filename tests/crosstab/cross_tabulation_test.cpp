@@ -112,7 +112,7 @@ TEST(CrossTabulation, OneCategoryHasNoDegreesOfFreedom) {
   CrossTabulation(hp.session(), hp.data(), hp.program.tables, hp.program.crosstab, 1, 2);
   EXPECT_EQ(hp.Row(6), "X: COLOUR  Y: SIZE          d.f.:   0    Chi-Square:   0.0000  " +
                            std::string(kDfNotTabledText));
-  EXPECT_EQ(hp.program.crosstab.CrossPText, kDfNotTabledText);
+  EXPECT_EQ(hp.program.crosstab.figures.CrossPText, kDfNotTabledText);
 }
 
 // What the refusal shows on row 3 while it waits for its key.
