@@ -147,8 +147,11 @@ TEST(CrossTabulation, RefusesWhatCannotBeTabulated) {
     }
     MakeData(hp, rows);
     const std::vector<std::string> before = Records(hp.data());
+    hp.session().PrintAt(2, 1, "prompt on row 2");
     EXPECT_EQ(RefusalShown(hp, 1, 2), c.message);
     EXPECT_EQ(hp.Beeps(), 1);
+    // The refusal of too many categories clears the prompt row; the empty data set's does not.
+    EXPECT_EQ(hp.Row(2), c.records == 0 ? "prompt on row 2" : "");
     EXPECT_EQ(hp.Row(3), "");
     EXPECT_EQ(hp.Row(4), "") << "no report drawn";
     EXPECT_EQ(Records(hp.data()), before);
