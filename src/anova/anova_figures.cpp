@@ -1,7 +1,6 @@
 #include "anova/anova_figures.hpp"
 
 #include <cmath>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -70,7 +69,6 @@ AnalysisOfVarianceFigures AnalysisOfVarianceFiguresOf(const DataSet& data, const
       AnovaSummaryTexts(corrected) != AnovaSummaryTexts(figures.sums)) {
     figures.sums = corrected;
   }
-  figures.p = std::numeric_limits<double>::quiet_NaN();
   if (figures.sums.F) {
     figures.significance =
         FTestText(tables, *figures.sums.F, figures.sums.dfB, figures.sums.dfW).text;

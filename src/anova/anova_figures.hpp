@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "anova/group_table.hpp"
@@ -22,8 +23,8 @@ struct AnalysisOfVarianceFigures {
   std::int16_t n = 0;  // the records
   double grandMean = 0;
   AnovaFigures sums;
-  std::string significance;  // the F test's text; empty when F is blank
-  double p = 0;              // the exact P(F' >= F); NaN when F is blank
+  std::string significance;                             // the F test's text; empty when F is blank
+  double p = std::numeric_limits<double>::quiet_NaN();  // the exact P(F' >= F); NaN without F
   GroupTable groups;
   std::string note;  // why figures are blank; empty when none is
 };

@@ -1,4 +1,3 @@
-#include <cmath>
 #include <string>
 
 #include "anova/analysis_of_variance.hpp"

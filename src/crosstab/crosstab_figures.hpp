@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "records/data_set.hpp"
@@ -32,8 +33,8 @@ struct CrosstabFigures {
   std::int16_t CrossGrandTotal = 0;
   std::int16_t CrossDf = 0;
   double ChiSquare = 0;
-  std::string CrossPText;  // whole, as the printout has it
-  double p = 0;            // the exact P(X >= ChiSquare); NaN without d.f.
+  std::string CrossPText;                               // whole, as the printout has it
+  double p = std::numeric_limits<double>::quiet_NaN();  // exact P(X >= ChiSquare); NaN without d.f.
 };
 
 // X (columns) against Y (rows). The records are not moved: the categories are found on a copy,

@@ -159,6 +159,23 @@ TEST(CrossTabulation, RefusesWhatCannotBeTabulated) {
   }
 }
 
+// Unlike the analysis of variance, the crosstab leaves its busy box in view while the refusal of
+// too many categories waits.
+TEST(CrossTabulation, TheBusyBoxStaysWhileTooManyCategoriesAreRefused) {
+  HeadlessProgram hp;
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (int i = 11; i >= 1; --i)
+    rows.push_back({std::to_string(i), "y"});
+  MakeData(hp, rows);
+  std::vector<Screen> noted;
+  testing::PlayWithNotes(hp, {"", "<ret>"}, noted);
+  CrossTabulation(hp.session(), hp.data(), hp.program.tables, hp.program.crosstab, 1, 2);
+  ASSERT_EQ(noted.size(), 1u);
+  EXPECT_EQ(testing::RowUtf8(noted[0], 3),
+            "Error -- COLOUR contains too many groups (maximum 10 allowed).  Press Return.");
+  EXPECT_EQ(testing::RowTrimmed(noted[0], 13).substr(26, 24), "\xB3 One moment please... \xB3");
+}
+
 TEST(CrossTabulation, MenuKeepsItsItemBetweenVisits) {
   HeadlessProgram hp;
   LoadShippedTables(hp.program.tables);
