@@ -151,13 +151,17 @@ TEST(CrosstabPrintout, WidthFollowsTheXCategoriesOrTheWideChoice) {
     bool wide;
     bool condensed;
   };
-  Rows six;
-  for (int i = 1; i <= 6; ++i)
-    six.push_back({std::string(1, static_cast<char>('a' + i - 1)), "1"});
+  auto categories = [](int count) {
+    Rows rows;
+    for (int i = 1; i <= count; ++i)
+      rows.push_back({std::string(1, static_cast<char>('a' + i - 1)), "1"});
+    return rows;
+  };
   const Case cases[] = {
-      {"two X categories", {{"a", "1"}, {"b", "1"}}, false, false},
-      {"two X categories, wide", {{"a", "1"}, {"b", "1"}}, true, true},
-      {"six X categories", six, false, true},
+      {"two X categories", categories(2), false, false},
+      {"two X categories, wide", categories(2), true, true},
+      {"five X categories", categories(5), false, false},
+      {"six X categories", categories(6), false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
