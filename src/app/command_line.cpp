@@ -2,7 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "records/csv_text.hpp"
+#include "text/number_text.hpp"
 
 #include <map>
 #include <memory>

@@ -1,10 +1,10 @@
 #include <string>
 
 #include "dataset/data_set_commands.hpp"
-#include "records/data_set_file.hpp"
-#include "records/field_access.hpp"
 #include "dataset/grid.hpp"
 #include "dataset/unsaved_rows.hpp"
+#include "records/data_set_file.hpp"
+#include "records/field_access.hpp"
 #include "shell/help_line.hpp"
 #include "shell/input_field.hpp"
 #include "shell/messages.hpp"
@@ -90,18 +90,6 @@ std::string RefusalMessage(const std::string& name, const DataSetFileCheck& chec
 }
 
 }  // namespace
-
-std::int16_t BlankRowAboveText(const DataSet& data) {
-  std::int16_t blankRow = 0;
-  for (std::int16_t r = 1; r <= kMaxRecords; ++r) {
-    if (data.RecordTable[r] == BlankRecord) {
-      if (blankRow == 0) blankRow = r;
-    } else if (blankRow != 0) {
-      return blankRow;
-    }
-  }
-  return 0;
-}
 
 bool ConfirmRowsBelowBlank(Session& session, const DataSet& data, std::string_view action) {
   std::int16_t blankRow = BlankRowAboveText(data);

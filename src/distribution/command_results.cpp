@@ -18,7 +18,7 @@ ReportResult RefusedReport(std::string_view analysis, std::string_view reason) {
 ReportResult PageReport(const Page& page, nlohmann::json figures) {
   ReportResult result;
   result.printout = ScreenCopy(page);
-  if (!page.notes.empty()) result.notes.push_back(page.notes.front());
+  result.notes = page.notes;
   result.figures = std::move(figures);
   return result;
 }

@@ -12,8 +12,8 @@ namespace tabulor {
 // object of the analysis holding it as "refusal".
 ReportResult RefusedReport(std::string_view analysis, std::string_view reason);
 
-// A command entry's report: what Print sends for the page, the note row 3 shows at that Print,
-// and the figures.
+// A command entry's report: what Print sends for the page, the page's notes (row 3 shows the
+// first at that Print), and the figures.
 ReportResult PageReport(const Page& page, nlohmann::json figures);
 
 }  // namespace tabulor

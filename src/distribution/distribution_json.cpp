@@ -54,6 +54,7 @@ nlohmann::json GroupObject(std::string_view name, const PairedGroup& group, cons
   object["group"] = std::string(name);
   object["value"] = Cp437TextToUtf8(group.value);
   object["n"] = group.n;
+  object["left_out"] = group.leftOut;
   PutStretchFigures(object, group.statistics);
   if (h == nullptr) {
     object["classes"] = nullptr;
@@ -77,6 +78,7 @@ nlohmann::json SingleFiguresJson(const SingleFigures& f, const std::vector<std::
   nlohmann::json object = FiguresObject("single");
   object["variable"] = Text(f.variableName);
   object["n"] = f.n;
+  PutLeftOut(object, f.leftOut.byName, f.leftOut.rowsBelowBlank);
   PutStretchFigures(object, f.statistics);
   PutFigure(object, "variance", f.variance, kBeyondDoubleRange);
   PutFigure(object, "sum", f.sum, kBeyondDoubleRange);
@@ -97,6 +99,7 @@ nlohmann::json PairedFiguresJson(const PairedFigures& f, const std::vector<std::
   nlohmann::json object = FiguresObject("paired");
   object["dependent"] = Text(f.dependentName);
   object["independent"] = Text(f.independentName);
+  PutLeftOut(object, f.leftOut.byName, f.leftOut.rowsBelowBlank);
   PutFigure(object, "t_ratio", test.t, tBlank);
   if (test.df) {
     object["df"] = *test.df;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "records/record_ordering.hpp"
+#include "records/variable_values.hpp"
 #include "shell/messages.hpp"
 #include "stats/pooled_t.hpp"
 #include "text/text_functions.hpp"
@@ -19,7 +20,10 @@ PairedFigures PairedDistributionFigures(const DataSet& data, const StatTables& t
     return f;
   }
   // The runs lie where a sort by g puts them: a copy is sorted, so the records keep their order.
-  DataSet byGroup = data;
+  std::vector<bool> grouped(static_cast<std::size_t>(data.RecordCount));
+  for (std::int16_t r = 1; r <= data.RecordCount; ++r)
+    grouped[static_cast<std::size_t>(r - 1)] = !IsBlankField(data, g, r);
+  DataSet byGroup = KeptRecords(data, grouped);
   SortRecordsByVariable(byGroup, g, 1, byGroup.RecordCount);
   const ValueRun xRun = FindValueRun(byGroup, g, xValue);
   const ValueRun yRun = FindValueRun(byGroup, g, yValue);
@@ -34,15 +38,33 @@ PairedFigures PairedDistributionFigures(const DataSet& data, const StatTables& t
   f.dependentName = data.VarName[v];
   f.independentName = data.VarName[g];
 
-  const std::vector<double> xValues = OrderedValuesOf(byGroup, v, xRun.first, xRun.count);
-  const std::vector<double> yValues = OrderedValuesOf(byGroup, v, yRun.first, yRun.count);
-  auto groupOf = [](std::string_view value, std::int16_t n, const std::vector<double>& values) {
-    PairedGroup group{std::string(value), n, VariableStatistics(values), {}};
+  const VariableNumbers xNumbers = OrderedNumbersOf(byGroup, v, xRun.first, xRun.count);
+  const VariableNumbers yNumbers = OrderedNumbersOf(byGroup, v, yRun.first, yRun.count);
+  for (auto [numbers, value] : {std::pair{&xNumbers, xValue}, std::pair{&yNumbers, yValue}}) {
+    if (numbers->values.empty()) {
+      f.refusal = RemoveBlanks(data.VarName[v]) + " has no numbers for " +
+                  RemoveBlanks(data.VarName[g]) + " = " + std::string(value) + ".";
+      return f;
+    }
+  }
+  const std::vector<double>& xValues = xNumbers.values;
+  const std::vector<double>& yValues = yNumbers.values;
+  auto groupOf = [](std::string_view value, const VariableNumbers& numbers) {
+    PairedGroup group{std::string(value),
+                      static_cast<std::int16_t>(numbers.values.size()),
+                      numbers.leftOut,
+                      VariableStatistics(numbers.values),
+                      {}};
     group.statistics = StretchFiguresOf(group.summary);
     return group;
   };
-  f.x = groupOf(xValue, xRun.count, xValues);
-  f.y = groupOf(yValue, yRun.count, yValues);
+  f.x = groupOf(xValue, xNumbers);
+  f.y = groupOf(yValue, yNumbers);
+  LeftOutFields leftOut;
+  leftOut.Add(v, f.x.leftOut);
+  // The same value twice is one group, whose fields are counted once.
+  if (yRun.first != xRun.first) leftOut.Add(v, f.y.leftOut);
+  f.leftOut = RecordsLeftOutOf(data, leftOut, kBlankOrNotANumber);
   const VariableSummary& sx = f.x.summary;
   const VariableSummary& sy = f.y.summary;
   if (!sx.rangeOutOfRange && !sy.rangeOutOfRange) {

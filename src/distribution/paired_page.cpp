@@ -108,6 +108,7 @@ Page PairedDistributionPage(const PairedFigures& f) {
   page.Put(12, 35, "---------- ---- ---------- ----  ----------");
   PutRows(page, 13, StatisticRows(f, PairedDistributionPicture(f)));
 
+  page.notes = f.leftOut.notes;
   if (std::string note = BlankFigureNote(f, !test.t || tText); !note.empty()) {
     page.notes.push_back(note);
   }

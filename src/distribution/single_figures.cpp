@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "distribution/value_picture.hpp"
-#include "records/record_ordering.hpp"
+#include "records/variable_values.hpp"
 #include "shell/messages.hpp"
 
 namespace tabulor {
@@ -16,8 +16,16 @@ SingleFigures SingleDistributionFigures(const DataSet& data, std::int16_t v) {
     return f;
   }
   f.variableName = data.VarName[v];
-  f.n = data.RecordCount;
-  const std::vector<double> values = OrderedValuesOf(data, v, 1, data.RecordCount);
+  const VariableNumbers numbers = OrderedNumbersOf(data, v, 1, data.RecordCount);
+  if (numbers.values.empty()) {
+    f.refusal = NoNumbersReason(data, v);
+    return f;
+  }
+  LeftOutFields leftOut;
+  leftOut.Add(v, numbers.leftOut);
+  f.leftOut = RecordsLeftOutOf(data, leftOut, kBlankOrNotANumber);
+  const std::vector<double>& values = numbers.values;
+  f.n = static_cast<std::int16_t>(values.size());
   f.summary = VariableStatistics(values);
   const VariableSummary& s = f.summary;
   f.statistics = StretchFiguresOf(s);

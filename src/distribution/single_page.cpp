@@ -67,6 +67,7 @@ Page SingleDistributionPage(const SingleFigures& f) {
   PutRows(page, 10, StatisticRows(f, SingleDistributionPicture(f)));
   page.Put(20, 1, "Variance: " + FigureOrBlank("######^^^^", f.variance));
   page.Put(21, 1, "     Sum: " + FigureOrBlank("######^^^^", f.sum));
+  page.notes = f.leftOut.notes;
   if (std::string note = BlankFigureNote(f); !note.empty()) page.notes.push_back(note);
   return page;
 }

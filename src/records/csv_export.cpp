@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "records/csv_text.hpp"
+#include "text/number_text.hpp"
 #include "text/text_functions.hpp"
 
 namespace tabulor {

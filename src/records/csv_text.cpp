@@ -1,18 +1,12 @@
 #include "records/csv_text.hpp"
 
-#include <charconv>
 #include <optional>
-#include <system_error>
 
 #include "platform/cp437.hpp"
 #include "platform/utf8.hpp"
 
 namespace tabulor {
 namespace {
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 bool IsFormulaStart(char c) {
   return c == '=' || c == '+' || c == '-' || c == '@';
@@ -36,44 +30,7 @@ std::size_t Utf8Length(std::string_view text) {
   return shortest && scalar ? length : 0;
 }
 
-std::string_view Trimmed(std::string_view text) {
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
-
-bool IsCompleteNumber(std::string_view text) {
-  std::string_view t = Trimmed(text);
-  std::size_t i = 0;
-  auto digits = [&] {
-    std::size_t from = i;
-    while (i < t.size() && IsDigit(t[i]))
-      ++i;
-    return i - from;
-  };
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-  std::size_t mantissa = digits();
-  if (i < t.size() && t[i] == '.') {
-    ++i;
-    mantissa += digits();
-  }
-  if (mantissa == 0) return false;
-  bool exponent = i < t.size() && (t[i] == 'e' || t[i] == 'E');
-  if (exponent) {
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    if (digits() == 0) return false;
-  }
-  if (i != t.size()) return false;
-  // Without an exponent only some 300 digits could leave the range of double.
-  if (!exponent && t.size() < 300) return true;
-  // The syntax is that of from_chars, which then tells whether a double holds the value.
-  if (t.front() == '+') t.remove_prefix(1);
-  double value = 0;
-  return std::from_chars(t.data(), t.data() + t.size(), value).ec == std::errc();
-}
 
 std::string GuardFormula(std::string_view text) {
   if (!text.empty() && (IsFormulaStart(text.front()) || text.front() == '\'')) {

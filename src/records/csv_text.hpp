@@ -5,10 +5,6 @@
 
 namespace tabulor {
 
-// Whether the text, blanks around it aside, is one number and nothing else: a sign, digits with
-// at most one point, an optional exponent after E, within the range of double.
-bool IsCompleteNumber(std::string_view text);
-
 // A spreadsheet runs a cell that begins with =, +, - or @ as a formula. Such a text gets an
 // apostrophe in front in a CSV file, and so does one that begins with an apostrophe, so that
 // UnguardFormula gives every text back exactly.

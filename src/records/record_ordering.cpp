@@ -124,34 +124,6 @@ void SortRecordsByVariable(DataSet& data, std::int16_t v, std::int16_t first, st
   SortRecords(data, first, count);
 }
 
-std::vector<double> OrderedValuesOf(const DataSet& data, std::int16_t v, std::int16_t first,
-                                    std::int16_t count) {
-  struct Row {
-    std::string_view key;
-    double value;
-  };
-  std::vector<Row> rows;
-  rows.reserve(static_cast<std::size_t>(std::max<int>(count, 0)));
-  for (std::int16_t r = first; r < first + count; ++r) {
-    std::string_view key = KeyText(data.RecordTable[r], data.VarStart[v], data.VarWidth[v]);
-    rows.push_back({key, TextToNumber(key)});
-  }
-  // A stable sort on the compare of SortRecords gives the order its exchange sort gives.
-  if (data.VarType[v] == "Numeric") {
-    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
-      return CompareNumbers(a.value, b.value) < 0;
-    });
-  } else {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const Row& a, const Row& b) { return CompareTexts(a.key, b.key) < 0; });
-  }
-  std::vector<double> values;
-  values.reserve(rows.size());
-  for (const Row& row : rows)
-    values.push_back(row.value);
-  return values;
-}
-
 void RestoreRecordOrder(DataSet& data) {
   if (data.RecordCount < 2) return;
   // Sorting by the earlier row numbers, stable as the passes of neighbour swaps are.

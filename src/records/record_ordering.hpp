@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "records/data_set.hpp"
 
@@ -18,11 +17,6 @@ std::string CompareAndSwapRecords(std::int16_t& orderA, std::int16_t& orderB, st
                                   std::int16_t keyWidth, std::string_view keyType);
 // Makes v the only key and sorts the stretch.
 void SortRecordsByVariable(DataSet& data, std::int16_t v, std::int16_t first, std::int16_t count);
-// The values of v in rows first..first+count-1 in the order SortRecordsByVariable would give
-// those rows (numbers ascending, texts by character code, equal keys in row order), read
-// without moving a record.
-std::vector<double> OrderedValuesOf(const DataSet& data, std::int16_t v, std::int16_t first,
-                                    std::int16_t count);
 // Puts rows 1..RecordCount back into ascending RowOrder.
 void RestoreRecordOrder(DataSet& data);
 

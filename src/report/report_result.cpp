@@ -22,4 +22,17 @@ void PutFigure(nlohmann::json& object, std::string_view name, std::optional<doub
   object[key + "_blank"] = std::string(reasonWhenBlank);
 }
 
+void PutLeftOut(nlohmann::json& object, const std::vector<std::pair<std::string, int>>& byVariable,
+                int rowsBelowBlank) {
+  int total = 0;
+  nlohmann::json named = nlohmann::json::object();
+  for (const auto& [name, count] : byVariable) {
+    total += count;
+    named[name] = named.value(name, 0) + count;  // names need not be unique
+  }
+  object["left_out"] = total;
+  object["left_out_by_variable"] = named;
+  object["rows_below_blank"] = rowsBelowBlank;
+}
+
 }  // namespace tabulor

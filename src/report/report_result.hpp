@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "text/printout.hpp"
@@ -29,5 +30,10 @@ nlohmann::json FiguresObject(std::string_view analysis);
 // it holding the reason.
 void PutFigure(nlohmann::json& object, std::string_view name, std::optional<double> value,
                std::string_view reasonWhenBlank);
+// What the records of a report left out: "left_out", the fields that were blank or not a number
+// (the count row 3 gives); "left_out_by_variable", those counts by variable name (UTF-8); and
+// "rows_below_blank", the rows with text below the first blank row, outside the data set.
+void PutLeftOut(nlohmann::json& object, const std::vector<std::pair<std::string, int>>& byVariable,
+                int rowsBelowBlank);
 
 }  // namespace tabulor

@@ -34,10 +34,9 @@ struct VariableSummary {
   bool rangeOutOfRange = false;
 };
 
-// Statistics of a stretch of at least one value (callers refuse empty stretches), given in the
-// order of the variable's sort key: ascending numbers for a Numeric variable, text order for a
-// String one. That order decides the median, the mode, the lowest and the highest value, and
-// the sums run through the values in it.
+// Statistics of a stretch of at least one value (callers refuse empty stretches), given in
+// ascending order, for a String variable too (OrderedNumbersOf). That order decides the median,
+// the mode, the lowest and the highest value, and the sums run through the values in it.
 VariableSummary VariableStatistics(std::span<const double> ordered);
 
 }  // namespace tabulor

@@ -221,6 +221,41 @@ double TextToNumber(std::string_view text) {
   return scanned.negative ? -value : value;
 }
 
+bool IsCompleteNumber(std::string_view text) {
+  std::string_view t = text;
+  while (!t.empty() && t.front() == ' ')
+    t.remove_prefix(1);
+  while (!t.empty() && t.back() == ' ')
+    t.remove_suffix(1);
+  std::size_t i = 0;
+  auto digits = [&] {
+    std::size_t from = i;
+    while (i < t.size() && IsDigit(t[i]))
+      ++i;
+    return i - from;
+  };
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  std::size_t mantissa = digits();
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    mantissa += digits();
+  }
+  if (mantissa == 0) return false;
+  bool exponent = i < t.size() && (t[i] == 'e' || t[i] == 'E');
+  if (exponent) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    if (digits() == 0) return false;
+  }
+  if (i != t.size()) return false;
+  // Without an exponent only some 300 digits could leave the range of double.
+  if (!exponent && t.size() < 300) return true;
+  // The syntax is that of from_chars, which then tells whether a double holds the value.
+  if (t.front() == '+') t.remove_prefix(1);
+  double value = 0;
+  return std::from_chars(t.data(), t.data() + t.size(), value).ec == std::errc();
+}
+
 std::string NumberToText(double number) {
   return RealToText(number, 16);
 }

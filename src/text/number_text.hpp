@@ -10,6 +10,11 @@ namespace tabulor {
 // the range of double reads as the largest double with its sign, one too small as 0.
 double TextToNumber(std::string_view text);
 
+// Whether the text, blanks around it aside, is one number and nothing else: a sign, digits with
+// at most one point, an optional exponent after E, within the range of double. The import takes
+// such a cell as a number, and an analysis leaves out a field that is not one.
+bool IsCompleteNumber(std::string_view text);
+
 // The standard text form of a number: a blank or "-" in front, the shortest digits that give the
 // value back (7 significant digits at most for single precision, 16 for double), no trailing
 // zeros, no 0 before the point. Exponent form (" 1.5E+20", " 1E-05") below .0001 and from

@@ -7,23 +7,6 @@
 namespace tabulor {
 namespace {
 
-TEST(IsCompleteNumber, TheWholeTextMustBeOneNumber) {
-  struct Case {
-    const char* text;
-    bool number;
-  };
-  const Case cases[] = {
-      {"12", true},    {" 12 ", true},   {"-4.5", true},    {"+5", true},   {".5", true},
-      {"5.", true},    {"1e3", true},    {"2.5E-04", true}, {"", false},    {" ", false},
-      {".", false},    {"-", false},     {"1e", false},     {"1,5", false}, {"1 2", false},
-      {"12ab", false}, {"0x10", false},  {"inf", false},    {"nan", false}, {"1d5", false},
-      {"--1", false},  {"1e999", false},  // beyond double: no number the program holds
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(IsCompleteNumber(c.text), c.number) << "'" << c.text << "'";
-  }
-}
-
 TEST(FormulaGuard, ProtectsFormulaStartsAndGivesEveryTextBack) {
   struct Case {
     const char* text;

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "records/field_access.hpp"
+#include "records/variable_values.hpp"
 
 #include "support/data_set_fixture.hpp"
 
@@ -151,16 +153,17 @@ TEST(SortRecords, MovesOnlyTheRowsOfTheStretch) {
   }
 }
 
-TEST(OrderedValuesOf, GivesTheValuesInTheOrderTheSortLeaves) {
+TEST(OrderedNumbersOf, GivesANumericVariableInTheOrderTheSortLeavesAndTextsByNumber) {
   struct Case {
     std::string type;
     std::vector<std::string> fields;
   };
-  // Numbers by value (equal numbers such as "1.0" and "  1" read alike), texts by character
-  // code with 130 after "z", anything but "Numeric" as text.
+  // Numbers by value (equal numbers such as "1.0" and "  1" read alike): for a Numeric
+  // variable the order the sort leaves. A Text variable's numbers come
+  // by value as well, never by character code ("10 " before "9  ").
   const Case cases[] = {
       {"Numeric", {" 10", " -0", "1.0", "  0", "  1", " -3", "9E1"}},
-      {"String", {"9  ", "10 ", "100", "-0 ", "b  ", "\x82  ", "  0"}},
+      {"String", {"9  ", "10 ", "100", "-0 ", "  0", "-3 "}},
       {"", {" 10", "  9", "  9", " -1"}},
   };
   for (const Case& c : cases) {
@@ -168,14 +171,20 @@ TEST(OrderedValuesOf, GivesTheValuesInTheOrderTheSortLeaves) {
       SCOPED_TRACE(c.type + " from row " + std::to_string(first));
       const DataSet data = OneKey(c.type, c.fields);
       const auto count = static_cast<std::int16_t>(data.RecordCount - first + 1);
-      DataSet sorted = data;
-      SortRecordsByVariable(sorted, 1, first, count);
       std::vector<double> expected;
-      for (std::int16_t r = first; r <= data.RecordCount; ++r)
-        expected.push_back(FieldValue(sorted, 1, r));
-
-      const std::vector<double> actual = OrderedValuesOf(data, 1, first, count);
-      EXPECT_EQ(actual, expected);
+      if (c.type == "Numeric") {
+        DataSet sorted = data;
+        SortRecordsByVariable(sorted, 1, first, count);
+        for (std::int16_t r = first; r <= data.RecordCount; ++r)
+          expected.push_back(FieldValue(sorted, 1, r));
+      } else {
+        for (std::int16_t r = first; r <= data.RecordCount; ++r)
+          expected.push_back(FieldValue(data, 1, r));
+        std::stable_sort(expected.begin(), expected.end());
+      }
+      const VariableNumbers actual = OrderedNumbersOf(data, 1, first, count);
+      EXPECT_EQ(actual.values, expected);
+      EXPECT_EQ(actual.leftOut, 0);
     }
   }
 }

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "records/record_ordering.hpp"
 #include "records/variable_values.hpp"
 #include "support/data_set_fixture.hpp"
 
@@ -17,7 +16,7 @@ using testing::Records;
 
 // The statistics of X over rows f..f+n-1 in the order of its sort key, as the reports take them.
 VariableSummary StatisticsOfRows(const DataSet& data, std::int16_t f, std::int16_t n) {
-  return VariableStatistics(OrderedValuesOf(data, 1, f, n));
+  return VariableStatistics(OrderedNumbersOf(data, 1, f, n).values);
 }
 
 TEST(VariableStatistics, Examples) {
@@ -65,7 +64,7 @@ TEST(VariableStatistics, Examples) {
     EXPECT_DOUBLE_EQ(s.lowest, c.lowest);
     EXPECT_DOUBLE_EQ(s.highest, c.highest);
     EXPECT_DOUBLE_EQ(s.range, c.highest - c.lowest);
-    EXPECT_EQ(OrderedValuesOf(data, 1, 1, n), c.sorted);
+    EXPECT_EQ(OrderedNumbersOf(data, 1, 1, n).values, c.sorted);
     EXPECT_EQ(Records(data), records);  // ordered as a copy: no record moves
   }
 }
@@ -85,7 +84,7 @@ TEST(VariableStatistics, OrdersOnlyTheStretchAndMovesNoRecord) {
   EXPECT_EQ(s.median, 7);
   EXPECT_EQ(s.lowest, 6);
   EXPECT_EQ(s.highest, 8);
-  EXPECT_EQ(OrderedValuesOf(data, 1, 2, 3), (std::vector<double>{6, 7, 8}));
+  EXPECT_EQ(OrderedNumbersOf(data, 1, 2, 3).values, (std::vector<double>{6, 7, 8}));
   EXPECT_EQ(ValuesOf(data, 1), (std::vector<double>{9, 8, 7, 6, 5}));
   for (std::int16_t r = 1; r <= 5; ++r)
     EXPECT_EQ(data.RowOrder[r], r);
@@ -108,15 +107,16 @@ TEST(VariableStatistics, OnlyTheFirst150DistinctValuesCompeteForTheMode) {
   }
 }
 
-TEST(VariableStatistics, StringVariableIsOrderedAsText) {
-  // Text order puts "10 " before "100" before "9  "; the statistics still read numbers.
+TEST(VariableStatistics, StringVariableIsOrderedByItsNumbers) {
+  // Text order would put "10 " before "100" before "9  " and give the range 9 - 10 = -1; the
+  // numbers in their order are 9, 10, 100 (by hand: median 10, range 91).
   DataSet data = OneVariableData({"9", "100", "10"}, "String", 3);
   VariableSummary s = StatisticsOfRows(data, 1, 3);
-  EXPECT_EQ(OrderedValuesOf(data, 1, 1, 3), (std::vector<double>{10, 100, 9}));
-  EXPECT_EQ(s.lowest, 10);
-  EXPECT_EQ(s.highest, 9);
-  EXPECT_EQ(s.range, -1);
-  EXPECT_EQ(s.median, 100);
+  EXPECT_EQ(OrderedNumbersOf(data, 1, 1, 3).values, (std::vector<double>{9, 10, 100}));
+  EXPECT_EQ(s.lowest, 9);
+  EXPECT_EQ(s.highest, 100);
+  EXPECT_EQ(s.range, 91);
+  EXPECT_EQ(s.median, 10);
 }
 
 // Values whose squares leave double range. The expected figures are those of 1, 2, 3 (or the
