@@ -43,13 +43,20 @@ CorrelationDetailFigures CorrelationDetailFiguresOf(const DataSet& data, const S
   f.pearson = pearson;
   f.xName = data.VarName[static_cast<std::size_t>(x)];
   f.yName = data.VarName[static_cast<std::size_t>(y)];
-  f.n = data.RecordCount;
+  const CompletePairs pairs = CompletePairsOf(data, x, y);
+  f.refusal = PairRefusal(data, x, y, pairs);
+  if (!f.refusal.empty()) return f;
+  LeftOutFields leftOut;
+  leftOut.Add(x, pairs.xLeftOut);
+  if (y != x) leftOut.Add(y, pairs.yLeftOut);
+  f.leftOut = RecordsLeftOutOf(data, leftOut, kBlankOrNotANumber);
+  f.n = static_cast<std::int16_t>(pairs.x.size());
   CorrelationDetailResults& d = f.detail;
-  const std::int16_t n = data.RecordCount;
+  const std::int16_t n = f.n;
 
   // Means, deviations, sums, r and the line, as the lists compute them.
-  const std::vector<double> xValues = ValuesOf(data, x);
-  const std::vector<double> yValues = ValuesOf(data, y);
+  const std::vector<double>& xValues = pairs.x;
+  const std::vector<double>& yValues = pairs.y;
   PairStatistics pair = StatisticsOfPair(xValues, yValues, pearson);
   d.MeanX = pair.MeanX;
   d.MeanY = pair.MeanY;

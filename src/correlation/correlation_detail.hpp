@@ -6,6 +6,7 @@
 
 #include "correlation/correlation_state.hpp"
 #include "records/data_set.hpp"
+#include "records/missing_values.hpp"
 #include "stats/statistics_library.hpp"
 #include "tables/stat_tables.hpp"
 
@@ -17,13 +18,14 @@ struct CorrelationDetailFigures {
   std::string refusal;  // as row 3 says it, without "  Press Return."; "" when the report runs
   bool pearson = true;
   std::string xName, yName;  // as stored, centred in their width
-  std::int16_t n = 0;        // the records
+  std::int16_t n = 0;        // the records where X and Y are both numbers
+  RecordsLeftOut leftOut;    // the fields of X and Y that are blank or not a number
   CorrelationDetailResults detail;
   ScatterPlot plot;
 };
 
-// The figures of the pair (x, y) over all records: Pearson's r, or Spearman's when pearson is
-// false. Refused without two records.
+// The figures of the pair (x, y) over the records where both are numbers (pairwise complete):
+// Pearson's r, or Spearman's when pearson is false. Refused without two such records.
 CorrelationDetailFigures CorrelationDetailFiguresOf(const DataSet& data, const StatTables& tables,
                                                     std::int16_t x, std::int16_t y, bool pearson);
 

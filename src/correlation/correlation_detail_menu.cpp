@@ -6,6 +6,7 @@
 #include "correlation/correlation_method.hpp"
 #include "correlation/correlation_reasons.hpp"
 #include "correlation/correlation_reports.hpp"
+#include "shell/busy_box.hpp"
 #include "shell/help_line.hpp"
 #include "shell/input_field.hpp"
 #include "shell/menu_bar.hpp"
@@ -55,9 +56,14 @@ void CorrelationDetail(Session& session, const DataSet& data, const StatTables& 
     return;
   }
 
-  OneMomentPlease(session);
+  BusyBox busy(session);
   const CorrelationDetailFigures figures =
       CorrelationDetailFiguresOf(data, tables, x, y, IsPearson(method));
+  if (!figures.refusal.empty()) {
+    busy.Remove();
+    ShowErrorNotice(session, figures.refusal);
+    return;
+  }
   state.detail = figures.detail;
   state.plot = figures.plot;
   Page page = CorrelationDetailPage(figures, std::nullopt);

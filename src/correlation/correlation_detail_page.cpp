@@ -97,6 +97,7 @@ Page CorrelationDetailPage(const CorrelationDetailFigures& figures,
   Page page;
   bool tooWide = PutFigures(page, figures);
   if (prediction && PutPrediction(page, *prediction)) tooWide = true;
+  page.notes = figures.leftOut.notes;
   const std::string note = ScreenNote(figures.detail.note, tooWide);
   if (!note.empty()) page.notes.push_back(note);
   return page;

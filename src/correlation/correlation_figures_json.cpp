@@ -81,6 +81,7 @@ nlohmann::json CorrelationDetailJson(const CorrelationDetailFigures& figures,
   object["y"] = NameAsData(figures.yName);
   object["n"] = figures.n;
   object["df"] = d.Df;
+  PutLeftOut(object, figures.leftOut.byName, figures.leftOut.rowsBelowBlank);
 
   const std::string noR = NoCoefficientReason(RemoveBlanks(figures.xName), d.MinX == d.MaxX,
                                               RemoveBlanks(figures.yName), d.MinY == d.MaxY);
@@ -126,6 +127,7 @@ nlohmann::json ListJson(std::string_view analysis, const CorrelationListFigures&
   object["method"] = MethodName(figures.pearson);
   if (figures.x != 0) object["x"] = NameAsData(figures.names[static_cast<std::size_t>(figures.x)]);
   object["n"] = figures.n;
+  PutLeftOut(object, figures.leftOut.byName, figures.leftOut.rowsBelowBlank);
   object["pair_count"] = figures.list.PairCount;
   nlohmann::json entries = nlohmann::json::array();
   for (std::int16_t j = 1; j <= figures.list.CorrCount; ++j)
@@ -135,9 +137,17 @@ nlohmann::json ListJson(std::string_view analysis, const CorrelationListFigures&
   return object;
 }
 
-// r of list entry slot, and its reason when it has none.
+// The records of list entry slot, its r, and the reason when it has none.
 void PutCoefficient(nlohmann::json& entry, const CorrelationListFigures& f, std::size_t slot) {
   const CorrelationList& list = f.list;
+  entry["n"] = list.CorrN[slot];
+  if (list.CorrN[slot] < 2) {
+    entry["df"] = nullptr;
+    entry["df_blank"] = std::string(kTooFewPairsReason);
+    PutFigure(entry, "r", std::nullopt, kTooFewPairsReason);
+    return;
+  }
+  entry["df"] = list.CorrN[slot] - 2;
   if (list.CorrRShown[slot]) {
     PutFigure(entry, "r", list.CorrR[slot], "");
     return;
@@ -145,8 +155,8 @@ void PutCoefficient(nlohmann::json& entry, const CorrelationListFigures& f, std:
   const auto x = static_cast<std::size_t>(list.CorrX[slot]);
   const auto y = static_cast<std::size_t>(list.CorrY[slot]);
   PutFigure(entry, "r", std::nullopt,
-            NoCoefficientReason(RemoveBlanks(f.names[x]), f.oneValue[x], RemoveBlanks(f.names[y]),
-                                f.oneValue[y]));
+            NoCoefficientReason(RemoveBlanks(f.names[x]), f.xOneValue[slot],
+                                RemoveBlanks(f.names[y]), f.yOneValue[slot]));
 }
 
 }  // namespace

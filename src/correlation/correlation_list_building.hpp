@@ -7,6 +7,7 @@
 
 #include "correlation/correlation_state.hpp"
 #include "records/data_set.hpp"
+#include "records/missing_values.hpp"
 
 namespace tabulor {
 
@@ -19,6 +20,10 @@ struct CorrelationEntry {
   double intercept = 0;
   bool rShown = false;
   bool lineShown = false;
+  std::int16_t n = 0;  // the records where both are numbers
+  // Where the pair has no r: whether x, or y, holds one value in those records.
+  bool xOneValue = false;
+  bool yOneValue = false;
 };
 
 // Strongest |r| first, entries of equal strength in their earlier order, entries without r last.
@@ -31,12 +36,19 @@ struct CorrelationListFigures {
   std::int16_t x = 0;  // the independent variable of one-to-all; 0 in all-to-all
   std::int16_t n = 0;  // the records
   std::array<std::string, kMaxVariables + 2> names;  // by variable, as stored
-  // By variable: a numeric variable with the same value in every record (no r with any other).
-  std::array<bool, kMaxVariables + 2> oneValue{};
-  CorrelationList list;  // ListTop 0
+  // By list entry: whether its X, or its Y, holds the same value in every record of the pair
+  // (no r).
+  std::array<bool, kCorrelationListSize + 1> xOneValue{};
+  std::array<bool, kCorrelationListSize + 1> yOneValue{};
+  RecordsLeftOut leftOut;  // the fields of the variables read that are blank or not a number
+  CorrelationList list;    // ListTop 0
 };
 
-// x against every other numeric variable, strongest first. Refused without two records.
+// Each pair is taken over the records where both are numbers (pairwise complete); a pair with
+// fewer than two such records has no r.
+
+// x against every other numeric variable, strongest first. Refused without two records, or
+// when x holds no number.
 CorrelationListFigures OneToAllFiguresOf(const DataSet& data, std::int16_t x, bool pearson);
 // Every pair of numeric variables once, the lower-numbered as X, strongest first. When there are
 // more pairs than the list holds, the strongest are kept and PairCount tells how many there were.

@@ -5,6 +5,7 @@
 #include "correlation/correlation_method.hpp"
 #include "correlation/correlation_reasons.hpp"
 #include "correlation/correlation_reports.hpp"
+#include "shell/busy_box.hpp"
 #include "shell/menu_bar.hpp"
 #include "shell/messages.hpp"
 #include "shell/printer_channel.hpp"
@@ -94,8 +95,13 @@ void CorrelationOneToAll(Session& session, const DataSet& data, CorrelationState
     return;
   }
 
-  OneMomentPlease(session);
+  BusyBox busy(session);
   const CorrelationListFigures figures = OneToAllFiguresOf(data, x, IsPearson(method));
+  if (!figures.refusal.empty()) {
+    busy.Remove();
+    ShowErrorNotice(session, figures.refusal);
+    return;
+  }
   state.list = figures.list;
   ShowPage(session, OneToAllPage(figures, state.list.ListTop));
   ListMenu(session, figures, state.list.ListTop, ReportShown::CorrelationOneToAll,

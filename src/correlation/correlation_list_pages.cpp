@@ -26,8 +26,10 @@ std::string ShortName(const CorrelationListFigures& f, std::int16_t v) {
 // figures too wide for their columns (tooWide).
 std::string ListNote(const CorrelationList& list, bool tooWide) {
   int withoutR = 0;
+  int tooFew = 0;  // pairs with fewer than two records where both are numbers
   for (std::int16_t j = 1; j <= list.CorrCount; ++j) {
     if (!list.CorrRShown[static_cast<std::size_t>(j)]) ++withoutR;
+    if (list.CorrN[static_cast<std::size_t>(j)] < 2) ++tooFew;
   }
   std::string note;
   if (list.PairCount > list.CorrCount) {
@@ -36,10 +38,18 @@ std::string ListNote(const CorrelationList& list, bool tooWide) {
     if (withoutR > 0) note += "; " + std::to_string(withoutR) + " of them have no r";
     return note + ".";
   }
+  const std::string pairs =
+      std::to_string(withoutR) + (withoutR == 1 ? " pair has" : " pairs have");
   if (tooWide) {
     if (withoutR == 0) return std::string(kTooWideNote);
-    return std::to_string(withoutR) + (withoutR == 1 ? " pair has" : " pairs have") +
-           " no r (a variable with one value); too-wide figures are blank.";
+    return pairs +
+           (tooFew > 0 ? " no r (too few numbers or one value)"
+                       : " no r (a variable with one value)") +
+           "; too-wide figures are blank.";
+  }
+  if (tooFew > 0) {
+    if (withoutR == 1) return "1 pair has no r: fewer than two records where both are numbers.";
+    return pairs + " no r: too few records with both numbers, or a single value.";
   }
   if (withoutR == 1) return "1 pair has no r: a variable with a single value, or values too large.";
   if (withoutR > 1) {
@@ -86,6 +96,7 @@ Page ListPage(const CorrelationListFigures& f, std::int16_t listTop, std::string
     const int j = listTop + k;
     if (j <= f.list.CorrCount) putEntry(page, 9 + k, static_cast<std::size_t>(j));
   }
+  page.notes = f.leftOut.notes;
   const std::string note = ListNote(f.list, tooWide);
   if (!note.empty()) page.notes.push_back(note);
   return page;

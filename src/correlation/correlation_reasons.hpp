@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "records/data_set.hpp"
+#include "records/variable_values.hpp"
 
 namespace tabulor {
 
@@ -27,5 +28,12 @@ std::string NoCoefficientReason(std::string_view xName, bool xOneValue, std::str
 // The refusal of every correlation report of the data set, "" when it can run: no pair has a
 // coefficient without two records.
 std::string CorrelationRefusal(const DataSet& data);
+// The refusal of a report of the pair x and y read as pairs, "" when it can run: a variable
+// without a single number, or fewer than two records where both are numbers.
+std::string PairRefusal(const DataSet& data, std::int16_t x, std::int16_t y,
+                        const CompletePairs& pairs);
+// Why a pair of a list has no r when fewer than two records hold numbers of both.
+inline constexpr std::string_view kTooFewPairsReason =
+    "Fewer than two records where both are numbers: no r.";
 
 }  // namespace tabulor

@@ -43,6 +43,8 @@ struct CorrelationList {
   // False where the pair has no coefficient (or no line): the entry shows blanks, sorted last.
   std::array<bool, kCorrelationListSize + 1> CorrRShown{};
   std::array<bool, kCorrelationListSize + 1> CorrLineShown{};
+  // The records of each pair: those where both variables are numbers.
+  std::array<std::int16_t, kCorrelationListSize + 1> CorrN{};
   std::int16_t CorrCount = 0;
   std::int16_t PairCount = 0;  // pairs found; more than CorrCount when the list is full
   std::int16_t ListTop = 0;

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/start_up.hpp"
-#include "records/data_set_file.hpp"
 #include "platform/posix_file_store.hpp"
 #include "platform/terminal.hpp"
+#include "records/data_set_file.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
 #include "support/shipped_tables.hpp"
@@ -37,10 +37,19 @@ std::string WideFile() {
   return FormatDataSetFile(data);
 }
 
+// Y holds one value: its pair with X has no r and no regression line.
+std::string FlatFile() {
+  DataSet data;
+  testing::AddPairs(data, {"X", "Numeric", 3}, {"Y", "Numeric", 3},
+                    {{"1", "5"}, {"2", "5"}, {"3", "5"}, {"4", "5"}});
+  return FormatDataSetFile(data);
+}
+
 void AddFiles(MemoryFileStore& files) {
   testing::AddShippedTableFiles(files);
   files.files["CLASS"] = ClassFile();
   files.files["WIDE"] = WideFile();
+  files.files["FLAT"] = FlatFile();
 }
 
 // The printer's bytes after the interactive program has run the keys: title, Load of the data
@@ -155,6 +164,7 @@ TEST(Report, RefusalsAndUnknownNames) {
     std::vector<std::string> predictions;
     int exitCode;
     std::string err;
+    const char* dataSet = "CLASS";
   };
   const Case cases[] = {
       {"too many groups",
@@ -166,11 +176,20 @@ TEST(Report, RefusalsAndUnknownNames) {
        "tabulor: Error --   NAME   contains too many groups (maxium 10 allowed).\n"},
       {"no regression line",
        Analysis::kCorrelation,
+       {"X", "Y"},
+       {},
+       {"1"},
+       1,
+       "tabulor: Error -- Without a regression line Y cannot be predicted.\n",
+       "FLAT"},
+      // NAME holds names, not numbers: once read as 0 in every record.
+      {"no numbers",
+       Analysis::kCorrelation,
        {"NAME", "SEX"},
        {},
        {"1"},
        1,
-       "tabulor: Error -- Without a regression line Y cannot be predicted.\n"},
+       "tabulor: Error -- NAME has no numbers to analyze.\n"},
       {"unknown variable",
        Analysis::kSingle,
        {"WEIGTH"},
@@ -190,7 +209,7 @@ TEST(Report, RefusalsAndUnknownNames) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ReportCommand command;
-    command.dataSetName = "CLASS";
+    command.dataSetName = c.dataSet;
     command.analysis = c.analysis;
     command.variables = c.variables;
     command.groupValues = c.values;
