@@ -6,12 +6,14 @@
 
 #include "anova/anova_page.hpp"
 #include "anova/group_building.hpp"
+#include "records/missing_values.hpp"
 #include "records/record_ordering.hpp"
 #include "records/variable_values.hpp"
 #include "shell/messages.hpp"
 #include "stats/exact_p.hpp"
 #include "stats/statistics_library.hpp"
 #include "tables/critical_values.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 
@@ -32,13 +34,38 @@ AnalysisOfVarianceFigures AnalysisOfVarianceFiguresOf(const DataSet& data, const
   AnalysisOfVarianceFigures figures;
   figures.independent = data.VarName[g];
   figures.dependent = data.VarName[v];
-  figures.n = data.RecordCount;
   if (data.RecordCount < 1) {
     figures.refusal = kNoRecordsReason;
     return figures;
   }
 
-  DataSet ordered = data;
+  std::vector<bool> grouped(static_cast<std::size_t>(data.RecordCount));
+  int notNumbers = 0;
+  int blankGroups = 0;
+  for (std::int16_t r = 1; r <= data.RecordCount; ++r) {
+    const bool number = FieldNumber(data, v, r).has_value();
+    const bool blank = IsBlankField(data, g, r);
+    notNumbers += number ? 0 : 1;
+    blankGroups += blank ? 1 : 0;
+    grouped[static_cast<std::size_t>(r - 1)] = number && !blank;
+  }
+  if (notNumbers == data.RecordCount) {
+    figures.refusal = NoNumbersReason(data, v);
+    return figures;
+  }
+  LeftOutFields leftOut;
+  leftOut.Add(v, notNumbers);
+  if (g != v) leftOut.Add(g, blankGroups);
+  figures.leftOut = RecordsLeftOutOf(data, leftOut, kBlankOrNotANumber);
+
+  // Every dependent field of the copy is a number, so its values read as they are.
+  DataSet ordered = KeptRecords(data, grouped);
+  figures.n = ordered.RecordCount;
+  if (ordered.RecordCount < 1) {
+    figures.refusal = RemoveBlanks(data.VarName[g]) + " is blank wherever " +
+                      RemoveBlanks(data.VarName[v]) + " is a number.";
+    return figures;
+  }
   SortRecordsByVariable(ordered, g, 1, ordered.RecordCount);
   figures.groups = BuildAnovaGroups(ordered, g, v);
   if (figures.groups.tooMany) {

@@ -6,6 +6,7 @@
 
 #include "anova/group_table.hpp"
 #include "records/data_set.hpp"
+#include "records/missing_values.hpp"
 #include "stats/anova_sums.hpp"
 #include "tables/stat_tables.hpp"
 
@@ -20,7 +21,10 @@ struct AnalysisOfVarianceFigures {
 
   std::string independent;  // the names as stored
   std::string dependent;
-  std::int16_t n = 0;  // the records
+  std::int16_t n = 0;  // the records in a group
+  // The dependent fields that are blank or not a number and the blank group fields, whose
+  // records are in no group, and the rows outside the data set.
+  RecordsLeftOut leftOut;
   double grandMean = 0;
   AnovaFigures sums;
   std::string significance;                             // the F test's text; empty when F is blank
@@ -30,7 +34,8 @@ struct AnalysisOfVarianceFigures {
 };
 
 // Dependent v over the groups of independent g. The records are not moved: the groups are found
-// on a copy ordered by g.
+// on a copy ordered by g. A record whose dependent field is not a number, or whose group field
+// is blank, is in no group.
 AnalysisOfVarianceFigures AnalysisOfVarianceFiguresOf(const DataSet& data, const StatTables& tables,
                                                       std::int16_t g, std::int16_t v);
 

@@ -64,6 +64,7 @@ Page AnovaPage(const AnalysisOfVarianceFigures& figures, AnovaView view) {
   } else {
     PutGroupDetail(page, figures.groups);
   }
+  page.notes = figures.leftOut.notes;
   if (!figures.note.empty()) page.notes.push_back(figures.note);
   return page;
 }

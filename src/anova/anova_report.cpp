@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "anova/analysis_of_variance.hpp"
 #include "anova/anova_figures.hpp"
@@ -19,12 +20,13 @@ std::string_view BlankReason(const AnalysisOfVarianceFigures& f) {
   return f.note.empty() ? kNotFinite : std::string_view(f.note);
 }
 
-nlohmann::json FiguresJson(const DataSet& data, std::int16_t g,
-                           const AnalysisOfVarianceFigures& f) {
+nlohmann::json FiguresJson(const DataSet& data, std::int16_t g, const AnalysisOfVarianceFigures& f,
+                           const std::vector<std::string>& pageNotes) {
   nlohmann::json object = FiguresObject("anova");
   object["independent"] = Cp437TextToUtf8(RemoveBlanks(f.independent));
   object["dependent"] = Cp437TextToUtf8(RemoveBlanks(f.dependent));
   object["n"] = f.n;
+  PutLeftOut(object, f.leftOut.byName, f.leftOut.rowsBelowBlank);
   const std::string_view reason = BlankReason(f);
   const AnovaFigures& s = f.sums;
   PutFigure(object, "grand_mean", f.grandMean, reason);
@@ -58,7 +60,8 @@ nlohmann::json FiguresJson(const DataSet& data, std::int16_t g,
   object["groups"] = groups;
 
   nlohmann::json notes = nlohmann::json::array();
-  if (!f.note.empty()) notes.push_back(Cp437TextToUtf8(f.note));
+  for (const std::string& note : pageNotes)
+    notes.push_back(Cp437TextToUtf8(note));
   object["notes"] = notes;
   return object;
 }
@@ -76,7 +79,7 @@ ReportResult AnalysisOfVarianceReport(const DataSet& data, const StatTables& tab
   const Page page = AnovaPage(figures, groupDetail ? AnovaView::kGroupDetail : AnovaView::kSummary);
   result.printout = ScreenCopy(page);
   result.notes = page.notes;
-  result.figures = FiguresJson(data, g, figures);
+  result.figures = FiguresJson(data, g, figures, page.notes);
   return result;
 }
 

@@ -52,6 +52,9 @@ void CrossTabulation(Session& session, const DataSet& data, const StatTables& ta
     if (key == Key::Escape || (key == Key::Return && answer.choice == "Menu")) break;
     if (key == Key::Return && answer.choice == "Print") {
       PrintCrosstab(session, CrosstabPrintout(s.figures, s.PrintWide));
+      // The printout clears row 3; what was left out stays in view.
+      if (!s.figures.leftOut.notes.empty())
+        ShowTextLine(session, 3, 1, s.figures.leftOut.notes.front());
       continue;
     }
     Scroll(s, key);

@@ -1,12 +1,15 @@
 #include "crosstab/crosstab_figures.hpp"
 
 #include <string>
+#include <vector>
 
 #include "crosstab/crosstab_counts.hpp"
+#include "records/missing_values.hpp"
 #include "records/record_ordering.hpp"
 #include "shell/messages.hpp"
 #include "stats/exact_p.hpp"
 #include "tables/critical_values.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 
@@ -29,9 +32,31 @@ CrosstabFigures CrosstabFiguresOf(const DataSet& data, const StatTables& tables,
     return f;
   }
 
+  std::vector<bool> filled(static_cast<std::size_t>(data.RecordCount));
+  int blankX = 0;
+  int blankY = 0;
+  for (std::int16_t r = 1; r <= data.RecordCount; ++r) {
+    const bool xBlank = IsBlankField(data, x, r);
+    const bool yBlank = IsBlankField(data, y, r);
+    blankX += xBlank ? 1 : 0;
+    blankY += yBlank ? 1 : 0;
+    filled[static_cast<std::size_t>(r - 1)] = !xBlank && !yBlank;
+  }
+  LeftOutFields leftOut;
+  leftOut.Add(x, blankX);
+  if (y != x) leftOut.Add(y, blankY);
+  f.leftOut = RecordsLeftOutOf(data, leftOut, kBlank);
+  const DataSet counted = KeptRecords(data, filled);
+  if (counted.RecordCount < 1) {
+    f.refusal = RemoveBlanks(data.VarName[x]) +
+                (y == x ? "" : " or " + RemoveBlanks(data.VarName[y])) +
+                " is blank in every record.";
+    return f;
+  }
+
   // The Y sort starts from the X order, so that a Numeric category written two ways ("1" and
   // "1.0") is labelled by the same record as when the records themselves were sorted.
-  DataSet ordered = data;
+  DataSet ordered = counted;
   SortRecordsByVariable(ordered, x, 1, ordered.RecordCount);
   const GroupLabels xLabels = BuildGroupLabels(ordered, x);
   if (xLabels.tooMany) {
@@ -49,7 +74,7 @@ CrosstabFigures CrosstabFiguresOf(const DataSet& data, const StatTables& tables,
   f.CrossYLabel = yLabels.labels;
   f.CrossYCount = yLabels.count;
 
-  CountCrosstab(f, data, x, y);
+  CountCrosstab(f, counted, x, y);
   f.CrossPText = ChiSquareText(tables, f.CrossDf, f.ChiSquare);
   f.p = UpperChiSquareProbability(f.ChiSquare, f.CrossDf);
   return f;

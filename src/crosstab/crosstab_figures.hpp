@@ -7,6 +7,7 @@
 
 #include "records/data_set.hpp"
 #include "records/group_runs.hpp"
+#include "records/missing_values.hpp"
 #include "stats/contingency_table.hpp"
 #include "tables/stat_tables.hpp"
 
@@ -22,6 +23,7 @@ struct CrosstabFigures {
 
   std::string xName;  // the names as stored
   std::string yName;
+  RecordsLeftOut leftOut;  // the blank X and Y fields, whose records are left out
   std::array<std::string, kMaxGroups + 1> CrossXLabel;  // padded to kGroupLabelWidth
   std::array<std::string, kMaxGroups + 1> CrossYLabel;
   std::int16_t CrossXCount = 0;
@@ -37,8 +39,9 @@ struct CrosstabFigures {
   double p = std::numeric_limits<double>::quiet_NaN();  // exact P(X >= ChiSquare); NaN without d.f.
 };
 
-// X (columns) against Y (rows). The records are not moved: the categories are found on a copy,
-// ordered by X and then by Y.
+// X (columns) against Y (rows) over the records whose X and Y fields are not blank; any other
+// text is a category. The records are not moved: the categories are found on a copy, ordered by
+// X and then by Y.
 CrosstabFigures CrosstabFiguresOf(const DataSet& data, const StatTables& tables, std::int16_t x,
                                   std::int16_t y);
 

@@ -76,6 +76,7 @@ Page CrosstabPage(const CrosstabFigures& figures, std::int16_t columnOffset,
   Page page;
   PutHeading(page, figures);
   PutTable(page, figures, columnOffset, rowOffset);
+  page.notes = figures.leftOut.notes;
   return page;
 }
 

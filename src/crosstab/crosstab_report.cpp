@@ -19,6 +19,7 @@ nlohmann::json FiguresJson(const DataSet& data, std::int16_t x, std::int16_t y,
   object["x"] = Cp437TextToUtf8(RemoveBlanks(f.xName));
   object["y"] = Cp437TextToUtf8(RemoveBlanks(f.yName));
   object["n"] = f.CrossGrandTotal;
+  PutLeftOut(object, f.leftOut.byName, f.leftOut.rowsBelowBlank);
   object["df"] = f.CrossDf;
   PutFigure(object, "chi_square", f.ChiSquare, kNotFinite);
   object["p_text"] = Cp437TextToUtf8(f.CrossPText);
@@ -50,7 +51,10 @@ nlohmann::json FiguresJson(const DataSet& data, std::int16_t x, std::int16_t y,
   object["rows"] = rows;
   object["column_totals"] = columnTotals;
   object["grand_total"] = f.CrossGrandTotal;
-  object["notes"] = nlohmann::json::array();
+  nlohmann::json notes = nlohmann::json::array();
+  for (const std::string& note : f.leftOut.notes)
+    notes.push_back(Cp437TextToUtf8(note));
+  object["notes"] = notes;
   return object;
 }
 
@@ -65,6 +69,7 @@ ReportResult CrossTabulationReport(const DataSet& data, const StatTables& tables
     return result;
   }
   result.printout = CrosstabPrintout(figures, wide);
+  result.notes = figures.leftOut.notes;
   result.figures = FiguresJson(data, x, y, figures);
   return result;
 }

@@ -45,11 +45,20 @@ std::string FlatFile() {
   return FormatDataSetFile(data);
 }
 
+// Each group of G holds one value of V: no variation within the groups.
+std::string StepsFile() {
+  DataSet data;
+  testing::AddPairs(data, {"G", "Numeric", 3}, {"V", "Numeric", 3},
+                    {{"1", "5"}, {"1", "5"}, {"2", "7"}, {"2", "7"}});
+  return FormatDataSetFile(data);
+}
+
 void AddFiles(MemoryFileStore& files) {
   testing::AddShippedTableFiles(files);
   files.files["CLASS"] = ClassFile();
   files.files["WIDE"] = WideFile();
   files.files["FLAT"] = FlatFile();
+  files.files["STEPS"] = StepsFile();
 }
 
 // The printer's bytes after the interactive program has run the keys: title, Load of the data
@@ -224,13 +233,13 @@ TEST(Report, RefusalsAndUnknownNames) {
 // The reason for a blank figure stands on row 3, which Print does not copy.
 TEST(Report, ANoteOfTheReportGoesToStderr) {
   ReportCommand command;
-  command.dataSetName = "CLASS";
+  command.dataSetName = "STEPS";
   command.analysis = Analysis::kAnova;
-  command.variables = {"SEX", "NAME"};  // texts: every value reads as 0
+  command.variables = {"G", "V"};
   ReportRun run = Report(command);
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.err, "tabulor: There is no variation within the groups, so F and p are blank.\n");
-  EXPECT_NE(run.out.find("Independent: SEX   Dependent: NAME"), std::string::npos);
+  EXPECT_NE(run.out.find("Independent: G   Dependent: V"), std::string::npos);
 }
 
 TEST(Report, AnEmptyDataSetIsRefusedWithTheProgramsReason) {
