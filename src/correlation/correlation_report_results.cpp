@@ -16,10 +16,14 @@ namespace tabulor {
 
 namespace {
 
-// Row 3 at each Print, a note said again at once kept once.
-void AddNotes(std::vector<std::string>& notes, const Page& page) {
-  if (page.notes.empty()) return;
-  if (notes.empty() || notes.back() != page.notes.front()) notes.push_back(page.notes.front());
+// The notes of a page printed: its notes after the first recordNotes, which tell what the
+// records left out and are the same on every page, each time it changes (a note said again at
+// once kept once).
+void AddNotes(std::vector<std::string>& notes, const Page& page, std::size_t recordNotes) {
+  for (std::size_t i = recordNotes; i < page.notes.size(); ++i) {
+    if (notes.size() <= recordNotes || notes.back() != page.notes[i])
+      notes.push_back(page.notes[i]);
+  }
 }
 
 void Append(Printout& printout, const Printout& more) {
@@ -42,17 +46,19 @@ ReportResult CorrelationDetailReport(const DataSet& data, const StatTables& tabl
     result.refusal = std::string(kNoLineToPredictReason);
     return result;
   }
+  result.notes = figures.leftOut.notes;
+  const std::size_t recordNotes = figures.leftOut.notes.size();
   std::vector<Prediction> predicted;
   for (const std::string& typed : predictions) {
     predicted.push_back(PredictY(figures.detail, TextToNumber(typed)));
     const Page page = CorrelationDetailPage(figures, predicted.back());
     Append(result.printout, ScreenCopy(page));
-    AddNotes(result.notes, page);
+    AddNotes(result.notes, page, recordNotes);
   }
   if (predictions.empty()) {
     const Page page = CorrelationDetailPage(figures, std::nullopt);
     result.printout = ScreenCopy(page);
-    AddNotes(result.notes, page);
+    AddNotes(result.notes, page, recordNotes);
   }
   result.figures = CorrelationDetailJson(figures, predicted, result.notes);
   return result;
@@ -67,7 +73,8 @@ ReportResult CorrelationOneToAllReport(const DataSet& data, std::int16_t x,
     return result;
   }
   result.printout = OneToAllPrintout(figures);
-  AddNotes(result.notes, OneToAllPage(figures, 0));
+  result.notes = figures.leftOut.notes;
+  AddNotes(result.notes, OneToAllPage(figures, 0), result.notes.size());
   result.figures = OneToAllJson(figures, result.notes);
   return result;
 }
@@ -80,7 +87,8 @@ ReportResult CorrelationAllToAllReport(const DataSet& data, std::string_view met
     return result;
   }
   result.printout = AllToAllPrintout(figures);
-  AddNotes(result.notes, AllToAllPage(figures, 0));
+  result.notes = figures.leftOut.notes;
+  AddNotes(result.notes, AllToAllPage(figures, 0), result.notes.size());
   result.figures = AllToAllJson(figures, result.notes);
   return result;
 }
