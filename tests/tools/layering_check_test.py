@@ -16,6 +16,7 @@ CXX, AR, NM = (os.environ.get(tool, default) for tool, default in
                (("CXX", "c++"), ("AR", "ar"), ("NM", "nm")))
 
 # app uses stats, stats uses text, text uses platform; stats calls platform through text's row.
+# main.cpp includes a platform header before an app one: each include is its own includer's.
 CLEAN = {
     "platform/screen.hpp": "#pragma once\nint Cells();\n",
     "platform/screen.cpp": '#include "platform/screen.hpp"\nint Cells() { return 2000; }\n',
@@ -27,6 +28,8 @@ CLEAN = {
     "app/program.hpp": "#pragma once\nint RunProgram();\n",
     "app/program.cpp": '#include "app/program.hpp"\n#include "stats/mean.hpp"\n'
                        "int RunProgram() { return Mean(); }\n",
+    "app/main.cpp": '#include "platform/screen.hpp"\n#include "app/program.hpp"\n'
+                    "int main() { return RunProgram() + Cells(); }\n",
 }
 LINKS = {"platform": [], "text": ["platform"], "stats": ["text"], "app": ["stats"]}
 MEAN = "\nint Mean() { return 0; }\n"
@@ -48,6 +51,11 @@ CASES = [
      "src/stats/mean_steps.inc: " + BREACH),
     ("a declaration and a call, no include",
      {"stats/mean.cpp": "int RunProgram();\nint Mean() { return RunProgram(); }\n"},
+     "src/stats/mean.cpp: takes RunProgram() from src/app/program.cpp; stats may use only: "
+     "platform text"),
+    ("a weak reference, no include",
+     {"stats/mean.cpp": "[[gnu::weak]] int RunProgram();\n"
+                        "int Mean() { return RunProgram ? RunProgram() : 0; }\n"},
      "src/stats/mean.cpp: takes RunProgram() from src/app/program.cpp; stats may use only: "
      "platform text"),
     ("a header directly under src/",
@@ -116,7 +124,7 @@ class LayeringCheck(unittest.TestCase):
     def test_a_clean_tree_passes(self):
         status, output = check(CLEAN)
         self.assertEqual(0, status, output)
-        self.assertIn("the 8 files of src/", output)
+        self.assertIn("the 9 files of src/", output)
 
     def test_each_way_round_the_layers_fails_naming_the_file(self):
         for name, files, expected, *rest in CASES:
