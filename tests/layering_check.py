@@ -210,7 +210,10 @@ def check_symbols(tree, archives, nm):
                 other, other_obj = next(iter(sorted(defined[symbol].items())))
                 taken.append((folder, obj, symbol, other, other_obj))
     names = demangled(sorted({t[2] for t in taken}))
-    source = lambda folder, obj: os.path.join(tree.src, folder, obj.removesuffix(".o"))
+
+    def source(folder, obj):  # CMake names an object for its source: mean.cpp.o
+        return os.path.join(tree.src, folder, obj.removesuffix(".o"))
+
     for folder, obj, symbol, other, other_obj in taken:
         tree.report(source(folder, obj), f"takes {names[symbol]} from "
                     f"{tree.show(source(other, other_obj))}; {may_use(folder)}")
