@@ -32,11 +32,6 @@ class Descriptor {
     fd_ = -1;
     return fd < 0 || ::close(fd) == 0;
   }
-  int Release() {
-    int fd = fd_;
-    fd_ = -1;
-    return fd;
-  }
 
  private:
   int fd_;

@@ -3,10 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <climits>
-
 #include <cerrno>
+#include <climits>
 #include <deque>
+#include <string>
 #include <string_view>
 
 namespace tabulor {
