@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "records/data_set_file.hpp"
 #include "platform/posix_file_store.hpp"
+#include "records/data_set_file.hpp"
 #include "support/scratch_directory.hpp"
 
 namespace tabulor {
@@ -86,7 +86,7 @@ TEST_F(CsvCommands, ARefusedImportWritesNothing) {
   };
   const Case cases[] = {
       {"unterminated_quote.csv", {}, 1, "unterminated_quote.csv:3: a quoted cell is never closed"},
-      {"rows_201.csv", {}, 1, "201 records, at most 200 (1 too many)"},
+      {"rows_201.csv", {}, 1, "more than 200 records, at most 200: record 201 starts on line 202"},
       {"too_wide.csv", {}, 1, "choose the columns to take with --columns A,B,C"},
       // A column that is not there is a mistake on the command line.
       {"too_wide.csv", {"c1", "nope"}, 2, "no column 'nope'"},
