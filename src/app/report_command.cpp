@@ -9,6 +9,7 @@
 #include "anova/analysis_of_variance.hpp"
 #include "app/data_set_reading.hpp"
 #include "app/program.hpp"
+#include "app/standard_streams.hpp"
 #include "correlation/correlation_reports.hpp"
 #include "crosstab/crosstab_reports.hpp"
 #include "records/csv_text.hpp"
@@ -296,13 +297,9 @@ int RunReport(const ReportCommand& command, FileStore& files,
   for (const std::string& note : keys.Notes())
     err << "tabulor: " << Cp437TextToUtf8(note) << '\n';
   const std::string printed = printer.Printed();
-  out << (command.printerBytes ? printed : PrintoutAsUtf8(printed));
-  out.flush();
-  if (!out) {
-    err << "tabulor: cannot write to standard output\n";
-    return 1;
-  }
-  return 0;
+  return WriteStandardOutput(out, command.printerBytes ? printed : PrintoutAsUtf8(printed), err)
+             ? 0
+             : 1;
 }
 
 }  // namespace tabulor

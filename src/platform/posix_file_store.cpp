@@ -155,22 +155,36 @@ FileStatus WriteTemporary(const std::string& target, std::string_view bytes, mod
   return {};
 }
 
+// A regular file opened to be read, its descriptor in fd. The kind is judged before the file is
+// opened: opening a device can have effects of its own.
+FileStatus OpenToRead(const std::string& path, bool anySize, int& fd) {
+  if (path.empty()) return Problem(FileProblem::kNotFound, ENOENT);
+  auto problem = [anySize](const struct stat& info) {
+    return anySize ? KindProblem(info) : ReadableProblem(info);
+  };
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return OpenProblem(errno);
+  if (FileStatus status = problem(info); !status.Ok()) return status;
+  // O_NONBLOCK: should the name have been changed into a FIFO meanwhile, the open must not wait
+  // for a writer; fstat below then refuses it.
+  fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return OpenProblem(errno);
+  FileStatus status = ::fstat(fd, &info) != 0 ? Problem(FileProblem::kCannotRead) : problem(info);
+  if (!status.Ok()) {
+    ::close(fd);
+    fd = -1;
+  }
+  return status;
+}
+
 }  // namespace
 
 FileContent PosixFileStore::Read(const std::string& path) {
-  if (path.empty()) return {"", Problem(FileProblem::kNotFound, ENOENT)};
-  // The kind is judged before the file is opened: opening a device can have effects of its own.
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return {"", OpenProblem(errno)};
-  if (FileStatus status = ReadableProblem(info); !status.Ok()) return {"", status};
-
-  // O_NONBLOCK: should the name have been changed into a FIFO meanwhile, the open must not wait
-  // for a writer; fstat below then refuses it.
-  Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (file.get() < 0) return {"", OpenProblem(errno)};
-  if (::fstat(file.get(), &info) != 0) return {"", Problem(FileProblem::kCannotRead)};
-  if (FileStatus status = ReadableProblem(info); !status.Ok()) return {"", status};
-
+  int fd = -1;
+  if (FileStatus status = OpenToRead(path, /*anySize=*/false, fd); !status.Ok()) {
+    return {"", status};
+  }
+  Descriptor file(fd);
   FileContent content;
   char buffer[4096];
   for (;;) {
@@ -184,6 +198,21 @@ FileContent PosixFileStore::Read(const std::string& path) {
     }
   }
   return content;
+}
+
+FileStatus PosixFileStore::ReadInParts(const std::string& path,
+                                       const std::function<bool(std::string_view)>& part) {
+  int fd = -1;
+  if (FileStatus status = OpenToRead(path, /*anySize=*/true, fd); !status.Ok()) return status;
+  Descriptor file(fd);
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return Problem(FileProblem::kCannotRead);
+    if (n == 0 || !part(std::string_view(buffer, static_cast<std::size_t>(n)))) break;
+  }
+  return {};
 }
 
 FileStatus PosixFileStore::Replace(const std::string& path, std::string_view bytes) {

@@ -14,6 +14,8 @@ class PosixFileStore : public FileStore {
   explicit PosixFileStore(bool syncWrites = true) : syncWrites_(syncWrites) {}
 
   FileContent Read(const std::string& path) override;
+  FileStatus ReadInParts(const std::string& path,
+                         const std::function<bool(std::string_view)>& part) override;
   FileStatus Replace(const std::string& path, std::string_view bytes) override;
   FileStatus Create(const std::string& path, std::string_view bytes) override;
 
