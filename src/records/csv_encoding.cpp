@@ -117,7 +117,7 @@ bool CsvDecoder::AddUtf8(std::string_view bytes, std::string& text) {
   std::size_t i = 0;
   while (i < bytes.size()) {
     auto byte = static_cast<unsigned char>(bytes[i]);
-    if (byte >= 0x20 && byte < 0x80) {
+    if (byte != 0 && byte < 0x80) {
       ++i;
       continue;
     }

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <set>
 #include <system_error>
@@ -248,6 +249,23 @@ CsvImport Refusal(Outcome outcome, std::string reason, int line = 0) {
   return result;
 }
 
+// Where the line that position is on ends: its CR or LF, or the end of the part. memchr is many
+// times faster than a loop over two characters, and rows can be long.
+std::size_t LineEnd(std::string_view part, std::size_t position) {
+  const char* start = part.data() + position;
+  std::size_t length = part.size() - position;
+  const void* lineFeed = std::memchr(start, '\n', length);
+  if (lineFeed != nullptr)
+    length = static_cast<std::size_t>(static_cast<const char*>(lineFeed) - start);
+  const void* carriageReturn = std::memchr(start, '\r', length);
+  if (carriageReturn != nullptr) {
+    length = static_cast<std::size_t>(static_cast<const char*>(carriageReturn) - start);
+  } else if (lineFeed == nullptr) {
+    return part.size();
+  }
+  return position + length;
+}
+
 // Only blanks around an unquoted cell are dropped (a hand-written "a, b"); a tab may be the
 // delimiter.
 int IsTrimmedBlank(unsigned char c) {
@@ -446,8 +464,8 @@ void CsvImporter::State::Feed(std::string_view part) {
       atRowStart = false;
     }
     // One line at a time, so that a fault can be given the line it is on.
-    std::size_t end = part.find_first_of("\r\n", position);
-    end = end == std::string_view::npos ? part.size() : end + 1;
+    std::size_t end = LineEnd(part, position);
+    end = end == part.size() ? end : end + 1;
     std::string_view piece = part.substr(position, end - position);
     position = end;
     if (csv_parse(&parser, piece.data(), piece.size(), OnField, OnRowEnd, this) != piece.size()) {
