@@ -478,16 +478,12 @@ void CsvImporter::State::Feed(std::string_view part) {
       }
       return;
     }
+    // The piece's only line end is its last character; an LF is the end of a CR LF only when
+    // it is the whole piece and a CR came just before.
     char last = piece.back();
-    if (last == '\r') {
-      ++line;
-      afterCr = true;
-    } else if (last == '\n') {
-      if (!afterCr) ++line;
-      afterCr = false;
-    } else {
-      afterCr = false;
-    }
+    if (last == '\n' && !(afterCr && piece.size() == 1)) ++line;
+    if (last == '\r') ++line;
+    afterCr = last == '\r';
   }
 }
 

@@ -356,6 +356,33 @@ TEST(ImportCsv, HeaderTextInMessagesHasItsControlCodesEscaped) {
   }
 }
 
+// A CR alone inside a quoted cell, then text and an LF, counted the LF as the end of a CR LF:
+// every line after it was one too low.
+TEST(ImportCsv, LinesEndWithCrLfLfOrACrAloneInsideQuotesToo) {
+  struct Case {
+    const char* what;
+    std::string csv;
+    int line;  // of the text cut to 10 characters
+  };
+  const Case cases[] = {
+      {"LF", "t\nx\nabcdefghijk\n", 3},
+      {"CR LF", "t\r\nx\r\nabcdefghijk\r\n", 3},
+      {"CR alone", "t\rx\rabcdefghijk\r", 3},
+      {"blank lines of each kind", "t\n\r\n\r\n  \nabcdefghijk\n", 5},
+      {"CR LF in a quoted cell", "t\n\"a\r\nb\"\nabcdefghijk\n", 4},
+      {"CR alone in a quoted cell", "t\n\"a\rb\"\nabcdefghijk\n", 4},
+      {"CR alone in a quoted cell, then CR LF", "t\r\n\"a\rb\"\r\nabcdefghijk\r\n", 4},
+      {"LF then CR in a quoted cell", "t\n\"a\n\rb\"\nabcdefghijk\n", 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CsvImport result = ImportCsv(c.csv, CsvImportOptions{});
+    ASSERT_EQ(result.outcome, Outcome::kImported) << result.refusal;
+    EXPECT_EQ(result.textsCut.count, 1);
+    EXPECT_EQ(result.textsCut.firstLine, c.line);
+  }
+}
+
 TEST(ImportCsv, ATextCutToTenCharactersLosesTheBlankAtTheCut) {
   CsvImport result = ImportCsv("t,n\nabcdefghi jk,1\nabc,2\n", CsvImportOptions{});
   ASSERT_EQ(result.outcome, Outcome::kImported) << result.refusal;
