@@ -129,8 +129,12 @@ void JudgeCell(std::string_view field, CellForms& cell) {
   cell.empty = trimmed.empty();
   cell.text = WithoutTrailingBlanks(converted.text);
   if (cell.text.size() > kWidestField) {
-    // A blank at the cut would make the field look wider than its text.
-    cell.text = WithoutTrailingBlanks(std::string_view(cell.text).substr(0, kWidestField));
+    // Blanks in front are kept only while some of the text still fits after them: a field
+    // left blank would be no text at all, and a blank record would end the data set. A blank
+    // at the cut would make the field look wider than its text.
+    std::string_view kept = std::string_view(cell.text).substr(0, kWidestField);
+    if (Trimmed(kept).empty()) kept = trimmed.substr(0, kWidestField);
+    cell.text = WithoutTrailingBlanks(kept);
     cell.cut = true;
   }
   if (IsCompleteNumber(trimmed)) {

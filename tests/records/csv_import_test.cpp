@@ -383,6 +383,17 @@ TEST(ImportCsv, LinesEndWithCrLfLfOrACrAloneInsideQuotesToo) {
   }
 }
 
+// Ten blanks and more in front of a text left its field blank: the record was blank, and the
+// data set ended before it.
+TEST(ImportCsv, ATextCutToTenCharactersKeepsSomeOfItsText) {
+  CsvImport result = ImportCsv("t\n\"            x\"\n\"  padded\"\nlast\n", CsvImportOptions{});
+  ASSERT_EQ(result.outcome, Outcome::kImported) << result.refusal;
+  EXPECT_EQ(result.data.RecordCount, 3);
+  EXPECT_EQ(result.data.RecordTable[1].substr(0, 8), "x       ");
+  EXPECT_EQ(result.data.RecordTable[2].substr(0, 8), "  padded");
+  EXPECT_EQ(result.textsCut.count, 1);
+}
+
 TEST(ImportCsv, ATextCutToTenCharactersLosesTheBlankAtTheCut) {
   CsvImport result = ImportCsv("t,n\nabcdefghi jk,1\nabc,2\n", CsvImportOptions{});
   ASSERT_EQ(result.outcome, Outcome::kImported) << result.refusal;
