@@ -411,7 +411,8 @@ void CsvImporter::State::StartParser() {
   csv_set_delim(&parser, static_cast<unsigned char>(delimiter));
   csv_set_space_func(&parser, IsTrimmedBlank);
   csv_set_realloc_func(&parser, BoundedRealloc);
-  csv_set_blk_size(&parser, 4096);
+  // The buffer grows by this much at a time: a long cell costs a few reallocations.
+  csv_set_blk_size(&parser, 65536);
 }
 
 // Blank lines between rows: the parser would pass over them, and so are they here, many at a

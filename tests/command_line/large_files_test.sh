@@ -24,6 +24,16 @@ else
   echo "note: no /usr/bin/time (Debian package time): peak memory is not checked" >&2
   timer=""
 fi
+# A sanitizer build shadows all memory and keeps freed blocks in quarantine, and is unoptimised:
+# its peak says nothing of the program's, and it takes some ten times as long.
+if grep -aq __asan_init "$BIN"; then
+  echo "note: a sanitizer build: peak memory is not checked, and it may take 30 s" >&2
+  most_kib=$((1 << 30))
+  most_seconds=30
+else
+  most_kib=$MOST_KIB
+  most_seconds=$MOST_SECONDS
+fi
 
 # measure CODE MESSAGE [import arguments]: the import's exit code, a line of its stderr, and its
 # time and peak memory. Standard input is the file big.csv.
@@ -46,9 +56,9 @@ measure() {
   fi
   [ "$status" = "$code" ] || fail "import $*: exit $status, expected $code: $(head -c 500 err)"
   grep -qF -- "$message" err || fail "import $*: $(head -c 500 err)"
-  awk -v s="$seconds" -v most="$MOST_SECONDS" 'BEGIN { exit !(s < most) }' ||
+  awk -v s="$seconds" -v most="$most_seconds" 'BEGIN { exit !(s < most) }' ||
     fail "import $*: $seconds s"
-  [ "$kib" -lt "$MOST_KIB" ] || fail "import $*: $kib KiB at the peak"
+  [ "$kib" -lt "$most_kib" ] || fail "import $*: $kib KiB at the peak"
   echo "  $*: $seconds s, $kib KiB"
 }
 
