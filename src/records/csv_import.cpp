@@ -4,19 +4,15 @@
 
 #include <algorithm>
 #include <cassert>
-#include <charconv>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <map>
-#include <set>
-#include <system_error>
 #include <utility>
 
+#include "records/csv_cells.hpp"
+#include "records/csv_column_names.hpp"
 #include "records/csv_encoding.hpp"
 #include "records/csv_text.hpp"
 #include "records/data_set_file.hpp"
-#include "text/number_text.hpp"
 #include "text/text_functions.hpp"
 
 namespace tabulor {
@@ -24,131 +20,13 @@ namespace {
 
 using Outcome = CsvImport::Outcome;
 
-constexpr std::size_t kWidestField = kMaxVariableWidth;
 // Of a longer header, messages show this many bytes.
 constexpr std::size_t kShownHeaderBytes = 60;
 // Bytes of the file handed to the parser at a time by ImportCsv.
 constexpr std::size_t kPartBytes = 65536;
 
-std::string_view Trimmed(std::string_view text) {
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string WithoutTrailingBlanks(std::string_view text) {
-  std::size_t last = text.find_last_not_of(' ');
-  return last == std::string_view::npos ? "" : std::string(text.substr(0, last + 1));
-}
-
 std::string Count(long number, std::string_view one, std::string_view many) {
   return std::to_string(number) + " " + std::string(number == 1 ? one : many);
-}
-
-// ---- Numbers -------------------------------------------------------------------------------
-
-std::string CharsText(double value, std::chars_format format, int precision) {
-  char buffer[400];
-  auto end = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision).ptr;
-  return std::string(buffer, end);
-}
-
-// Fixed form without trailing zeros, and without the 0 before the point, as the program writes
-// numbers.
-std::string FixedText(double value, int decimals) {
-  std::string text = CharsText(value, std::chars_format::fixed, decimals);
-  if (text.find('.') != std::string::npos) {
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') text.pop_back();
-  }
-  if (text.starts_with("0.")) text.erase(0, 1);
-  if (text.starts_with("-0.")) text.erase(1, 1);
-  return text;
-}
-
-// Exponent form with the program's E+XX.
-std::string ExponentText(double value, int digits) {
-  std::string text = CharsText(value, std::chars_format::scientific, digits - 1);
-  std::size_t e = text.find('e');
-  std::string mantissa = text.substr(0, e);
-  if (mantissa.find('.') != std::string::npos) {
-    mantissa.erase(mantissa.find_last_not_of('0') + 1);
-    if (mantissa.back() == '.') mantissa.pop_back();
-  }
-  return mantissa + "E" + text.substr(e + 1);
-}
-
-// The number in at most width characters, as close to its value as the width allows.
-std::string FitNumber(double value, std::size_t width) {
-  std::optional<std::string> fixed;
-  for (int decimals = static_cast<int>(width); decimals >= 0 && !fixed; --decimals) {
-    std::string text = FixedText(value, decimals);
-    bool keepsValue = value == 0 || TextToNumber(text) != 0;
-    if (text.size() <= width && keepsValue) fixed = text;
-  }
-  std::optional<std::string> exponent;
-  for (int digits = static_cast<int>(width); digits >= 1 && !exponent; --digits) {
-    std::string text = ExponentText(value, digits);
-    if (text.size() <= width) exponent = text;
-  }
-  if (!fixed) return exponent.value_or("0");
-  if (!exponent) return *fixed;
-  double fixedError = std::fabs(TextToNumber(*fixed) - value);
-  double exponentError = std::fabs(TextToNumber(*exponent) - value);
-  return exponentError < fixedError ? *exponent : *fixed;
-}
-
-// ---- One cell ------------------------------------------------------------------------------
-
-// A cell as a Numeric and as a Text field would keep it; which one counts is known only when
-// every cell of its column has been seen.
-struct CellForms {
-  std::size_t column = 0;      // in the CSV header
-  bool empty = true;           // nothing but blanks
-  bool number = false;         // a Numeric field keeps it, as numeric
-  bool rounded = false;        // numeric is the number rounded to fit
-  bool cut = false;            // text is its first 10 characters
-  bool numberFromCut = false;  // only what is left of a long text is a number
-  bool unknown = false;
-  bool lineBreak = false;
-  std::string numeric;
-  std::string text;
-};
-
-void JudgeCell(std::string_view field, CellForms& cell) {
-  cell.empty = true;
-  cell.number = cell.rounded = cell.cut = cell.numberFromCut = false;
-  cell.unknown = cell.lineBreak = false;
-  cell.numeric.clear();
-  cell.text.clear();
-  if (field.empty()) return;
-  Cp437Conversion converted = Utf8ToCp437(UnguardFormula(field));
-  cell.unknown = converted.unknown;
-  cell.lineBreak = converted.lineBreak;
-  std::string_view trimmed = Trimmed(converted.text);
-  cell.empty = trimmed.empty();
-  cell.text = WithoutTrailingBlanks(converted.text);
-  if (cell.text.size() > kWidestField) {
-    // Blanks in front are kept only while some of the text still fits after them: a field
-    // left blank would be no text at all, and a blank record would end the data set. A blank
-    // at the cut would make the field look wider than its text.
-    std::string_view kept = std::string_view(cell.text).substr(0, kWidestField);
-    if (Trimmed(kept).empty()) kept = trimmed.substr(0, kWidestField);
-    cell.text = WithoutTrailingBlanks(kept);
-    cell.cut = true;
-  }
-  if (IsCompleteNumber(trimmed)) {
-    cell.number = true;
-    cell.rounded = trimmed.size() > kWidestField;
-    cell.numeric =
-        cell.rounded ? FitNumber(TextToNumber(trimmed), kWidestField) : std::string(trimmed);
-  } else if (cell.cut && IsCompleteNumber(cell.text)) {
-    // The field holds only what is left, and that reads as a number when it is exported and
-    // imported again: so it is a number here too.
-    cell.number = true;
-    cell.numberFromCut = true;
-    cell.numeric = std::string(Trimmed(cell.text));
-  }
 }
 
 // ---- Columns -------------------------------------------------------------------------------
@@ -191,58 +69,6 @@ std::string ShownHeader(std::string_view header) {
   while (end > 0 && (static_cast<unsigned char>(header[end]) & 0xc0) == 0x80)
     --end;
   return EscapeControlCodes(header.substr(0, end)) + "...";
-}
-
-// The name Define would store for the header typed at its prompt: the first word, at most ten
-// characters.
-void NameFromHeader(ColumnState& column, std::size_t csvIndex, std::string_view header) {
-  Cp437Conversion converted = Utf8ToCp437(UnguardFormula(header));
-  if (converted.unknown) column.reasons.push_back("characters not in the character set as ?");
-  std::string name(Trimmed(converted.text));
-  std::string first = FirstWord(name);
-  if (first != name) column.reasons.push_back("first word only");
-  if (first.size() > kWidestField) {
-    first.resize(kWidestField);
-    column.reasons.push_back("cut to 10 characters");
-  }
-  if (first.empty()) {
-    first = "V" + std::to_string(csvIndex + 1);
-    column.reasons.push_back("no name in the header");
-  }
-  column.name = first;
-}
-
-// Names equal after case is ignored (as FindVariable compares them) get a number after them:
-// a name used once keeps it, then the first of equal names, then the others get the lowest
-// numbers no other column uses.
-void MakeNamesUnique(std::vector<Column>& columns) {
-  std::multiset<std::string> wanted;
-  for (const Column& column : columns)
-    wanted.insert(UpperCase(column.name));
-  std::set<std::string> taken;
-  // A number once refused for a name stays refused, so the next equal name starts after it.
-  std::map<std::string, int> nextNumber;
-  for (Column& column : columns) {
-    std::string upper = UpperCase(column.name);
-    if (!taken.contains(upper)) {
-      taken.insert(upper);
-      continue;
-    }
-    int& number = nextNumber.try_emplace(upper, 2).first->second;
-    for (;; ++number) {
-      std::string suffix = std::to_string(number);
-      std::string candidate =
-          column.name.substr(0, std::min(column.name.size(), kWidestField - suffix.size())) +
-          suffix;
-      std::string candidateUpper = UpperCase(candidate);
-      if (!taken.contains(candidateUpper) && !wanted.contains(candidateUpper)) {
-        column.reasons.push_back("the name of an earlier column");
-        column.name = candidate;
-        taken.insert(candidateUpper);
-        break;
-      }
-    }
-  }
 }
 
 CsvImport Refusal(Outcome outcome, std::string reason, int line = 0) {
@@ -513,13 +339,15 @@ void CsvImporter::State::HeaderField(std::string_view field) {
            rowLine);
     return;
   }
-  std::string_view header = Trimmed(field);
+  std::string_view header = WithoutBlanksAround(field);
   ColumnState& column = columns.emplace_back();
   column.named = !header.empty();
   column.header = ShownHeader(header);
-  NameFromHeader(column, columns.size() - 1, header);
+  ColumnName named = NameFromHeader(header, columns.size() - 1);
+  column.name = std::move(named.name);
+  column.reasons = std::move(named.reasons);
   for (std::size_t w = 0; w < options.columns.size(); ++w) {
-    if (!wanted[w] && UpperCase(header) == UpperCase(Trimmed(options.columns[w]))) {
+    if (!wanted[w] && UpperCase(header) == UpperCase(WithoutBlanksAround(options.columns[w]))) {
       wanted[w] = columns.size() - 1;
     }
   }
@@ -650,7 +478,15 @@ CsvImport CsvImporter::State::Build() {
       take(*c);
   }
   if (taken.empty()) return Refusal(Outcome::kRefused, "no column has a name or data");
-  MakeNamesUnique(taken);
+  std::vector<ColumnName> names;
+  names.reserve(taken.size());
+  for (const Column& column : taken)
+    names.push_back({column.name, column.reasons});
+  MakeNamesUnique(names);
+  for (std::size_t c = 0; c < taken.size(); ++c) {
+    taken[c].name = names[c].name;
+    taken[c].reasons = names[c].reasons;
+  }
   for (Column& column : taken) {
     const ColumnState& state = columns[column.csvIndex];
     column.width = std::max({std::size_t{1}, column.name.size(),
@@ -785,54 +621,6 @@ CsvImport ImportCsv(std::string_view bytes, const CsvImportOptions& options) {
     if (!importer.Add(bytes.substr(at, kPartBytes))) break;
   }
   return importer.Finish();
-}
-
-std::vector<std::string> ImportSummary(const CsvImport& result) {
-  const DataSet& data = result.data;
-  std::vector<std::string> lines;
-  lines.push_back(Count(data.RecordCount, "record", "records") + ", " +
-                  Count(data.VariableCount, "variable", "variables") + ":");
-  for (std::int16_t v = 1; v <= data.VariableCount; ++v) {
-    // Padded in the character set, where every character is one column.
-    std::string name = RemoveBlanks(data.VarName[v]);
-    std::string gap(kWidestField + 2 - name.size(), ' ');
-    lines.push_back("  " + Cp437TextToUtf8(name) + gap +
-                    (data.VarType[v] == "Numeric" ? "Numeric" : "Text   ") + "  width " +
-                    std::to_string(data.VarWidth[v]));
-  }
-  for (const std::string& renamed : result.renamed)
-    lines.push_back("  name " + renamed);
-  struct Kind {
-    const ImportAdjustment& adjustment;
-    std::string_view one;
-    std::string_view many;
-  };
-  const Kind kinds[] = {
-      {result.numbersRounded, "Numeric cell rounded to fit 10 characters",
-       "Numeric cells rounded to fit 10 characters"},
-      {result.textsCut, "Text cell cut to 10 characters", "Text cells cut to 10 characters"},
-      {result.unknownCharacters, "cell with characters the character set lacks, now ?",
-       "cells with characters the character set lacks, now ?"},
-      {result.lineBreaks, "cell with line breaks, now blanks",
-       "cells with line breaks, now blanks"},
-      {result.emptyNumbers, "empty Numeric cell, which the analyses read as 0",
-       "empty Numeric cells, which the analyses read as 0"},
-      {result.emptyRows, "row without any text left out", "rows without any text left out"},
-      {result.shortRows, "row with fewer cells than the header, the rest empty",
-       "rows with fewer cells than the header, the rest empty"},
-  };
-  for (const Kind& kind : kinds) {
-    const ImportAdjustment& a = kind.adjustment;
-    if (a.count == 0) continue;
-    std::string where = "line " + std::to_string(a.firstLine);
-    if (!a.firstVariable.empty()) where += ", " + Cp437TextToUtf8(a.firstVariable);
-    lines.push_back("  " + Count(a.count, kind.one, kind.many) + " (first: " + where + ")");
-  }
-  if (result.emptyColumnsLeftOut > 0) {
-    lines.push_back("  " + Count(result.emptyColumnsLeftOut, "column", "columns") +
-                    " without name or data left out");
-  }
-  return lines;
 }
 
 }  // namespace tabulor
