@@ -42,8 +42,8 @@ struct Tally {
 
 // What the import knows of one column of the header, from the cells it has seen.
 struct ColumnState {
-  std::string header;                // blanks around it removed, as messages show it
-  std::string name;                  // in the character set, as stored (without padding)
+  std::string header;  // as messages show it: no blanks around, control codes escaped, cut
+  std::string name;    // in the character set, as stored (without padding)
   std::vector<std::string> reasons;  // why name differs from header
   bool named = false;
   bool hasData = false;
