@@ -7,6 +7,7 @@
 
 #include "anova/analysis_of_variance.hpp"
 #include "app/data_set_reading.hpp"
+#include "app/standard_streams.hpp"
 #include "correlation/correlation_reports.hpp"
 #include "crosstab/crosstab_reports.hpp"
 #include "distribution/distribution_reports.hpp"
@@ -136,13 +137,9 @@ int RunReport(const ReportCommand& command, FileStore& files,
   for (const std::string& note : result.notes)
     err << "tabulor: " << Cp437TextToUtf8(note) << '\n';
   const std::string printed = PrinterBytes(result.printout);
-  out << (command.printerBytes ? printed : PrintoutAsUtf8(printed));
-  out.flush();
-  if (!out) {
-    err << "tabulor: cannot write to standard output\n";
-    return 1;
-  }
-  return 0;
+  return WriteStandardOutput(out, command.printerBytes ? printed : PrintoutAsUtf8(printed), err)
+             ? 0
+             : 1;
 }
 
 }  // namespace tabulor
