@@ -18,7 +18,9 @@ constexpr std::string_view kProgramUsage = "tabulor [NAME]";
 constexpr std::string_view kImportUsage =
     "tabulor import FILE.csv NAME [--force] [--delimiter C] [--columns A,B,C]";
 constexpr std::string_view kExportUsage = "tabulor export NAME [FILE.csv] [--force]";
-constexpr std::string_view kReportUsage = "tabulor report NAME ANALYSIS ARGS... [--printer]";
+constexpr std::string_view kReportUsage =
+    "tabulor report NAME ANALYSIS ARGS... [--printer] [--json]\n"
+    "       tabulor report NAME --script FILE [--printer] [--json]";
 constexpr std::string_view kAnalyses =
     "single VAR | paired GROUPVAR VAR XVALUE YVALUE | anova GROUPVAR VAR [--groups] |\n"
     "  correlation X Y [--spearman] [--predict X0 ...] | one-to-all X [--spearman] |\n"
@@ -263,7 +265,7 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
   CLI::App* reportApp = app.add_subcommand(
       "report", "Print one analysis of the data set NAME to stdout, without a terminal");
   reportApp->allow_extras();
-  reportApp->require_subcommand(1);
+  reportApp->require_subcommand(0, 1);
   reportApp->footer(
       "Arguments come in the order the program's prompts ask for them. Output is what Print\n"
       "sends, in UTF-8; exit code 1 when the program refuses the analysis, 2 for a name or value\n"
@@ -275,6 +277,10 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
   reportApp->add_flag("--printer", report.printerBytes,
                       "The exact bytes the printer would get (code page 437, control codes)");
   reportApp->add_flag("--json", report.json, "write the figures as JSON");
+  reportApp
+      ->add_option("--script", report.script,
+                   "Run one analysis per line of FILE (- is standard input)")
+      ->type_name("FILE");
   using Analysis = ReportCommand::Analysis;
   std::vector<std::pair<CLI::App*, Analysis>> analyses;
   auto analysis = [&](const char* name, const char* description, Analysis kind,
@@ -390,6 +396,7 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
   operands.RestoreIn(report.variables);
   operands.RestoreIn(report.groupValues);
   operands.RestoreIn(report.predictions);
+  operands.RestoreIn(report.script);
 
   if (importApp->parsed()) {
     for (const std::string& argument : importApp->remaining())
@@ -417,13 +424,37 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
   }
   if (reportApp->parsed()) {
     if (!start.dataSetName.empty()) return fail(LeftOverProblem(start.dataSetName), "");
+    bool analysed = false;
+    for (const auto& [sub, kind] : analyses) {
+      if (!sub->parsed()) continue;
+      analysed = true;
+      report.analysis = kind;
+    }
+    const bool scripted = reportApp->count("--script") > 0;
+    if (!analysed && !scripted) {
+      // A name that begins with - was taken for an option: say how to give it.
+      for (const std::string& argument : reportApp->remaining()) {
+        if (argument.size() > 1 && argument.starts_with("-")) {
+          return leftOver(argument, kReportUsage);
+        }
+      }
+      for (const std::string& argument : reportApp->remaining())
+        return fail("unknown analysis '" + operands.Restored(argument) + "'", kReportUsage);
+      return fail("missing ANALYSIS", kReportUsage);
+    }
     for (const std::string& argument : reportApp->remaining())
       return leftOver(argument, kReportUsage);
     for (const auto& [sub, kind] : analyses) {
       if (!sub->parsed()) continue;
-      report.analysis = kind;
       for (const std::string& argument : sub->remaining())
         return leftOver(argument, kReportUsage);
+    }
+    if (analysed && scripted) {
+      return fail("--script takes the analyses from its file: give no ANALYSIS beside it",
+                  kReportUsage);
+    }
+    if (scripted && report.script == kStandardStream && report.dataSetName == kStandardStream) {
+      return fail("the data set and the script cannot both be standard input", kReportUsage);
     }
     for (const std::string& value : report.predictions) {
       if (!IsTypedNumber(value)) {

@@ -44,6 +44,7 @@ struct ReportCommand {
   bool wide = false;                     // crosstab --wide
   bool printerBytes = false;             // --printer
   bool json = false;                     // --json: the figures as JSON
+  std::string script;  // --script: one analysis per line of this file ("-": standard input)
 };
 
 // Help, the version, or a usage error: already written, only the exit code is left.

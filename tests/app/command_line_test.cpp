@@ -102,6 +102,15 @@ TEST(CommandLine, UsageErrorsNameTheProblemOnStderrAndExitWithTwo) {
        "tabulor export: unexpected argument 'c\\x1b]0;title\\x07'",
        "usage: tabulor export"},
       {{"-"}, "tabulor: - is standard input, where the program reads its keys", "usage:"},
+      {{"report", "CLASS", "--script", "job.txt", "single", "HEIGHT"},
+       "tabulor report: --script takes the analyses from its file: give no ANALYSIS beside it",
+       "tabulor report NAME --script FILE"},
+      {{"report", "CLASS", "--script"},
+       "tabulor report: option '--script' needs a value",
+       "usage:"},
+      {{"report", "-", "--script", "-"},
+       "tabulor report: the data set and the script cannot both be standard input",
+       "usage:"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.front() + (c.arguments.size() > 1 ? " " + c.arguments[1] : ""));
@@ -267,6 +276,10 @@ TEST(CommandLine, EachFormGivesItsCommand) {
     ASSERT_TRUE(std::holds_alternative<ReportCommand>(json.command)) << json.err;
     EXPECT_TRUE(std::get<ReportCommand>(json.command).json);
   }
+  Parsed script = Parse({"report", "CLASS", "--script", "-", "--json"});
+  ASSERT_TRUE(std::holds_alternative<ReportCommand>(script.command)) << script.err;
+  EXPECT_EQ(std::get<ReportCommand>(script.command).script, "-");
+  EXPECT_TRUE(std::get<ReportCommand>(script.command).json);
   Parsed twoHundred = Parse(PredictArguments(200));
   ASSERT_TRUE(std::holds_alternative<ReportCommand>(twoHundred.command)) << twoHundred.err;
   EXPECT_EQ(std::get<ReportCommand>(twoHundred.command).predictions.size(), 200u);
