@@ -274,6 +274,7 @@ int RunReportScript(const ReportCommand& command, FileStore& files,
     std::vector<std::string> arguments = {"tabulor", "report", command.dataSetName};
     arguments.insert(arguments.end(), words->begin(), words->end());
     std::vector<const char*> argv;
+    argv.reserve(arguments.size());
     for (const std::string& argument : arguments)
       argv.push_back(argument.c_str());
     std::ostringstream ignored;
