@@ -73,8 +73,7 @@ ReportResult AnalysisOfVarianceReport(const DataSet& data, const StatTables& tab
   const AnalysisOfVarianceFigures figures = AnalysisOfVarianceFiguresOf(data, tables, g, v);
   ReportResult result;
   if (!figures.refusal.empty()) {
-    result.refusal = "Error -- " + figures.refusal;
-    return result;
+    return RefusedReport("anova", figures.refusal);
   }
   const Page page = AnovaPage(figures, groupDetail ? AnovaView::kGroupDetail : AnovaView::kSummary);
   result.printout = ScreenCopy(page);

@@ -4,154 +4,28 @@
 #include <optional>
 #include <ostream>
 #include <set>
+#include <sstream>
+#include <utility>
+#include <variant>
 
-#include "analysis/analysis_menu.hpp"
 #include "anova/analysis_of_variance.hpp"
 #include "app/data_set_reading.hpp"
-#include "app/program.hpp"
+#include "app/standard_streams.hpp"
 #include "correlation/correlation_reports.hpp"
 #include "crosstab/crosstab_reports.hpp"
+#include "distribution/distribution_reports.hpp"
 #include "records/csv_text.hpp"
 #include "records/field_access.hpp"
-#include "dataset/grid.hpp"
-#include "distribution/distribution_reports.hpp"
-#include "platform/headless_terminal.hpp"
-#include "platform/key_notation.hpp"
-#include "platform/recording_printer.hpp"
+#include "report/report_result.hpp"
 #include "tables/load_stat_tables.hpp"
+#include "tables/stat_tables.hpp"
+#include "text/printout.hpp"
 #include "text/text_functions.hpp"
 
 namespace tabulor {
 namespace {
 
 using Analysis = ReportCommand::Analysis;
-
-constexpr std::string_view kRefusal = "Error -- ";
-constexpr std::string_view kPressReturn = "  Press Return.";
-// More moves than any report menu has items: the menu is not the one expected.
-constexpr int kMostMoves = 20;
-
-// One thing a user does at a report: choose a menu item on row 2, type into a field and press
-// Return, or press Escape.
-struct Step {
-  enum class Kind { kChoose, kType, kEscape };
-  Kind kind;
-  std::string text;
-};
-
-std::vector<Step> StepsFor(const ReportCommand& command) {
-  using Kind = Step::Kind;
-  std::vector<Step> steps;
-  if (command.analysis == Analysis::kAnova && command.groupDetail) {
-    steps.push_back({Kind::kChoose, "GroupDetail"});
-  }
-  if (command.analysis == Analysis::kCorrelation && !command.predictions.empty()) {
-    // The prediction replaces the last one on the screen, so each is printed on its own page.
-    for (const std::string& x : command.predictions) {
-      steps.push_back({Kind::kChoose, "Predict"});
-      steps.push_back({Kind::kType, x});
-      steps.push_back({Kind::kEscape, ""});
-      steps.push_back({Kind::kChoose, "Print"});
-    }
-  } else {
-    steps.push_back({Kind::kChoose, "Print"});
-  }
-  steps.push_back({Kind::kEscape, ""});
-  return steps;
-}
-
-// The highlighted item of the menu bar on row 2.
-std::string HighlightedItem(const Screen& screen) {
-  std::string item;
-  for (int col = 1; col <= kScreenColumns; ++col) {
-    const Cell& cell = screen.At(2, col);
-    if (cell.fg == BackColour && cell.bg == ForeColour) {
-      item += static_cast<char>(cell.ch);
-    } else if (!item.empty()) {
-      break;
-    }
-  }
-  return item;
-}
-
-// The refusal on row 3 while a key is awaited, without "Press Return." (which a long message
-// may have pushed past column 80); empty when there is none.
-std::string RefusalOnScreen(const Screen& screen) {
-  std::string row = screen.RowText(3);
-  if (!row.starts_with(kRefusal)) return "";
-  row.erase(row.find_last_not_of(' ') + 1);
-  for (std::size_t cut = kPressReturn.size(); cut > 2; --cut) {
-    if (row.ends_with(kPressReturn.substr(0, cut))) {
-      row.resize(row.size() - cut);
-      break;
-    }
-  }
-  return row;
-}
-
-// Plays the steps as keys, reading the screen before each one. Stops the run (no key) at a
-// refusal, and when the screen is not what the next step expects.
-class ReportKeys {
- public:
-  explicit ReportKeys(std::vector<Step> steps) : steps_(std::move(steps)) {}
-
-  std::optional<std::string> Next(const Screen& screen) {
-    if (std::string refusal = RefusalOnScreen(screen); !refusal.empty()) {
-      refusal_ = refusal;
-      return std::nullopt;
-    }
-    if (!pending_.empty()) return Take();
-    if (next_ == steps_.size()) return std::nullopt;
-    const Step& step = steps_[next_];
-    switch (step.kind) {
-      case Step::Kind::kChoose: {
-        std::string row = screen.RowText(2);
-        if (row.find(step.text) == std::string::npos || moves_ > kMostMoves) return std::nullopt;
-        if (HighlightedItem(screen) != step.text) {
-          ++moves_;
-          return ParseKeys("<right>").front();
-        }
-        moves_ = 0;
-        ++next_;
-        // A report's note on row 3 (why a figure is blank) is not part of what is printed.
-        if (step.text == "Print") {
-          std::string note = screen.RowText(3);
-          note.erase(note.find_last_not_of(' ') + 1);
-          if (!note.empty() && (notes_.empty() || notes_.back() != note)) notes_.push_back(note);
-        }
-        return "\r";
-      }
-      case Step::Kind::kType:
-        for (char c : step.text)
-          pending_.emplace_back(1, c);
-        pending_.emplace_back("\r");
-        ++next_;
-        return Take();
-      case Step::Kind::kEscape:
-        ++next_;
-        return "\x1b";
-    }
-    return std::nullopt;
-  }
-
-  bool Finished() const { return next_ == steps_.size() && pending_.empty(); }
-  const std::string& Refusal() const { return refusal_; }
-  const std::vector<std::string>& Notes() const { return notes_; }
-
- private:
-  std::string Take() {
-    std::string key = pending_.front();
-    pending_.erase(pending_.begin());
-    return key;
-  }
-
-  std::vector<Step> steps_;
-  std::size_t next_ = 0;
-  std::vector<std::string> pending_;
-  int moves_ = 0;
-  std::string refusal_;
-  std::vector<std::string> notes_;
-};
 
 std::string Listed(const std::vector<std::string>& items) {
   std::string list;
@@ -162,13 +36,14 @@ std::string Listed(const std::vector<std::string>& items) {
 
 // The variable by its name as FindVariable takes a typed name; 0 after telling err what there is.
 std::int16_t FindNamedVariable(const DataSet& data, const std::string& dataSetName,
-                               const std::string& name, std::ostream& err) {
+                               const std::string& name, const std::string& prefix,
+                               std::ostream& err) {
   std::int16_t v = FindVariable(data, Utf8ToCp437(name).text);
   if (v != 0) return v;
   std::vector<std::string> names;
   for (std::int16_t k = 1; k <= data.VariableCount; ++k)
     names.push_back(Cp437TextToUtf8(RemoveBlanks(data.VarName[k])));
-  err << "tabulor report: " << dataSetName << " has no variable '" << name
+  err << prefix << dataSetName << " has no variable '" << name
       << "'; its variables are: " << Listed(names) << '\n';
   return 0;
 }
@@ -176,7 +51,8 @@ std::int16_t FindNamedVariable(const DataSet& data, const std::string& dataSetNa
 // The group value as the group prompt leaves it, or nothing after telling err which values the
 // records hold.
 std::optional<std::string> FindGroupValue(const DataSet& data, std::int16_t g,
-                                          const std::string& typed, std::ostream& err) {
+                                          const std::string& typed, const std::string& prefix,
+                                          std::ostream& err) {
   std::string value = UpperCase(RemoveBlanks(Utf8ToCp437(typed).text));
   std::vector<std::string> values;
   std::set<std::string> seen;
@@ -185,42 +61,157 @@ std::optional<std::string> FindGroupValue(const DataSet& data, std::int16_t g,
     if (held == value) return value;
     if (seen.insert(held).second) values.push_back(Cp437TextToUtf8(held));
   }
-  err << "tabulor report: no record has " << Cp437TextToUtf8(RemoveBlanks(data.VarName[g])) << " = "
+  err << prefix << "no record has " << Cp437TextToUtf8(RemoveBlanks(data.VarName[g])) << " = "
       << typed << "; the values are: " << Listed(values) << '\n';
   return std::nullopt;
 }
 
-void RunAnalysis(Program& program, const ReportCommand& command, const std::vector<std::int16_t>& v,
-                 const std::vector<std::string>& values) {
-  std::string_view method = command.spearman ? "Spearman" : "Pearson";
+ReportResult RunAnalysis(const DataSet& data, const StatTables& tables,
+                         const ReportCommand& command, const std::vector<std::int16_t>& v,
+                         const std::vector<std::string>& values) {
+  const std::string_view method = command.spearman ? "Spearman" : "Pearson";
   switch (command.analysis) {
     case Analysis::kSingle:
-      SingleDistribution(program.session, program.data, v[0]);
-      break;
+      return SingleDistributionReport(data, v[0]);
     case Analysis::kPaired:
-      PairedDistribution(program.session, program.data, program.tables, v[0], v[1], values[0],
-                         values[1]);
-      break;
+      return PairedDistributionReport(data, tables, v[0], v[1], values[0], values[1]);
     case Analysis::kAnova:
-      AnalysisOfVariance(program.session, program.data, program.tables, program.anova, v[0], v[1]);
-      break;
+      return AnalysisOfVarianceReport(data, tables, v[0], v[1], command.groupDetail);
     case Analysis::kCorrelation:
-      CorrelationDetail(program.session, program.data, program.tables, program.correlation, v[0],
-                        v[1], method);
-      break;
+      return CorrelationDetailReport(data, tables, v[0], v[1], method, command.predictions);
     case Analysis::kOneToAll:
-      CorrelationOneToAll(program.session, program.data, program.correlation, v[0], method);
-      break;
+      return CorrelationOneToAllReport(data, v[0], method);
     case Analysis::kAllToAll:
-      CorrelationAllToAll(program.session, program.data, program.correlation, method);
-      break;
+      return CorrelationAllToAllReport(data, method);
     case Analysis::kCrosstab:
-      CrossTabulation(program.session, program.data, program.tables, program.crosstab, v[0], v[1]);
-      break;
+      return CrossTabulationReport(data, tables, v[0], v[1], command.wide);
   }
+  return {};
+}
+
+// An analysis with its variables and group values found in the data set.
+struct FoundAnalysis {
+  ReportCommand command;
+  std::vector<std::int16_t> variables;
+  std::vector<std::string> values;
+};
+
+// The variables and group values of the command in the data set, or nothing after telling err
+// (each line starting with prefix) what there is.
+std::optional<FoundAnalysis> FindAnalysis(const DataSet& data, const ReportCommand& command,
+                                          const std::string& prefix, std::ostream& err) {
+  FoundAnalysis found{command, {}, {}};
+  for (const std::string& name : command.variables) {
+    std::int16_t v = FindNamedVariable(data, command.dataSetName, name, prefix, err);
+    if (v == 0) return std::nullopt;
+    found.variables.push_back(v);
+  }
+  for (const std::string& typed : command.groupValues) {
+    std::optional<std::string> value = FindGroupValue(data, found.variables[0], typed, prefix, err);
+    if (!value) return std::nullopt;
+    found.values.push_back(*value);
+  }
+  return found;
+}
+
+// What one analysis prints, its printout as text or bytes, or its figures as JSON; its notes and
+// refusal go to err after "tabulor: " and where. False when the analysis was refused.
+bool ReportOne(const DataSet& data, const StatTables& tables, const FoundAnalysis& found,
+               const std::string& where, std::string& text, nlohmann::json& figures,
+               std::ostream& err) {
+  ReportResult result = RunAnalysis(data, tables, found.command, found.variables, found.values);
+  figures = std::move(result.figures);
+  figures["data_set"] = found.command.dataSetName;
+  if (!result.refusal.empty()) {
+    err << "tabulor: " << where << "Error -- " << Cp437TextToUtf8(result.refusal) << '\n';
+    return false;
+  }
+  for (const std::string& note : result.notes)
+    err << "tabulor: " << where << Cp437TextToUtf8(note) << '\n';
+  const std::string printed = PrinterBytes(result.printout);
+  text = found.command.printerBytes ? printed : PrintoutAsUtf8(printed);
+  return true;
+}
+
+std::string JsonText(const nlohmann::json& json) {
+  // A text that is not UTF-8 (a data set name as typed) is written with U+FFFD, never thrown.
+  return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+StatTables LoadTables(FileStore& files, const std::vector<std::string>& tableDirectories,
+                      std::ostream& err) {
+  StatTables tables;
+  LoadStatTables(tables, files, tableDirectories);
+  if (!tables.loadProblem.empty()) err << "tabulor: " << tables.loadProblem << '\n';
+  return tables;
+}
+
+// The script's text, from standard input for "-"; nothing after telling err why not.
+std::optional<std::string> ReadScript(FileStore& files, const std::string& path,
+                                      std::ostream& err) {
+  constexpr std::size_t kLargestScript = std::size_t{1} << 20;
+  FileContent content;
+  if (path == kStandardStream) {
+    content.status = ReadStandardInput(
+        [&content](std::string_view part) {
+          content.bytes.append(part);
+          return true;
+        },
+        kLargestScript);
+  } else {
+    content = files.Read(path);
+  }
+  if (content.status.Ok()) return content.bytes;
+  err << "tabulor: the script " << ShownFileName(path)
+      << " cannot be read: " << FileProblemText(content.status) << '\n';
+  return std::nullopt;
+}
+
+// The lines of a script that hold an analysis, with their numbers: blank lines and lines whose
+// first non-blank character is # are left out.
+std::vector<std::pair<int, std::string>> ScriptLines(std::string_view script) {
+  std::vector<std::pair<int, std::string>> lines;
+  int number = 0;
+  std::size_t start = 0;
+  while (start < script.size()) {
+    std::size_t end = script.find('\n', start);
+    if (end == std::string_view::npos) end = script.size();
+    std::string_view line = script.substr(start, end - start);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    ++number;
+    std::size_t first = line.find_first_not_of(" \t");
+    if (first != std::string_view::npos && line[first] != '#') lines.emplace_back(number, line);
+    start = end + 1;
+  }
+  return lines;
 }
 
 }  // namespace
+
+std::optional<std::vector<std::string>> ScriptWords(std::string_view line) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    if (line[i] == ' ' || line[i] == '\t') {
+      ++i;
+      continue;
+    }
+    std::string word;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t') {
+      const char quote = line[i];
+      if (quote != '"' && quote != '\'') {
+        word += line[i++];
+        continue;
+      }
+      const std::size_t close = line.find(quote, i + 1);
+      if (close == std::string_view::npos) return std::nullopt;
+      word += line.substr(i + 1, close - i - 1);
+      i = close + 1;
+    }
+    words.push_back(word);
+  }
+  return words;
+}
 
 std::string PrintoutAsUtf8(std::string_view printed) {
   std::string text;
@@ -246,63 +237,86 @@ std::string PrintoutAsUtf8(std::string_view printed) {
 int RunReport(const ReportCommand& command, FileStore& files,
               const std::vector<std::string>& tableDirectories, std::ostream& out,
               std::ostream& err) {
+  if (!command.script.empty()) return RunReportScript(command, files, tableDirectories, out, err);
   std::optional<DataSet> data = ReadDataSetForCommand(files, command.dataSetName, err);
   if (!data) return 1;
-  std::vector<std::int16_t> variables;
-  for (const std::string& name : command.variables) {
-    std::int16_t v = FindNamedVariable(*data, command.dataSetName, name, err);
-    if (v == 0) return kUsageExit;
-    variables.push_back(v);
-  }
-  std::vector<std::string> values;
-  for (const std::string& typed : command.groupValues) {
-    std::optional<std::string> value = FindGroupValue(*data, variables[0], typed, err);
-    if (!value) return kUsageExit;
-    values.push_back(*value);
-  }
+  std::optional<FoundAnalysis> found = FindAnalysis(*data, command, "tabulor report: ", err);
+  if (!found) return kUsageExit;
+  const StatTables tables = LoadTables(files, tableDirectories, err);
 
-  HeadlessTerminal terminal;
-  RecordingPrinter printer;
-  Program program(terminal, printer, files, tableDirectories);
-  Session& session = program.session;
-  session.Normal();
-  session.console.Clear();
-  LoadStatTables(program.tables, files, program.tableDirectories);
-  if (!program.tables.loadProblem.empty()) err << "tabulor: " << program.tables.loadProblem << '\n';
-  // The data set as Load leaves it, so the report starts where an interactive one would.
-  program.data = std::move(*data);
-  BuildGridFrame(program.data);
-  DrawGridHeader(session, program.data);
-  DrawGrid(session, program.data, program.editor);
-  program.crosstab.PrintWide = command.wide;
-  ClearAnalysisWork(program.crosstab, program.correlation);
+  std::string text;
+  nlohmann::json figures;
+  const bool reported = ReportOne(*data, tables, *found, "", text, figures, err);
+  if (!reported && !command.json) return 1;
+  const bool written = WriteStandardOutput(out, command.json ? JsonText(figures) : text, err);
+  return reported && written ? 0 : 1;
+}
 
-  ReportKeys keys(StepsFor(command));
-  terminal.SetKeySource([&keys](const Screen& screen) { return keys.Next(screen); });
-  bool stopped = false;
-  try {
-    RunAnalysis(program, command, variables, values);
-  } catch (const RunStopped&) {
-    stopped = true;
+int RunReportScript(const ReportCommand& command, FileStore& files,
+                    const std::vector<std::string>& tableDirectories, std::ostream& out,
+                    std::ostream& err) {
+  std::optional<std::string> script = ReadScript(files, command.script, err);
+  if (!script) return 1;
+  std::optional<DataSet> data = ReadDataSetForCommand(files, command.dataSetName, err);
+  if (!data) return 1;
+
+  // Every line is read and its names found before any runs: a usage error in one runs none.
+  std::vector<std::pair<std::string, FoundAnalysis>> analyses;
+  bool usable = true;
+  for (const auto& [number, line] : ScriptLines(*script)) {
+    const std::string where = "line " + std::to_string(number) + ": ";
+    std::optional<std::vector<std::string>> words = ScriptWords(line);
+    if (!words) {
+      err << "tabulor report: " << where << "a quote is not closed\n";
+      usable = false;
+      continue;
+    }
+    std::vector<std::string> arguments = {"tabulor", "report", command.dataSetName};
+    arguments.insert(arguments.end(), words->begin(), words->end());
+    std::vector<const char*> argv;
+    argv.reserve(arguments.size());
+    for (const std::string& argument : arguments)
+      argv.push_back(argument.c_str());
+    std::ostringstream ignored;
+    std::ostringstream problem;
+    Command parsed = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), ignored, problem);
+    const auto* lineCommand = std::get_if<ReportCommand>(&parsed);
+    if (lineCommand == nullptr || !lineCommand->script.empty() || lineCommand->json ||
+        lineCommand->printerBytes) {
+      std::string first = problem.str().substr(0, problem.str().find('\n'));
+      if (first.starts_with("tabulor report: ")) first.erase(0, 16);
+      if (lineCommand != nullptr)
+        first = "--script, --json and --printer are given for the whole script";
+      if (first.empty()) first = "not an analysis";
+      err << "tabulor report: " << where << first << '\n';
+      usable = false;
+      continue;
+    }
+    ReportCommand each = *lineCommand;
+    each.printerBytes = command.printerBytes;
+    each.json = command.json;
+    std::optional<FoundAnalysis> found = FindAnalysis(*data, each, "tabulor report: " + where, err);
+    if (!found) {
+      usable = false;
+      continue;
+    }
+    analyses.emplace_back(where, std::move(*found));
   }
-  if (!keys.Refusal().empty()) {
-    err << "tabulor: " << Cp437TextToUtf8(keys.Refusal()) << '\n';
-    return 1;
+  if (!usable) return kUsageExit;
+
+  const StatTables tables = LoadTables(files, tableDirectories, err);
+  std::string output;
+  nlohmann::json all = nlohmann::json::array();
+  bool refused = false;
+  for (const auto& [where, found] : analyses) {
+    std::string text;
+    nlohmann::json figures;
+    if (!ReportOne(*data, tables, found, where, text, figures, err)) refused = true;
+    output += text;
+    all.push_back(std::move(figures));
   }
-  if (stopped || !keys.Finished()) {
-    err << "tabulor: the report did not reach its Print\n";
-    return 1;
-  }
-  for (const std::string& note : keys.Notes())
-    err << "tabulor: " << Cp437TextToUtf8(note) << '\n';
-  const std::string printed = printer.Printed();
-  out << (command.printerBytes ? printed : PrintoutAsUtf8(printed));
-  out.flush();
-  if (!out) {
-    err << "tabulor: cannot write to standard output\n";
-    return 1;
-  }
-  return 0;
+  const bool written = WriteStandardOutput(out, command.json ? JsonText(all) : output, err);
+  return refused || !written ? 1 : 0;
 }
 
 }  // namespace tabulor

@@ -38,14 +38,9 @@ ReportResult CorrelationDetailReport(const DataSet& data, const StatTables& tabl
   ReportResult result;
   const CorrelationDetailFigures figures =
       CorrelationDetailFiguresOf(data, tables, x, y, IsPearson(method));
-  if (!figures.refusal.empty()) {
-    result.refusal = figures.refusal;
-    return result;
-  }
-  if (!predictions.empty() && !figures.detail.lineShown) {
-    result.refusal = std::string(kNoLineToPredictReason);
-    return result;
-  }
+  if (!figures.refusal.empty()) return RefusedReport("correlation", figures.refusal);
+  if (!predictions.empty() && !figures.detail.lineShown)
+    return RefusedReport("correlation", std::string(kNoLineToPredictReason));
   result.notes = figures.leftOut.notes;
   const std::size_t recordNotes = figures.leftOut.notes.size();
   std::vector<Prediction> predicted;
@@ -68,10 +63,7 @@ ReportResult CorrelationOneToAllReport(const DataSet& data, std::int16_t x,
                                        std::string_view method) {
   ReportResult result;
   const CorrelationListFigures figures = OneToAllFiguresOf(data, x, IsPearson(method));
-  if (!figures.refusal.empty()) {
-    result.refusal = figures.refusal;
-    return result;
-  }
+  if (!figures.refusal.empty()) return RefusedReport("one_to_all", figures.refusal);
   result.printout = OneToAllPrintout(figures);
   result.notes = figures.leftOut.notes;
   AddNotes(result.notes, OneToAllPage(figures, 0), result.notes.size());
@@ -82,10 +74,7 @@ ReportResult CorrelationOneToAllReport(const DataSet& data, std::int16_t x,
 ReportResult CorrelationAllToAllReport(const DataSet& data, std::string_view method) {
   ReportResult result;
   const CorrelationListFigures figures = AllToAllFiguresOf(data, IsPearson(method));
-  if (!figures.refusal.empty()) {
-    result.refusal = figures.refusal;
-    return result;
-  }
+  if (!figures.refusal.empty()) return RefusedReport("all_to_all", figures.refusal);
   result.printout = AllToAllPrintout(figures);
   result.notes = figures.leftOut.notes;
   AddNotes(result.notes, AllToAllPage(figures, 0), result.notes.size());

@@ -65,8 +65,7 @@ ReportResult CrossTabulationReport(const DataSet& data, const StatTables& tables
   const CrosstabFigures figures = CrosstabFiguresOf(data, tables, x, y);
   ReportResult result;
   if (!figures.refusal.empty()) {
-    result.refusal = "Error -- " + figures.refusal;
-    return result;
+    return RefusedReport("crosstab", figures.refusal);
   }
   result.printout = CrosstabPrintout(figures, wide);
   result.notes = figures.leftOut.notes;

@@ -107,7 +107,7 @@ TEST(AnalysisOfVarianceReport, RefusesWithTheTextTheNoticeShows) {
     SCOPED_TRACE(c.what);
     const DataSet data = MakeData(c.rows);
     const ReportResult result = AnalysisOfVarianceReport(data, ShippedTables(), 1, 2, false);
-    EXPECT_EQ(result.refusal, c.refusal);
+    EXPECT_EQ("Error -- " + result.refusal, c.refusal);
     EXPECT_TRUE(result.printout.empty());
     EXPECT_TRUE(result.notes.empty());
 

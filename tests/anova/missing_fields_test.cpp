@@ -94,15 +94,13 @@ TEST(AnalysisOfVarianceReport, RefusesWithoutNumbersOrGroups) {
     std::string refusal;
   };
   const Case cases[] = {
-      {"no number",
-       {{"A", "NA"}, {"B", ""}, {"B", "x"}},
-       "Error -- SCORE has no numbers to analyze."},
+      {"no number", {{"A", "NA"}, {"B", ""}, {"B", "x"}}, "SCORE has no numbers to analyze."},
       {"no group where there is a number",
        {{"", "1"}, {"A", "NA"}, {"", "2"}},
-       "Error -- TREAT is blank wherever SCORE is a number."},
+       "TREAT is blank wherever SCORE is a number."},
       {"one group left",
        {{"A", "1"}, {"B", "NA"}, {"A", "2"}},
-       "Error --  TREAT  contains one group only (2 or more needed)."},
+       " TREAT  contains one group only (2 or more needed)."},
   };
   StatTables tables;
   ASSERT_NO_FATAL_FAILURE(testing::LoadShippedTables(tables));
@@ -117,7 +115,7 @@ TEST(AnalysisOfVarianceReport, RefusesWithoutNumbersOrGroups) {
     const std::string shown = testing::RowWhileWaiting(hp, 3, [&] {
       AnalysisOfVariance(hp.session(), hp.data(), hp.program.tables, hp.program.anova, 1, 2);
     });
-    EXPECT_EQ(shown, c.refusal + "  Press Return.");
+    EXPECT_EQ(shown, "Error -- " + c.refusal + "  Press Return.");
   }
 }
 

@@ -112,7 +112,7 @@ TEST(CrossTabulationReport, RefusesWithTheTextTheNoticeShows) {
     SCOPED_TRACE(c.what);
     const DataSet data = MakeData(c.rows);
     const ReportResult result = CrossTabulationReport(data, ShippedTables(), 1, 2, false);
-    EXPECT_EQ(result.refusal, c.refusal);
+    EXPECT_EQ("Error -- " + result.refusal, c.refusal);
     EXPECT_TRUE(result.printout.empty());
 
     HeadlessProgram hp;

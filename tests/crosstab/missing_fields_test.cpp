@@ -80,13 +80,13 @@ TEST(CrossTabulationReport, RefusedWhenEveryRecordHasABlank) {
   ASSERT_NO_FATAL_FAILURE(testing::LoadShippedTables(tables));
   const Rows rows = {{"a", ""}, {"", "1"}};
   const ReportResult result = CrossTabulationReport(MakeData(rows), tables, 1, 2, false);
-  EXPECT_EQ(result.refusal, "Error -- X or Y is blank in every record.");
+  EXPECT_EQ(result.refusal, "X or Y is blank in every record.");
   HeadlessProgram hp;
   hp.data() = MakeData(rows);
   const std::string shown = testing::RowWhileWaiting(hp, 3, [&] {
     CrossTabulation(hp.session(), hp.data(), hp.program.tables, hp.program.crosstab, 1, 2);
   });
-  EXPECT_EQ(shown, result.refusal + "  Press Return.");
+  EXPECT_EQ(shown, "Error -- " + result.refusal + "  Press Return.");
 }
 
 }  // namespace

@@ -241,11 +241,11 @@ TEST(DistributionReports, AVariableWithoutANumberIsRefused) {
       {"single, every field text",
        {{"NA", "M"}, {"", "F"}, {"x", "M"}},
        false,
-       "Error -- SCORE has no numbers to analyze."},
+       "SCORE has no numbers to analyze."},
       {"paired, no number in a group",
        {{"NA", "M"}, {"", "M"}, {"3", "F"}, {"4", "F"}},
        true,
-       "Error -- SCORE has no numbers for SEX = M."},
+       "SCORE has no numbers for SEX = M."},
   };
   StatTables tables;
   ASSERT_NO_FATAL_FAILURE(testing::LoadShippedTables(tables));
@@ -260,7 +260,7 @@ TEST(DistributionReports, AVariableWithoutANumberIsRefused) {
         SingleDistribution(hp.session(), hp.data(), 1);
       }
     });
-    EXPECT_EQ(shown, c.refusal + "  Press Return.");
+    EXPECT_EQ(shown, "Error -- " + c.refusal + "  Press Return.");
     EXPECT_EQ(hp.Beeps(), 1);
     const ReportResult result = c.paired
                                     ? PairedDistributionReport(hp.data(), tables, 2, 1, "M", "F")
