@@ -36,6 +36,18 @@ bool SameAdjustment(const tabulor::ImportAdjustment& a, const tabulor::ImportAdj
   return a.count == b.count && a.firstLine == b.firstLine && a.firstVariable == b.firstVariable;
 }
 
+bool SameFindings(const std::vector<tabulor::ColumnFinding>& a,
+                  const std::vector<tabulor::ColumnFinding>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i].variable != b[i].variable || a[i].count != b[i].count ||
+        a[i].firstLine != b[i].firstLine || a[i].firstText != b[i].firstText) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool SameImport(const CsvImport& a, const CsvImport& b) {
   return a.outcome == b.outcome && a.refusal == b.refusal && a.line == b.line &&
          SameDataSet(a.data, b.data) && a.renamed == b.renamed &&
@@ -43,9 +55,11 @@ bool SameImport(const CsvImport& a, const CsvImport& b) {
          SameAdjustment(a.textsCut, b.textsCut) &&
          SameAdjustment(a.unknownCharacters, b.unknownCharacters) &&
          SameAdjustment(a.lineBreaks, b.lineBreaks) &&
-         SameAdjustment(a.emptyNumbers, b.emptyNumbers) &&
-         SameAdjustment(a.emptyRows, b.emptyRows) && SameAdjustment(a.shortRows, b.shortRows) &&
-         a.emptyColumnsLeftOut == b.emptyColumnsLeftOut;
+         SameAdjustment(a.textNumbersRounded, b.textNumbersRounded) &&
+         SameFindings(a.missing, b.missing) && SameFindings(a.notNumbers, b.notNumbers) &&
+         SameFindings(a.quotedNumbers, b.quotedNumbers) && a.decimalComma == b.decimalComma &&
+         a.thousands == b.thousands && SameAdjustment(a.emptyRows, b.emptyRows) &&
+         SameAdjustment(a.shortRows, b.shortRows) && a.emptyColumnsLeftOut == b.emptyColumnsLeftOut;
 }
 
 // No byte that a terminal obeys: C0 codes but the line feed, DEL, and C1 (U+0080 to U+009F).

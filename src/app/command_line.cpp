@@ -17,8 +17,9 @@ namespace {
 
 constexpr std::string_view kProgramUsage = "tabulor [NAME]";
 constexpr std::string_view kImportUsage =
-    "tabulor import FILE.csv NAME [--force] [--delimiter C] [--columns A,B,C]";
-constexpr std::string_view kExportUsage = "tabulor export NAME [FILE.csv] [--force]";
+    "tabulor import FILE.csv NAME [--force] [--delimiter C] [--decimal-comma] [--columns A,B,C]";
+constexpr std::string_view kExportUsage =
+    "tabulor export NAME [FILE.csv] [--force] [--delimiter C] [--decimal-comma]";
 constexpr std::string_view kReportUsage =
     "tabulor report NAME ANALYSIS ARGS... [--printer] [--json]\n"
     "       tabulor report NAME --script FILE [--printer] [--json]";
@@ -250,6 +251,8 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
       ->type_name("C");
   importApp->add_option("--columns", columnList, "Take only these columns, in this order")
       ->type_name("A,B,C");
+  importApp->add_flag("--decimal-comma", import.decimalComma,
+                      "A comma in a number is its point (implied by --delimiter ';')");
 
   ExportCommand exportCommand;
   CLI::App* exportApp =
@@ -261,6 +264,11 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
       ->required();
   exportApp->add_option("FILE.csv", exportCommand.csvPath, "CSV file to write")->type_name("");
   exportApp->add_flag("--force", exportCommand.force, "Replace FILE.csv if it exists");
+  std::string exportDelimiterText = ",";
+  exportApp->add_option("--delimiter", exportDelimiterText, "Cell delimiter: one character, or tab")
+      ->type_name("C");
+  exportApp->add_flag("--decimal-comma", exportCommand.decimalComma,
+                      "Numbers with a comma for the point (implied by --delimiter ';')");
 
   ReportCommand report;
   CLI::App* reportApp = app.add_subcommand(
@@ -393,6 +401,7 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
   operands.RestoreIn(columnList);
   operands.RestoreIn(exportCommand.dataSetName);
   operands.RestoreIn(exportCommand.csvPath);
+  operands.RestoreIn(exportDelimiterText);
   operands.RestoreIn(report.dataSetName);
   operands.RestoreIn(report.variables);
   operands.RestoreIn(report.groupValues);
@@ -421,6 +430,11 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
     for (const std::string& argument : exportApp->remaining())
       return leftOver(argument, kExportUsage);
     if (!start.dataSetName.empty()) return fail(LeftOverProblem(start.dataSetName), "");
+    if (exportApp->count("--delimiter") > 0 &&
+        !ReadDelimiter(exportDelimiterText, exportCommand.delimiter)) {
+      return fail("--delimiter takes one character or 'tab', not '" + exportDelimiterText + "'",
+                  kExportUsage);
+    }
     return exportCommand;
   }
   if (reportApp->parsed()) {

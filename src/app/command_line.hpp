@@ -22,12 +22,15 @@ struct ImportCommand {
   bool force = false;
   std::optional<char> delimiter = std::nullopt;  // nothing: a comma, or a tab for UTF-16
   std::vector<std::string> columns;
+  bool decimalComma = false;  // --decimal-comma; a semicolon as delimiter implies it
 };
 
 struct ExportCommand {
   std::string dataSetName;  // "-" is standard input
   std::string csvPath;      // "" or "-" is standard output
   bool force = false;
+  char delimiter = ',';
+  bool decimalComma = false;  // --decimal-comma; a semicolon as delimiter implies it
 };
 
 // One analysis of a data set file, printed without a terminal.

@@ -60,7 +60,9 @@ int RunImport(const ImportCommand& command, FileStore& files, std::ostream& out,
   const std::string source = ShownFileName(command.csvPath, "input");
   const bool toStandardOutput = command.dataSetName == kStandardStream;
   const std::string target = ShownFileName(command.dataSetName, "output");
-  CsvImporter importer({.delimiter = command.delimiter, .columns = command.columns});
+  CsvImporter importer({.delimiter = command.delimiter,
+                        .columns = command.columns,
+                        .decimalComma = command.decimalComma});
   auto part = [&importer](std::string_view bytes) { return importer.Add(bytes); };
   // The importer itself stops wanting more beyond any file a data set could come from.
   FileStatus read = command.csvPath == kStandardStream
@@ -109,7 +111,8 @@ int RunExport(const ExportCommand& command, FileStore& files, std::ostream& out,
               std::ostream& err) {
   std::optional<DataSet> data = ReadDataSetForCommand(files, command.dataSetName, err);
   if (!data) return 1;
-  std::string csv = ExportCsv(*data);
+  std::string csv =
+      ExportCsv(*data, {.delimiter = command.delimiter, .decimalComma = command.decimalComma});
   if (command.csvPath.empty() || command.csvPath == kStandardStream) {
     return WriteStandardOutput(out, csv, err) ? 0 : 1;
   }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <system_error>
 
+#include "records/csv_numbers.hpp"
 #include "records/csv_text.hpp"
 #include "records/data_set_file.hpp"
 #include "text/number_text.hpp"
@@ -65,6 +66,14 @@ std::string FitNumber(double value, std::size_t width) {
   return exponentError < fixedError ? *exponent : *fixed;
 }
 
+NumberForm FittedNumber(std::string_view number) {
+  NumberForm form;
+  form.number = true;
+  form.rounded = number.size() > kWidestField;
+  form.text = form.rounded ? FitNumber(TextToNumber(number), kWidestField) : std::string(number);
+  return form;
+}
+
 }  // namespace
 
 std::string_view WithoutBlanksAround(std::string_view text) {
@@ -78,20 +87,39 @@ std::string WithoutTrailingBlanks(std::string_view text) {
   return last == std::string_view::npos ? "" : std::string(text.substr(0, last + 1));
 }
 
-void JudgeCell(std::string_view field, CellForms& cell) {
+void JudgeCell(std::string_view field, bool quoted, char delimiter, CellForms& cell) {
   cell.empty = true;
-  cell.number = cell.rounded = cell.cut = cell.numberFromCut = false;
+  cell.missing = cell.textOnly = false;
+  cell.number = cell.rounded = cell.cut = cell.numberFromCut = cell.textRounded = false;
   cell.unknown = cell.lineBreak = false;
+  cell.commaGrouped = cell.textNumber = false;
   cell.numeric.clear();
+  cell.grouped = {};
+  cell.comma = {};
   cell.text.clear();
-  if (field.empty()) return;
-  Cp437Conversion converted = Utf8ToCp437(UnguardFormula(field));
+  if (field.empty()) {
+    cell.missing = true;
+    return;
+  }
+  const std::string_view unguarded = UnguardFormula(field);
+  cell.textOnly = unguarded.size() != field.size() || (quoted && !NeedsQuotes(field, delimiter));
+  Cp437Conversion converted = Utf8ToCp437(unguarded);
   cell.unknown = converted.unknown;
   cell.lineBreak = converted.lineBreak;
   std::string_view trimmed = WithoutBlanksAround(converted.text);
   cell.empty = trimmed.empty();
+  cell.missing = cell.empty || (!cell.textOnly && IsMissingMarker(trimmed));
+  if (cell.missing) {
+    cell.empty = true;
+    return;
+  }
   cell.text = WithoutTrailingBlanks(converted.text);
-  if (cell.text.size() > kWidestField) {
+  const bool complete = IsCompleteNumber(trimmed);
+  if (complete && trimmed.size() > kWidestField) {
+    // A number is never cut, in a Text field either: it is rounded as a Numeric one is.
+    cell.text = FitNumber(TextToNumber(trimmed), kWidestField);
+    cell.textRounded = true;
+  } else if (cell.text.size() > kWidestField) {
     // Blanks in front are kept only while some of the text still fits after them: a field
     // left blank would be no text at all, and a blank record would end the data set. A blank
     // at the cut would make the field look wider than its text.
@@ -100,17 +128,32 @@ void JudgeCell(std::string_view field, CellForms& cell) {
     cell.text = WithoutTrailingBlanks(kept);
     cell.cut = true;
   }
-  if (IsCompleteNumber(trimmed)) {
+  if (complete) {
+    const NumberForm plain = FittedNumber(trimmed);
     cell.number = true;
-    cell.rounded = trimmed.size() > kWidestField;
-    cell.numeric =
-        cell.rounded ? FitNumber(TextToNumber(trimmed), kWidestField) : std::string(trimmed);
+    cell.rounded = plain.rounded;
+    cell.numeric = plain.text;
+    cell.grouped = plain;
   } else if (cell.cut && IsCompleteNumber(cell.text)) {
     // The field holds only what is left, and that reads as a number when it is exported and
     // imported again: so it is a number here too.
     cell.number = true;
     cell.numberFromCut = true;
     cell.numeric = std::string(WithoutBlanksAround(cell.text));
+    cell.grouped = {true, false, cell.numeric};
+  } else if (std::optional<std::string> grouped = GroupedNumber(trimmed)) {
+    cell.grouped = FittedNumber(*grouped);
+  }
+  if (std::optional<DecimalComma> comma = DecimalCommaNumber(trimmed)) {
+    cell.comma = FittedNumber(comma->number);
+    cell.commaGrouped = comma->grouped;
+  }
+  if (cell.textOnly) {
+    cell.textNumber = cell.number || cell.grouped.number || cell.comma.number;
+    cell.number = cell.rounded = cell.numberFromCut = cell.commaGrouped = false;
+    cell.numeric.clear();
+    cell.grouped = {};
+    cell.comma = {};
   }
 }
 

@@ -1,7 +1,9 @@
 #include "records/csv_export.hpp"
 
+#include <algorithm>
 #include <string_view>
 
+#include "records/csv_numbers.hpp"
 #include "records/csv_text.hpp"
 #include "text/number_text.hpp"
 #include "text/text_functions.hpp"
@@ -24,26 +26,44 @@ std::string FieldWithoutPadding(const DataSet& data, std::int16_t v, std::int16_
   return std::string(field);
 }
 
-// A number needs no guard: a leading minus is its sign, not a formula.
-std::string Field(std::string_view cp437, bool number) {
-  std::string text = Cp437TextToUtf8(cp437);
-  return CsvField(number ? text : GuardFormula(text));
+// A number of a Numeric field needs no guard: a leading minus is its sign, not a formula.
+std::string NumberField(std::string text, const CsvExportOptions& options) {
+  if (options.decimalComma) std::replace(text.begin(), text.end(), '.', ',');
+  return CsvField(text, options.delimiter);
+}
+
+// A text comes back as the text it is, even where it looks like a number.
+std::string TextField(const std::string& text, const CsvExportOptions& options) {
+  const std::string guarded = GuardFormula(text);
+  if (guarded != text || !ReadsAsNumberOrMissing(text)) return CsvField(guarded, options.delimiter);
+  if (NeedsQuotes(text, options.delimiter)) return CsvField("'" + text, options.delimiter);
+  return CsvField(text, options.delimiter, true);
 }
 
 }  // namespace
 
-std::string ExportCsv(const DataSet& data) {
+std::string ExportCsv(const DataSet& data, const CsvExportOptions& requested) {
+  CsvExportOptions options = requested;
+  options.decimalComma = options.decimalComma || options.delimiter == ';';
+  const std::string delimiter(1, options.delimiter);
   std::string csv;
   for (std::int16_t v = 1; v <= data.VariableCount; ++v) {
-    if (v > 1) csv += ',';
-    csv += Field(RemoveBlanks(data.VarName[v]), false);
+    if (v > 1) csv += delimiter;
+    csv +=
+        CsvField(GuardFormula(Cp437TextToUtf8(RemoveBlanks(data.VarName[v]))), options.delimiter);
   }
   csv += kLineEnd;
   for (std::int16_t r = 1; r <= data.RecordCount; ++r) {
     for (std::int16_t v = 1; v <= data.VariableCount; ++v) {
-      if (v > 1) csv += ',';
-      std::string text = FieldWithoutPadding(data, v, r);
-      csv += Field(text, data.VarType[v] == "Numeric" && IsCompleteNumber(text));
+      if (v > 1) csv += delimiter;
+      const std::string text = Cp437TextToUtf8(FieldWithoutPadding(data, v, r));
+      if (data.VarType[v] == "Numeric") {
+        // A field that holds no number is missing to the analyses; it goes as the text it is.
+        csv += IsCompleteNumber(text) ? NumberField(text, options)
+                                      : CsvField(GuardFormula(text), options.delimiter);
+      } else {
+        csv += TextField(text, options);
+      }
     }
     csv += kLineEnd;
   }

@@ -11,6 +11,7 @@
 #include "records/csv_cells.hpp"
 #include "records/csv_column_names.hpp"
 #include "records/csv_encoding.hpp"
+#include "records/csv_quotes.hpp"
 #include "records/csv_text.hpp"
 #include "records/data_set_file.hpp"
 #include "text/text_functions.hpp"
@@ -47,11 +48,25 @@ struct ColumnState {
   std::vector<std::string> reasons;  // why name differs from header
   bool named = false;
   bool hasData = false;
-  bool numeric = true;  // every cell with text is a number
+  // Every cell with text is a number: as it is, with thousands separators, with a decimal comma.
+  bool numeric = true;
+  bool grouped = true;
+  bool comma = true;
+  bool commaGroups = false;  // a number with a decimal comma had points between its thousands
   std::size_t numericWidth = 0;
+  std::size_t groupedWidth = 0;
+  std::size_t commaWidth = 0;
   std::size_t textWidth = 0;
-  Tally rounded, cut, cutToNumber, unknown, lineBreaks, empty;
+  Tally rounded, groupedRounded, commaRounded, textRounded, cut, cutToNumber, unknown, lineBreaks;
+  Tally missing;      // empty cells and missing markers
+  Tally textNumbers;  // numbers that quotes or an apostrophe keep as text
+  int numbers = 0;    // cells that are numbers in some reading
+  Tally notNumbers;   // cells with text that are not
+  std::string firstNotNumber;
 };
+
+// How a column's cells are read.
+enum class Reading { kText, kNumber, kGrouped, kDecimalComma };
 
 // A column taken into the data set.
 struct Column {
@@ -59,7 +74,7 @@ struct Column {
   std::string header;
   std::string name;
   std::vector<std::string> reasons;
-  bool numeric = true;
+  Reading reading = Reading::kNumber;
   std::size_t width = 1;
 };
 
@@ -69,6 +84,21 @@ std::string ShownHeader(std::string_view header) {
   while (end > 0 && (static_cast<unsigned char>(header[end]) & 0xc0) == 0x80)
     --end;
   return EscapeControlCodes(header.substr(0, end)) + "...";
+}
+
+// The field a cell gives its variable.
+const std::string& CellField(const CellForms& cell, Reading reading) {
+  switch (reading) {
+    case Reading::kNumber:
+      return cell.numeric;
+    case Reading::kGrouped:
+      return cell.grouped.text;
+    case Reading::kDecimalComma:
+      return cell.comma.text;
+    case Reading::kText:
+      break;
+  }
+  return cell.text;
 }
 
 CsvImport Refusal(Outcome outcome, std::string reason, int line = 0) {
@@ -136,6 +166,7 @@ struct CsvImporter::State {
   void RowEnd();
   void HeaderEnd();
   void DataRowEnd(std::size_t fields, std::size_t cells);
+  void NoteCell(ColumnState& column, const CellForms& cell);
   void Refuse(Outcome outcome, std::string reason, int where);
   CsvImport Build();
 
@@ -145,6 +176,8 @@ struct CsvImporter::State {
   csv_parser parser{};
   bool parserReady = false;
   char delimiter = ',';
+  bool decimalComma = false;
+  QuotedFields quotes{','};
   std::size_t bytesRead = 0;
 
   // Lines: a line ends with CR LF, LF or a CR alone.
@@ -218,6 +251,7 @@ CsvImport CsvImporter::State::Finish() {
       Refuse(decoder.NotUtf8() ? Outcome::kNotUtf8 : Outcome::kRefused, decoder.Problem(), line);
     }
   }
+  if (!done && parserReady) quotes.Finish();
   if (!done && parserReady && csv_fini(&parser, OnField, OnRowEnd, this) != 0) {
     Refuse(Outcome::kRefused, "a quoted cell is never closed", rowLine);
   }
@@ -234,6 +268,8 @@ void CsvImporter::State::StartParser() {
   bool utf16 = decoder.encoding() == CsvDecoder::Encoding::kUtf16LittleEndian ||
                decoder.encoding() == CsvDecoder::Encoding::kUtf16BigEndian;
   delimiter = options.delimiter.value_or(utf16 ? '\t' : ',');
+  decimalComma = options.decimalComma || delimiter == ';';
+  quotes = QuotedFields(delimiter);
   csv_set_delim(&parser, static_cast<unsigned char>(delimiter));
   csv_set_space_func(&parser, IsTrimmedBlank);
   csv_set_realloc_func(&parser, BoundedRealloc);
@@ -299,6 +335,7 @@ void CsvImporter::State::Feed(std::string_view part) {
     end = end == part.size() ? end : end + 1;
     std::string_view piece = part.substr(position, end - position);
     position = end;
+    quotes.Scan(piece);
     if (csv_parse(&parser, piece.data(), piece.size(), OnField, OnRowEnd, this) != piece.size()) {
       if (csv_error(&parser) == CSV_EPARSE) {
         Refuse(Outcome::kRefused, "a quote inside an unquoted cell, or text after a closing quote",
@@ -320,6 +357,7 @@ void CsvImporter::State::Feed(std::string_view part) {
 
 void CsvImporter::State::Field(std::string_view field) {
   if (done) return;
+  const bool quoted = quotes.Next();
   if (!haveHeader) {
     HeaderField(field);
     return;
@@ -329,7 +367,7 @@ void CsvImporter::State::Field(std::string_view field) {
   if (rowCellCount == rowCells.size()) rowCells.emplace_back();
   CellForms& cell = rowCells[rowCellCount++];
   cell.column = c;
-  JudgeCell(field, cell);
+  JudgeCell(field, quoted, delimiter, cell);
 }
 
 void CsvImporter::State::HeaderField(std::string_view field) {
@@ -397,6 +435,33 @@ void CsvImporter::State::HeaderEnd() {
   keepingCells = live <= static_cast<std::size_t>(kMaxFileVariables);
 }
 
+void CsvImporter::State::NoteCell(ColumnState& column, const CellForms& cell) {
+  column.numeric = column.numeric && cell.number;
+  column.grouped = column.grouped && cell.grouped.number;
+  column.comma = column.comma && cell.comma.number;
+  column.commaGroups = column.commaGroups || cell.commaGrouped;
+  if (cell.number) column.numericWidth = std::max(column.numericWidth, cell.numeric.size());
+  if (cell.grouped.number)
+    column.groupedWidth = std::max(column.groupedWidth, cell.grouped.text.size());
+  if (cell.comma.number) column.commaWidth = std::max(column.commaWidth, cell.comma.text.size());
+  column.textWidth = std::max(column.textWidth, cell.text.size());
+  if (cell.rounded) column.rounded.Add(rowLine);
+  if (cell.grouped.rounded) column.groupedRounded.Add(rowLine);
+  if (cell.comma.rounded) column.commaRounded.Add(rowLine);
+  if (cell.textRounded) column.textRounded.Add(rowLine);
+  if (cell.cut) column.cut.Add(rowLine);
+  if (cell.numberFromCut) column.cutToNumber.Add(rowLine);
+  if (cell.textNumber) column.textNumbers.Add(rowLine);
+  const bool number =
+      cell.number || cell.textNumber || (decimalComma ? cell.comma.number : cell.grouped.number);
+  if (number) {
+    ++column.numbers;
+  } else {
+    if (column.notNumbers.count == 0) column.firstNotNumber = Cp437TextToUtf8(cell.text);
+    column.notNumbers.Add(rowLine);
+  }
+}
+
 void CsvImporter::State::DataRowEnd(std::size_t fields, std::size_t cells) {
   if (rows > kMostCsvRows) {
     Refuse(Outcome::kRefused,
@@ -429,19 +494,14 @@ void CsvImporter::State::DataRowEnd(std::size_t fields, std::size_t cells) {
     const CellForms* cell =
         next < cells && rowCells[next].column == c ? &rowCells[next++] : nullptr;
     ColumnState& column = columns[c];
-    if (cell == nullptr || cell->empty) column.empty.Add(rowLine);
+    if (cell == nullptr || cell->empty) column.missing.Add(rowLine);
     if (cell == nullptr) continue;
     if (cell->unknown) column.unknown.Add(rowLine);
     if (cell->lineBreak) column.lineBreaks.Add(rowLine);
     if (cell->empty) continue;
     if (!column.hasData && !column.named && options.columns.empty()) ++live;
     column.hasData = true;
-    column.numeric = column.numeric && cell->number;
-    if (cell->number) column.numericWidth = std::max(column.numericWidth, cell->numeric.size());
-    column.textWidth = std::max(column.textWidth, cell->text.size());
-    if (cell->rounded) column.rounded.Add(rowLine);
-    if (cell->cut) column.cut.Add(rowLine);
-    if (cell->numberFromCut) column.cutToNumber.Add(rowLine);
+    NoteCell(column, *cell);
   }
   if (live > static_cast<std::size_t>(kMaxFileVariables)) {
     keepingCells = false;
@@ -461,11 +521,20 @@ CsvImport CsvImporter::State::Build() {
   std::vector<Column> taken;
   auto take = [&](std::size_t c) {
     const ColumnState& state = columns[c];
+    // A comma is a decimal point or a thousands separator, never both.
+    Reading reading = Reading::kText;
+    if (state.numeric) {
+      reading = Reading::kNumber;
+    } else if (decimalComma && state.comma) {
+      reading = Reading::kDecimalComma;
+    } else if (!decimalComma && state.grouped) {
+      reading = Reading::kGrouped;
+    }
     taken.push_back({.csvIndex = c,
                      .header = state.header,
                      .name = state.name,
                      .reasons = state.reasons,
-                     .numeric = state.numeric,
+                     .reading = reading,
                      .width = 1});
   };
   if (options.columns.empty()) {
@@ -489,8 +558,10 @@ CsvImport CsvImporter::State::Build() {
   }
   for (Column& column : taken) {
     const ColumnState& state = columns[column.csvIndex];
-    column.width = std::max({std::size_t{1}, column.name.size(),
-                             column.numeric ? state.numericWidth : state.textWidth});
+    const std::size_t widths[] = {state.textWidth, state.numericWidth, state.groupedWidth,
+                                  state.commaWidth};
+    column.width = std::max(
+        {std::size_t{1}, column.name.size(), widths[static_cast<std::size_t>(column.reading)]});
   }
 
   // The data set's limits, each with how far the file is over it.
@@ -543,7 +614,7 @@ CsvImport CsvImporter::State::Build() {
   for (std::size_t c = 0; c < taken.size(); ++c) {
     auto v = c + 1;
     file.VarName[v] = taken[c].name;
-    file.VarType[v] = taken[c].numeric ? "Numeric" : "String";
+    file.VarType[v] = taken[c].reading == Reading::kText ? "String" : "Numeric";
     file.VarWidth[v] = static_cast<std::int16_t>(taken[c].width);
     file.VarFileColumn[v] = start;
     start = static_cast<std::int16_t>(start + taken[c].width + 1);
@@ -557,9 +628,10 @@ CsvImport CsvImporter::State::Build() {
       });
       if (cell == row.cells.end()) continue;
       // Numbers right-aligned, texts left-aligned, as the field editors store them.
-      const std::string& field = column.numeric ? cell->numeric : cell->text;
+      const bool numeric = column.reading != Reading::kText;
+      const std::string& field = CellField(*cell, column.reading);
       std::size_t at = static_cast<std::size_t>(file.VarFileColumn[c + 1] - 1) +
-                       (column.numeric ? column.width - field.size() : 0);
+                       (numeric ? column.width - field.size() : 0);
       record.replace(at, field.size(), field);
     }
     file.RecordLines[++file.RecordLineCount] = std::move(record);
@@ -577,15 +649,40 @@ CsvImport CsvImporter::State::Build() {
   };
   for (const Column& column : taken) {
     const ColumnState& state = columns[column.csvIndex];
-    if (column.numeric) {
-      add(result.numbersRounded, state.rounded, column);
-      add(result.textsCut, state.cutToNumber, column);
-      add(result.emptyNumbers, state.empty, column);
-    } else {
-      add(result.textsCut, state.cut, column);
+    switch (column.reading) {
+      case Reading::kText:
+        add(result.textNumbersRounded, state.textRounded, column);
+        add(result.textsCut, state.cut, column);
+        break;
+      case Reading::kNumber:
+        add(result.numbersRounded, state.rounded, column);
+        add(result.textsCut, state.cutToNumber, column);
+        break;
+      case Reading::kGrouped:
+        add(result.numbersRounded, state.groupedRounded, column);
+        add(result.textsCut, state.cutToNumber, column);
+        result.thousands.push_back(column.name);
+        break;
+      case Reading::kDecimalComma:
+        add(result.numbersRounded, state.commaRounded, column);
+        result.decimalComma.push_back(column.name);
+        if (state.commaGroups) result.thousands.push_back(column.name);
+        break;
     }
     add(result.unknownCharacters, state.unknown, column);
     add(result.lineBreaks, state.lineBreaks, column);
+    auto finding = [&](const Tally& tally, std::string firstText = "") {
+      return ColumnFinding{column.name, tally.count, tally.firstLine, std::move(firstText)};
+    };
+    if (state.missing.count > 0) result.missing.push_back(finding(state.missing));
+    if (column.reading != Reading::kText) continue;
+    const int notNumbers = state.notNumbers.count;
+    if (notNumbers > 0 && state.numbers > notNumbers) {
+      result.notNumbers.push_back(finding(state.notNumbers, state.firstNotNumber));
+    }
+    if (notNumbers == 0 && state.textNumbers.count > 0) {
+      result.quotedNumbers.push_back(finding(state.textNumbers));
+    }
   }
   result.emptyRows = {emptyRows.count, emptyRows.firstLine, ""};
   result.shortRows = {shortRows.count, shortRows.firstLine, ""};

@@ -26,6 +26,9 @@ struct CsvImportOptions {
   // The CSV columns to take, by their header text (case ignored), in the order wanted; empty
   // takes every column.
   std::vector<std::string> columns;
+  // A comma in a number is its decimal point ("5,1"), as a spreadsheet in such a locale and R's
+  // write.csv2 write it; a semicolon as delimiter asks for it too.
+  bool decimalComma = false;
 };
 
 // One kind of change the import made to fit the data into the data set, with the first place
@@ -34,6 +37,15 @@ struct ImportAdjustment {
   int count = 0;
   int firstLine = 0;
   std::string firstVariable;
+};
+
+// Something the import found in one column: how many cells, the line of the first, and for
+// cells that are not numbers the first one's text (UTF-8, control codes escaped).
+struct ColumnFinding {
+  std::string variable;  // the name, in the character set
+  int count = 0;
+  int firstLine = 0;
+  std::string firstText;
 };
 
 // What an import built, or why it built nothing.
@@ -53,14 +65,25 @@ struct CsvImport {
   DataSet data;  // the variables and records, as Load would leave them
   // Names that differ from their header text: "header text -> name (why)".
   std::vector<std::string> renamed;
-  ImportAdjustment numbersRounded;  // Numeric cells over 10 characters
-  ImportAdjustment textsCut;        // Text cells over 10 characters
+  ImportAdjustment numbersRounded;      // Numeric cells over 10 characters
+  ImportAdjustment textNumbersRounded;  // numbers over 10 characters in Text cells: never cut
+  ImportAdjustment textsCut;            // Text cells over 10 characters
   ImportAdjustment unknownCharacters;
   ImportAdjustment lineBreaks;  // cells whose line breaks became blanks
-  ImportAdjustment emptyNumbers;
-  ImportAdjustment emptyRows;  // rows without any text, left out
-  ImportAdjustment shortRows;  // rows with fewer cells than the header
+  ImportAdjustment emptyRows;   // rows without any text, left out
+  ImportAdjustment shortRows;   // rows with fewer cells than the header
   int emptyColumnsLeftOut = 0;
+  // By column, in the order of the variables: cells that are empty or hold a missing marker
+  // (NA, NaN, NULL...), stored empty; in a Text column whose cells are mostly numbers, those
+  // that are not; in a Text column of numbers, the numbers its quotes or apostrophes keep as
+  // text.
+  std::vector<ColumnFinding> missing;
+  std::vector<ColumnFinding> notNumbers;
+  std::vector<ColumnFinding> quotedNumbers;
+  // The Numeric variables whose numbers had a decimal comma, read as the point, and those whose
+  // thousands separators were taken out.
+  std::vector<std::string> decimalComma;
+  std::vector<std::string> thousands;
 };
 
 // Builds a data set from CSV bytes as they are read (RFC 4180; CR LF or LF; UTF-8 with or

@@ -41,13 +41,13 @@ std::vector<std::string> ImportSummary(const CsvImport& result) {
   const Kind kinds[] = {
       {result.numbersRounded, "Numeric cell rounded to fit 10 characters",
        "Numeric cells rounded to fit 10 characters"},
+      {result.textNumbersRounded, "number in a Text cell rounded to fit 10 characters",
+       "numbers in Text cells rounded to fit 10 characters"},
       {result.textsCut, "Text cell cut to 10 characters", "Text cells cut to 10 characters"},
       {result.unknownCharacters, "cell with characters the character set lacks, now ?",
        "cells with characters the character set lacks, now ?"},
       {result.lineBreaks, "cell with line breaks, now blanks",
        "cells with line breaks, now blanks"},
-      {result.emptyNumbers, "empty Numeric cell, which the analyses read as 0",
-       "empty Numeric cells, which the analyses read as 0"},
       {result.emptyRows, "row without any text left out", "rows without any text left out"},
       {result.shortRows, "row with fewer cells than the header, the rest empty",
        "rows with fewer cells than the header, the rest empty"},
@@ -58,6 +58,33 @@ std::vector<std::string> ImportSummary(const CsvImport& result) {
     std::string where = "line " + std::to_string(a.firstLine);
     if (!a.firstVariable.empty()) where += ", " + Cp437TextToUtf8(a.firstVariable);
     lines.push_back("  " + Count(a.count, kind.one, kind.many) + " (first: " + where + ")");
+  }
+  auto names = [](const std::vector<std::string>& variables) {
+    std::string list;
+    for (const std::string& name : variables)
+      list += (list.empty() ? "" : ", ") + Cp437TextToUtf8(name);
+    return list;
+  };
+  if (!result.decimalComma.empty()) {
+    lines.push_back("  decimal comma read as the point: " + names(result.decimalComma));
+  }
+  if (!result.thousands.empty()) {
+    lines.push_back("  thousands separators taken out: " + names(result.thousands));
+  }
+  for (const ColumnFinding& f : result.missing) {
+    lines.push_back("  " + Cp437TextToUtf8(f.variable) + ": " +
+                    Count(f.count, "cell empty or NA", "cells empty or NA") +
+                    ", stored empty (first: line " + std::to_string(f.firstLine) + ")");
+  }
+  for (const ColumnFinding& f : result.notNumbers) {
+    lines.push_back("  " + Cp437TextToUtf8(f.variable) + ": " + std::to_string(f.count) + " of " +
+                    std::to_string(data.RecordCount) + " cells are not numbers (first: line " +
+                    std::to_string(f.firstLine) + ", \"" + EscapeControlCodes(f.firstText) + "\")");
+  }
+  for (const ColumnFinding& f : result.quotedNumbers) {
+    lines.push_back("  " + Cp437TextToUtf8(f.variable) + ": " +
+                    Count(f.count, "number in quotes", "numbers in quotes") +
+                    ", kept as text (first: line " + std::to_string(f.firstLine) + ")");
   }
   if (result.emptyColumnsLeftOut > 0) {
     lines.push_back("  " + Count(result.emptyColumnsLeftOut, "column", "columns") +

@@ -5,6 +5,8 @@
 
 #include "platform/cp437.hpp"
 #include "platform/utf8.hpp"
+#include "records/csv_numbers.hpp"
+#include "text/number_text.hpp"
 
 namespace tabulor {
 namespace {
@@ -83,23 +85,27 @@ bool IsControlCode(char32_t code) {
 }  // namespace
 
 std::string GuardFormula(std::string_view text) {
-  if (!text.empty() && (IsFormulaStart(text.front()) || text.front() == '\'')) {
-    return "'" + std::string(text);
-  }
+  const bool formula = !text.empty() && IsFormulaStart(text.front()) && !IsCompleteNumber(text);
+  if (formula || text.starts_with('\'')) return "'" + std::string(text);
   return std::string(text);
 }
 
 std::string_view UnguardFormula(std::string_view text) {
-  if (text.size() >= 2 && text.front() == '\'' && (IsFormulaStart(text[1]) || text[1] == '\'')) {
-    return text.substr(1);
+  if (text.size() < 2 || text.front() != '\'') return text;
+  const std::string_view rest = text.substr(1);
+  if (IsFormulaStart(rest.front()) || rest.front() == '\'' || ReadsAsNumberOrMissing(rest)) {
+    return rest;
   }
   return text;
 }
 
-std::string CsvField(std::string_view text, char delimiter) {
-  bool quoted = text.find_first_of(std::string{'"', '\r', '\n', delimiter}) != std::string::npos ||
-                (!text.empty() && (text.front() == ' ' || text.back() == ' '));
-  if (!quoted) return std::string(text);
+bool NeedsQuotes(std::string_view text, char delimiter) {
+  return text.find_first_of(std::string{'"', '\r', '\n', delimiter}) != std::string::npos ||
+         (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+}
+
+std::string CsvField(std::string_view text, char delimiter, bool always) {
+  if (!always && !NeedsQuotes(text, delimiter)) return std::string(text);
   std::string field = "\"";
   for (char c : text) {
     if (c == '"') field += '"';

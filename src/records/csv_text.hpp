@@ -6,14 +6,20 @@
 namespace tabulor {
 
 // A spreadsheet runs a cell that begins with =, +, - or @ as a formula. Such a text gets an
-// apostrophe in front in a CSV file, and so does one that begins with an apostrophe, so that
-// UnguardFormula gives every text back exactly.
+// apostrophe in front in a CSV file, unless it is a number ("-1.5" goes as it is), and so does
+// one that begins with an apostrophe, so that UnguardFormula gives every text back exactly.
 std::string GuardFormula(std::string_view text);
+// The text without the apostrophe that GuardFormula put in front, or that an export put before
+// a text that an import would otherwise read as a number (ReadsAsNumberOrMissing); an
+// apostrophe before anything else stays.
 std::string_view UnguardFormula(std::string_view text);
 
-// One CSV field: quoted, with its quotes doubled, when it holds the delimiter, a quote or a line
-// break (RFC 4180), or begins or ends with a blank, which readers may trim.
-std::string CsvField(std::string_view text, char delimiter = ',');
+// Whether a CSV field needs quotes: it holds the delimiter, a quote or a line break (RFC 4180),
+// or begins or ends with a blank, which readers may trim.
+bool NeedsQuotes(std::string_view text, char delimiter);
+// One CSV field: quoted, with its quotes doubled, where it needs quotes, or where always asks
+// for them.
+std::string CsvField(std::string_view text, char delimiter = ',', bool always = false);
 
 // The length of the valid UTF-8 character (shortest form, no surrogate) at the start of text;
 // 0 when there is none.

@@ -92,9 +92,11 @@ TEST(ImportCsv, RealWorldShapesGiveTheDataSetAndTheSummary) {
                              {" 1 A       3.5", " 2", " 3 B", " 4 C"}),
        .summary = {"4 records, 3 variables:", "  id          Numeric  width 2",
                    "  group       Text     width 5", "  value       Numeric  width 5",
-                   "  3 empty Numeric cells, which the analyses read as 0 (first: line 3, value)",
                    "  1 row without any text left out (first: line 4)",
                    "  1 row with fewer cells than the header, the rest empty (first: line 5)",
+                   // Each column's missing cells, which the analyses leave out.
+                   "  group: 1 cell empty or NA, stored empty (first: line 3)",
+                   "  value: 3 cells empty or NA, stored empty (first: line 3)",
                    "  1 column without name or data left out"}},
       {.fixture = "non_ascii_names.csv",
        .delimiter = ',',
