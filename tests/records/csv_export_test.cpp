@@ -83,5 +83,64 @@ TEST(ExportCsv, ShippedDataSetsComeBackWithTheSameFields) {
   }
 }
 
+// A number in a Numeric field goes out as it is, for a spreadsheet, R and pandas to read as a
+// number; the apostrophe goes only before a text that a spreadsheet would run as a formula.
+TEST(ExportCsv, TheGuardGoesOnlyBeforeATextThatIsNoNumber) {
+  DataSet data;
+  AddVariable(data, "N", "Numeric", 5);
+  AddVariable(data, "T", "String", 4);
+  AddRecord(data, {"-1.5", "=1+2"});
+  AddRecord(data, {"-0.25", "+x"});
+  AddRecord(data, {"+5", "-x"});
+  AddRecord(data, {"1e3", "@x"});
+  AddRecord(data, {"7", "'x"});
+  EXPECT_EQ(ExportCsv(data), "N,T\r\n-1.5,'=1+2\r\n-0.25,'+x\r\n+5,'-x\r\n1e3,'@x\r\n7,''x\r\n");
+}
+
+// Codes of a Text variable (007, 1), and texts import would take for a number or a missing
+// value, go out in quotes, which import takes for text; where quotes are needed all the same,
+// an apostrophe in front.
+DataSet Codes() {
+  DataSet data;
+  AddVariable(data, "CODE", "String", 4);
+  AddVariable(data, "X", "Numeric", 5);
+  AddRecord(data, {"007", "1.5"});
+  AddRecord(data, {"1", "-0.25"});
+  AddRecord(data, {"NA", "3"});
+  AddRecord(data, {"1,5", "1E+20"});
+  AddRecord(data, {"-1.5", ""});
+  return data;
+}
+
+TEST(ExportCsv, TextsThatLookLikeNumbersComeBackAsText) {
+  struct Case {
+    CsvExportOptions options;
+    CsvImportOptions importOptions;
+    std::string csv;
+  };
+  const Case cases[] = {
+      {{},
+       {},
+       "CODE,X\r\n\"007\",1.5\r\n\"1\",-0.25\r\n\"NA\",3\r\n\"'1,5\",1E+20\r\n\"-1.5\",\r\n"},
+      // A decimal-comma locale's spreadsheet: semicolons, and a comma for the point.
+      {{.delimiter = ';', .decimalComma = false},
+       {.delimiter = ';', .columns = {}, .decimalComma = false},
+       "CODE;X\r\n\"007\";1,5\r\n\"1\";-0,25\r\n\"NA\";3\r\n\"1,5\";1E+20\r\n\"-1.5\";\r\n"},
+      {{.delimiter = ',', .decimalComma = true},
+       {.delimiter = ',', .columns = {}, .decimalComma = true},
+       "CODE,X\r\n\"007\",\"1,5\"\r\n\"1\",\"-0,25\"\r\n\"NA\",3\r\n\"'1,5\",1E+20\r\n"
+       "\"-1.5\",\r\n"},
+  };
+  const DataSet original = Codes();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.csv);
+    const std::string csv = ExportCsv(original, c.options);
+    EXPECT_EQ(csv, c.csv);
+    const CsvImport back = ImportCsv(csv, c.importOptions);
+    ASSERT_EQ(back.outcome, CsvImport::Outcome::kImported) << back.refusal;
+    EXPECT_EQ(FormatDataSetFile(back.data), FormatDataSetFile(original));
+  }
+}
+
 }  // namespace
 }  // namespace tabulor

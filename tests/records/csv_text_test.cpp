@@ -23,6 +23,11 @@ TEST(FormulaGuard, ProtectsFormulaStartsAndGivesEveryTextBack) {
       {"plain", "plain"},
       {"a=b", "a=b"},
       {"", ""},
+      // A number is no formula: its sign goes as it is.
+      {"-1.5", "-1.5"},
+      {"-0.25", "-0.25"},
+      {"+5", "+5"},
+      {"-1,5", "'-1,5"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(GuardFormula(c.text), c.guarded) << c.text;
@@ -30,6 +35,11 @@ TEST(FormulaGuard, ProtectsFormulaStartsAndGivesEveryTextBack) {
   }
   // What spreadsheets write themselves comes in unchanged.
   EXPECT_EQ(UnguardFormula("'plain"), "'plain");
+  // The apostrophe of an earlier export before a number, and the one export puts before a text
+  // that would read as a number where quotes cannot tell it, come off.
+  EXPECT_EQ(UnguardFormula("'-1.5"), "-1.5");
+  EXPECT_EQ(UnguardFormula("'1,5"), "1,5");
+  EXPECT_EQ(UnguardFormula("'NA"), "NA");
 }
 
 TEST(CsvField, QuotesOnlyWhereNeeded) {
