@@ -1,7 +1,9 @@
 #include "correlation/correlation_figures_json.hpp"
 
+#include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "correlation/correlation_reasons.hpp"
 #include "records/csv_text.hpp"
@@ -132,9 +134,17 @@ nlohmann::json ListJson(std::string_view analysis, const CorrelationListFigures&
   nlohmann::json entries = nlohmann::json::array();
   for (std::int16_t j = 1; j <= figures.list.CorrCount; ++j)
     entries.push_back(entryJson(static_cast<std::size_t>(j)));
-  object["entries"] = entries;
+  object["entries"] = std::move(entries);
   object["notes"] = NotesArray(notes);
   return object;
+}
+
+// The names of the variables as data, formed once for all the entries that name them.
+std::array<std::string, kMaxVariables + 2> NamesAsData(const CorrelationListFigures& figures) {
+  std::array<std::string, kMaxVariables + 2> names;
+  for (std::size_t v = 1; v < names.size(); ++v)
+    names[v] = NameAsData(figures.names[v]);
+  return names;
 }
 
 // The records of list entry slot, its r, and the reason when it has none.
@@ -164,9 +174,10 @@ void PutCoefficient(nlohmann::json& entry, const CorrelationListFigures& f, std:
 nlohmann::json OneToAllJson(const CorrelationListFigures& figures,
                             const std::vector<std::string>& notes) {
   const CorrelationList& list = figures.list;
+  const auto names = NamesAsData(figures);
   return ListJson("one_to_all", figures, notes, [&](std::size_t slot) {
     nlohmann::json entry = nlohmann::json::object();
-    entry["y"] = NameAsData(figures.names[static_cast<std::size_t>(list.CorrY[slot])]);
+    entry["y"] = names[static_cast<std::size_t>(list.CorrY[slot])];
     PutCoefficient(entry, figures, slot);
     const std::string noLine =
         list.CorrRShown[slot] ? std::string(kTooSteepReason) : entry["r_blank"].get<std::string>();
@@ -180,10 +191,11 @@ nlohmann::json OneToAllJson(const CorrelationListFigures& figures,
 nlohmann::json AllToAllJson(const CorrelationListFigures& figures,
                             const std::vector<std::string>& notes) {
   const CorrelationList& list = figures.list;
+  const auto names = NamesAsData(figures);
   return ListJson("all_to_all", figures, notes, [&](std::size_t slot) {
     nlohmann::json entry = nlohmann::json::object();
-    entry["x"] = NameAsData(figures.names[static_cast<std::size_t>(list.CorrX[slot])]);
-    entry["y"] = NameAsData(figures.names[static_cast<std::size_t>(list.CorrY[slot])]);
+    entry["x"] = names[static_cast<std::size_t>(list.CorrX[slot])];
+    entry["y"] = names[static_cast<std::size_t>(list.CorrY[slot])];
     PutCoefficient(entry, figures, slot);
     return entry;
   });

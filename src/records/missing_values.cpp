@@ -1,5 +1,6 @@
 #include "records/missing_values.hpp"
 
+#include <algorithm>
 #include <cassert>
 
 #include "records/csv_text.hpp"
@@ -26,9 +27,7 @@ std::string Counted(int count, std::string_view one, std::string_view many) {
 }  // namespace
 
 std::optional<double> FieldNumber(const DataSet& data, std::int16_t v, std::int16_t r) {
-  const std::string_view text = FieldView(data, v, r);
-  if (!IsCompleteNumber(text)) return std::nullopt;
-  return TextToNumber(text);
+  return CompleteNumber(FieldView(data, v, r));
 }
 
 bool IsBlankField(const DataSet& data, std::int16_t v, std::int16_t r) {
@@ -38,6 +37,13 @@ bool IsBlankField(const DataSet& data, std::int16_t v, std::int16_t r) {
 DataSet KeptRecords(const DataSet& data, const std::vector<bool>& keep) {
   assert(keep.size() == static_cast<std::size_t>(data.RecordCount));
   DataSet kept = data;
+  // Where every record stays, the copy is the data set itself but for its order: the rows
+  // below are blank already, or outside the data set all the same.
+  if (std::find(keep.begin(), keep.end(), false) == keep.end()) {
+    for (std::int16_t r = 0; r <= kMaxRecords; ++r)
+      kept.RowOrder[r] = r;
+    return kept;
+  }
   std::int16_t count = 0;
   for (std::int16_t r = 1; r <= data.RecordCount; ++r) {
     if (keep[static_cast<std::size_t>(r - 1)]) kept.RecordTable[++count] = data.RecordTable[r];
@@ -63,11 +69,10 @@ std::int16_t BlankRowAboveText(const DataSet& data) {
 }
 
 std::int16_t RowsBelowBlank(const DataSet& data) {
-  const std::int16_t blankRow = BlankRowAboveText(data);
-  if (blankRow == 0) return 0;
+  // Row RecordCount + 1 is the first blank row; the records come before it.
   std::int16_t rows = 0;
-  for (std::int16_t r = blankRow; r <= kMaxRecords; ++r) {
-    if (data.RecordTable[r] != BlankRecord) ++rows;
+  for (int r = data.RecordCount + 2; r <= kMaxRecords; ++r) {
+    if (data.RecordTable[static_cast<std::size_t>(r)] != BlankRecord) ++rows;
   }
   return rows;
 }
@@ -112,9 +117,8 @@ std::string LeftOutNote(const DataSet& data, const LeftOutFields& leftOut, std::
 }
 
 std::string RowsBelowBlankNote(const DataSet& data) {
-  const std::int16_t blankRow = BlankRowAboveText(data);
-  if (blankRow == 0) return "";
-  return std::string(kNote) + "Rows below blank row " + std::to_string(blankRow) +
+  if (RowsBelowBlank(data) == 0) return "";
+  return std::string(kNote) + "Rows below blank row " + std::to_string(data.RecordCount + 1) +
          " are outside the data set: not analyzed.";
 }
 
@@ -124,10 +128,10 @@ RecordsLeftOut RecordsLeftOutOf(const DataSet& data, const LeftOutFields& fields
   leftOut.fields = fields;
   if (std::string note = LeftOutNote(data, fields, why); !note.empty())
     leftOut.notes.push_back(note);
-  if (std::string note = RowsBelowBlankNote(data); !note.empty()) leftOut.notes.push_back(note);
+  leftOut.rowsBelowBlank = RowsBelowBlank(data);
+  if (leftOut.rowsBelowBlank > 0) leftOut.notes.push_back(RowsBelowBlankNote(data));
   for (const LeftOutFields::Count& c : fields.counts)
     leftOut.byName.emplace_back(Cp437TextToUtf8(RemoveBlanks(data.VarName[c.v])), c.count);
-  leftOut.rowsBelowBlank = RowsBelowBlank(data);
   return leftOut;
 }
 

@@ -19,8 +19,8 @@ std::optional<double> FieldNumber(const DataSet& data, std::int16_t v, std::int1
 // Whether the field holds nothing but blanks: a blank group or category field.
 bool IsBlankField(const DataSet& data, std::int16_t v, std::int16_t r);
 
-// A copy of the data set that holds, in their order, the records of rows 1 to RecordCount for
-// which keep[r - 1] is true; the rows after them are blank.
+// A copy of the data set whose records (RecordCount of them) are, in their order, those of rows
+// 1 to RecordCount for which keep[r - 1] is true.
 DataSet KeptRecords(const DataSet& data, const std::vector<bool>& keep);
 
 // Rows below the first blank row are outside the data set: Save does not write them, and the
@@ -48,7 +48,9 @@ inline constexpr std::string_view kBlank = "blank";
 // while they fit ("Note -- 37 Ozone fields are blank or not a number; left out."), else the
 // total; "" when none was left out.
 std::string LeftOutNote(const DataSet& data, const LeftOutFields& leftOut, std::string_view why);
-// What row 3 says when rows below the first blank row hold text; "" when none does.
+// The rows below the first blank row (row RecordCount + 1) that hold text, and what row 3 says
+// of them; "" when there are none.
+std::int16_t RowsBelowBlank(const DataSet& data);
 std::string RowsBelowBlankNote(const DataSet& data);
 
 // What a report's records left out, as row 3 and the figures as data tell it.

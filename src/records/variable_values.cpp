@@ -72,7 +72,20 @@ CompletePairs CompletePairsOf(std::span<const std::optional<double>> x,
 }
 
 CompletePairs CompletePairsOf(const DataSet& data, std::int16_t x, std::int16_t y) {
-  return CompletePairsOf(FieldNumbersOf(data, x), FieldNumbersOf(data, y));
+  CompletePairs pairs;
+  pairs.x.reserve(static_cast<std::size_t>(data.RecordCount));
+  pairs.y.reserve(static_cast<std::size_t>(data.RecordCount));
+  for (std::int16_t r = 1; r <= data.RecordCount; ++r) {
+    const std::optional<double> xNumber = FieldNumber(data, x, r);
+    const std::optional<double> yNumber = FieldNumber(data, y, r);
+    if (!xNumber) ++pairs.xLeftOut;
+    if (!yNumber) ++pairs.yLeftOut;
+    if (xNumber && yNumber) {
+      pairs.x.push_back(*xNumber);
+      pairs.y.push_back(*yNumber);
+    }
+  }
+  return pairs;
 }
 
 }  // namespace tabulor

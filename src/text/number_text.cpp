@@ -256,6 +256,50 @@ bool IsCompleteNumber(std::string_view text) {
   return std::from_chars(t.data(), t.data() + t.size(), value).ec == std::errc();
 }
 
+std::optional<double> CompleteNumber(std::string_view text) {
+  // Blanks around, a sign, digits with at most one point: read as QuickTextToNumber reads it,
+  // which is what TextToNumber gives. Anything else (an exponent, too many digits, no number)
+  // goes the long way.
+  std::size_t i = 0;
+  std::size_t end = text.size();
+  while (i < end && text[i] == ' ')
+    ++i;
+  while (end > i && text[end - 1] == ' ')
+    --end;
+  bool negative = false;
+  if (i < end && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  std::uint64_t whole = 0;
+  int counted = 0;
+  std::size_t digits = 0;
+  std::size_t digitsBeforePoint = std::string_view::npos;
+  for (; i < end; ++i) {
+    const char c = text[i];
+    if (IsDigit(c)) {
+      if (whole != 0 || c != '0') {
+        if (++counted <= 15) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+      }
+      ++digits;
+    } else if (c == '.' && digitsBeforePoint == std::string_view::npos) {
+      digitsBeforePoint = digits;
+    } else {
+      break;
+    }
+  }
+  if (i != end || digits == 0 || counted > 15) {
+    if (!IsCompleteNumber(text)) return std::nullopt;
+    return TextToNumber(text);
+  }
+  if (whole == 0) return 0.0;
+  const std::size_t before =
+      digitsBeforePoint == std::string_view::npos ? digits : digitsBeforePoint;
+  const std::size_t decimals = digits - before;
+  if (decimals > 22) return TextToNumber(text);
+  // A whole number needs no division, which costs more than all the rest.
+  auto value = static_cast<double>(whole);
+  if (decimals > 0) value /= kExactPowersOfTen[decimals];
+  return negative ? -value : value;
+}
+
 std::string NumberToText(double number) {
   return RealToText(number, 16);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@ double TextToNumber(std::string_view text);
 // at most one point, an optional exponent after E, within the range of double. The import takes
 // such a cell as a number, and an analysis leaves out a field that is not one.
 bool IsCompleteNumber(std::string_view text);
+// The number of a complete number, as TextToNumber reads it; none for a text that is not one.
+// One pass for the usual field.
+std::optional<double> CompleteNumber(std::string_view text);
 
 // The standard text form of a number: a blank or "-" in front, the shortest digits that give the
 // value back (7 significant digits at most for single precision, 16 for double), no trailing

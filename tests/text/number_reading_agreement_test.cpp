@@ -2,7 +2,9 @@
 // the same number gives (glibc's strtod rounds correctly).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -48,6 +50,27 @@ TEST(TextToNumber, AgreesWithCorrectRoundingOnFieldLikeTexts) {
     if (expected == 0) expected = 0;  // no negative zero
     SCOPED_TRACE("'" + typed + "'");
     ASSERT_EQ(TextToNumber(typed), expected);
+  }
+}
+
+// The one pass of CompleteNumber gives what the test of a complete number and the reading of
+// TextToNumber give together, on texts of fields, of files, and of neither.
+TEST(CompleteNumber, IsTheCompleteNumberTestAndTextToNumber) {
+  std::mt19937 random(20270102);
+  auto roll = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  const std::string pieces[] = {"0", "1",  "7",   "9", ".", "-",  "+",         " ",
+                                "e", "E5", "e-3", "x", ",", "00", "123456789", "9999999999999999"};
+  for (int round = 0; round < 200000; ++round) {
+    std::string text;
+    for (int k = 1 + roll(6); k > 0; --k)
+      text += pieces[roll(16)];
+    SCOPED_TRACE("'" + text + "'");
+    const std::optional<double> read = CompleteNumber(text);
+    ASSERT_EQ(read.has_value(), IsCompleteNumber(text));
+    if (read) {
+      ASSERT_EQ(*read, TextToNumber(text));
+      ASSERT_EQ(std::signbit(*read), std::signbit(TextToNumber(text)));
+    }
   }
 }
 
