@@ -47,7 +47,8 @@ void CrossTabulation(Session& session, const DataSet& data, const StatTables& ta
   ShowPage(session, CrosstabPage(s.figures, s.CrossColumnOffset, s.CrossRowOffset));
   for (;;) {
     ClearLine(session, 2);
-    MenuAnswer answer = MenuBar(session, 2, 1, "Menu Print", s.CrosstabMenuIndex);
+    MenuAnswer answer =
+        MenuBar(session, 2, 1, "Menu Print", s.CrosstabMenuIndex, HelpTopic::CrosstabReport);
     const Key key = answer.keyName;
     if (key == Key::Escape || (key == Key::Return && answer.choice == "Menu")) break;
     if (key == Key::Return && answer.choice == "Print") {
