@@ -1,6 +1,5 @@
-// The help pages of F1, one per place. The manual page carries the same texts (its section
-// HELP PAGES is made from this table: tools/help_pages_man.sh), so a change here is made there
-// by running `make man`.
+// The help pages of F1, one per place. The manual page carries the same texts: `make man` writes
+// them into its section HELP PAGES, and a test fails while the two differ.
 #include <array>
 
 #include "shell/help_page.hpp"
