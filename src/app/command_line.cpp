@@ -209,8 +209,25 @@ std::vector<std::string> SplitColumns(const std::string& list) {
 
 }  // namespace
 
-Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+// The command line's parser, made once: CLI11 builds its options, which costs more than
+// parsing, and a script parses a line at a time.
+struct CommandLine::Parts {
+  Parts();
+
   CLI::App app{"Tabulor, an interactive statistical calculator for an 80x25 terminal.", "tabulor"};
+  StartCommand start;
+  ImportCommand import;
+  std::string delimiterText = ",";
+  std::string columnList;
+  ExportCommand exportCommand;
+  ReportCommand report;
+  CLI::App* importApp = nullptr;
+  CLI::App* exportApp = nullptr;
+  CLI::App* reportApp = nullptr;
+  std::vector<std::pair<CLI::App*, ReportCommand::Analysis>> analyses;
+};
+
+CommandLine::Parts::Parts() {
   // Set before the commands are added, so that each of them has -h and --help too.
   app.set_help_flag("-h,--help", "Show this help and exit");
   app.set_version_flag("--version", std::string("tabulor ") + TABULOR_VERSION,
@@ -226,14 +243,10 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
   app.allow_extras();
   app.require_subcommand(0, 1);
 
-  StartCommand start;
   app.add_option("NAME", start.dataSetName, "Data set file to load before the main menu")
       ->type_name("");
 
-  ImportCommand import;
-  std::string delimiterText = ",";
-  std::string columnList;
-  CLI::App* importApp =
+  importApp =
       app.add_subcommand("import", "Make the data set file NAME from a CSV file (- for stdin)");
   importApp->allow_extras();
   importApp->footer("The summary of what was taken and adjusted goes to stderr.\n" +
@@ -250,8 +263,7 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
   importApp->add_option("--columns", columnList, "Take only these columns, in this order")
       ->type_name("A,B,C");
 
-  ExportCommand exportCommand;
-  CLI::App* exportApp =
+  exportApp =
       app.add_subcommand("export", "Write the data set NAME as CSV (to stdout without FILE.csv)");
   exportApp->allow_extras();
   exportApp->footer(std::string(kFooterOfCommands));
@@ -261,8 +273,7 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
   exportApp->add_option("FILE.csv", exportCommand.csvPath, "CSV file to write")->type_name("");
   exportApp->add_flag("--force", exportCommand.force, "Replace FILE.csv if it exists");
 
-  ReportCommand report;
-  CLI::App* reportApp = app.add_subcommand(
+  reportApp = app.add_subcommand(
       "report", "Print one analysis of the data set NAME to stdout, without a terminal");
   reportApp->allow_extras();
   reportApp->require_subcommand(0, 1);
@@ -282,7 +293,6 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
                    "Run one analysis per line of FILE (- is standard input)")
       ->type_name("FILE");
   using Analysis = ReportCommand::Analysis;
-  std::vector<std::pair<CLI::App*, Analysis>> analyses;
   auto analysis = [&](const char* name, const char* description, Analysis kind,
                       const std::vector<std::string>& arguments, const char* options = "") {
     CLI::App* sub = reportApp->add_subcommand(name, description);
@@ -328,6 +338,32 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
   analysis("crosstab", "Cross tabulation: X across, Y down", Analysis::kCrosstab, {"X", "Y"},
            " [--wide]")
       ->add_flag("--wide", report.wide, "The 132-column printout, however few X categories");
+}
+
+CommandLine::CommandLine() : parts_(std::make_unique<Parts>()) {}
+CommandLine::~CommandLine() = default;
+
+Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
+                           std::ostream& err) {
+  Parts& p = *parts_;
+  p.app.clear();
+  p.start = {};
+  p.import = {};
+  p.delimiterText = ",";
+  p.columnList.clear();
+  p.exportCommand = {};
+  p.report = {};
+  CLI::App& app = p.app;
+  StartCommand& start = p.start;
+  ImportCommand& import = p.import;
+  std::string& delimiterText = p.delimiterText;
+  std::string& columnList = p.columnList;
+  ExportCommand& exportCommand = p.exportCommand;
+  ReportCommand& report = p.report;
+  CLI::App* importApp = p.importApp;
+  CLI::App* exportApp = p.exportApp;
+  CLI::App* reportApp = p.reportApp;
+  const auto& analyses = p.analyses;
 
   const Operands operands(argc, argv);
   try {
@@ -469,6 +505,11 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
                 "a data set file named - is ./-");
   }
   return start;
+}
+
+Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  CommandLine commandLine;
+  return commandLine.Parse(argc, argv, out, err);
 }
 
 }  // namespace tabulor

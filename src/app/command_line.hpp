@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -59,5 +60,20 @@ using Command =
 // "tabulor: <problem>" followed by the usage, and gives kUsageExit. After "--" every argument
 // is a name, even one that begins with -.
 Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+// The same parser kept for many command lines, as a script's lines.
+class CommandLine {
+ public:
+  CommandLine();
+  ~CommandLine();
+  CommandLine(const CommandLine&) = delete;
+  CommandLine& operator=(const CommandLine&) = delete;
+
+  Command Parse(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
 
 }  // namespace tabulor

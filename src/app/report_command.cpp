@@ -14,6 +14,7 @@
 #include "correlation/correlation_reports.hpp"
 #include "crosstab/crosstab_reports.hpp"
 #include "distribution/distribution_reports.hpp"
+#include "platform/cp437.hpp"
 #include "records/csv_text.hpp"
 #include "records/field_access.hpp"
 #include "report/report_result.hpp"
@@ -224,7 +225,7 @@ std::string PrintoutAsUtf8(std::string_view printed) {
     if (line.ends_with('\r')) line.remove_suffix(1);
     std::string kept;
     for (char c : line) {
-      if (static_cast<unsigned char>(c) >= 32) kept += Cp437TextToUtf8(std::string_view(&c, 1));
+      if (static_cast<unsigned char>(c) >= 32) kept += Cp437ToUtf8(static_cast<unsigned char>(c));
     }
     // An empty line stays; one that held nothing but codes, such as the form feed, goes.
     bool onlyCodes = kept.empty() && !line.empty();
@@ -262,6 +263,7 @@ int RunReportScript(const ReportCommand& command, FileStore& files,
 
   // Every line is read and its names found before any runs: a usage error in one runs none.
   std::vector<std::pair<std::string, FoundAnalysis>> analyses;
+  CommandLine commandLine;
   bool usable = true;
   for (const auto& [number, line] : ScriptLines(*script)) {
     const std::string where = "line " + std::to_string(number) + ": ";
@@ -279,7 +281,8 @@ int RunReportScript(const ReportCommand& command, FileStore& files,
       argv.push_back(argument.c_str());
     std::ostringstream ignored;
     std::ostringstream problem;
-    Command parsed = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), ignored, problem);
+    Command parsed =
+        commandLine.Parse(static_cast<int>(argv.size()), argv.data(), ignored, problem);
     const auto* lineCommand = std::get_if<ReportCommand>(&parsed);
     if (lineCommand == nullptr || !lineCommand->script.empty() || lineCommand->json ||
         lineCommand->printerBytes) {

@@ -332,5 +332,44 @@ TEST(CommandLine, EachFormGivesItsCommand) {
   EXPECT_TRUE(std::get<ExportCommand>(toFile.command).force);
 }
 
+// A parser kept for a script's lines forgets each line before the next: nothing of one line's
+// options or names stays for the next.
+TEST(CommandLine, AKeptParserGivesWhatAFreshOneGives) {
+  const std::vector<std::vector<std::string>> lines = {
+      {"report", "CLASS", "correlation", "X", "Y", "--predict", "1", "2", "--spearman"},
+      {"report", "CLASS", "single", "X"},
+      {"report", "CLASS", "crosstab", "X", "Y", "--wide", "--printer"},
+      {"report", "CLASS", "paired", "G", "V", "A", "B"},
+      {"report", "CLASS", "unknown"},
+      {"import", "a.csv", "B", "--delimiter", ";"},
+      {"report", "CLASS", "anova", "G", "V"},
+  };
+  CommandLine kept;
+  for (const std::vector<std::string>& line : lines) {
+    SCOPED_TRACE(line[2]);
+    std::vector<std::string> arguments = line;
+    arguments.insert(arguments.begin(), "tabulor");
+    std::vector<const char*> argv;
+    for (const std::string& argument : arguments)
+      argv.push_back(argument.c_str());
+    std::ostringstream out;
+    std::ostringstream err;
+    Command command = kept.Parse(static_cast<int>(argv.size()), argv.data(), out, err);
+    Parsed fresh = Parse(line);
+    EXPECT_EQ(err.str(), fresh.err);
+    ASSERT_EQ(command.index(), fresh.command.index());
+    if (const auto* report = std::get_if<ReportCommand>(&command)) {
+      const auto& expected = std::get<ReportCommand>(fresh.command);
+      EXPECT_EQ(report->analysis, expected.analysis);
+      EXPECT_EQ(report->variables, expected.variables);
+      EXPECT_EQ(report->groupValues, expected.groupValues);
+      EXPECT_EQ(report->predictions, expected.predictions);
+      EXPECT_EQ(report->spearman, expected.spearman);
+      EXPECT_EQ(report->wide, expected.wide);
+      EXPECT_EQ(report->printerBytes, expected.printerBytes);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tabulor
