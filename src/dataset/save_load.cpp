@@ -3,11 +3,13 @@
 #include "dataset/data_set_commands.hpp"
 #include "dataset/grid.hpp"
 #include "dataset/unsaved_rows.hpp"
+#include "records/csv_lookalike.hpp"
 #include "records/data_set_file.hpp"
 #include "records/field_access.hpp"
 #include "shell/help_line.hpp"
 #include "shell/input_field.hpp"
 #include "shell/messages.hpp"
+#include "shell/screen_layout.hpp"
 #include "shell/screen_routines.hpp"
 #include "text/number_text.hpp"
 #include "text/text_functions.hpp"
@@ -89,6 +91,17 @@ std::string SaveProblemReason(const std::string& typed, const FileStatus& status
     default:
       return typed + " could not be saved.";
   }
+}
+
+// A CSV file given for a data set is pointed to the command that makes one of it; the message
+// must fit row 3.
+std::string CsvRefusalMessage(const std::string& name) {
+  std::string message =
+      "Error -- " + name + " is CSV, not a data set: run tabulor import " + name + " NAME";
+  if (message.size() > BlankLine.size()) {
+    message = "Error -- The file is CSV, not a data set: run tabulor import FILE NAME";
+  }
+  return message;
 }
 
 std::string RefusalMessage(const std::string& name, const DataSetFileCheck& check) {
@@ -178,7 +191,11 @@ std::string LoadNamedDataSet(Session& session, DataSet& data, EditorPosition& ed
   if (!content.status.Ok()) return LoadProblemMessage(typedName, content.status);
   // The whole file is checked before the data set in memory is given up.
   DataSetFileCheck check = CheckDataSetFile(content.bytes);
-  if (!check.refusal.empty()) return RefusalMessage(FileNameForOpening(typedName), check);
+  if (!check.refusal.empty()) {
+    const std::string name = FileNameForOpening(typedName);
+    return LooksLikeCsv(name, content.bytes) ? CsvRefusalMessage(name)
+                                             : RefusalMessage(name, check);
+  }
 
   NewDataSet(session, data, editor);
   OneMomentPlease(session);

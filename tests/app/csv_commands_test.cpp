@@ -129,6 +129,12 @@ TEST_F(CsvCommands, ExportRefusesWhatLoadRefuses) {
             "tabulor: " + Path("JUNK") + " is not a data set file (line 3: no variables)\n");
   EXPECT_EQ(Export(Path("NOPE")), 1);
   EXPECT_EQ(err.str(), "tabulor: " + Path("NOPE") + " not found, or not a file that can be read\n");
+  WriteFile(Path("people.csv"), "NAME,AGE\r\nAdams,19\r\n");
+  EXPECT_EQ(Export(Path("people.csv")), 1);
+  EXPECT_EQ(err.str(), "tabulor: " + Path("people.csv") +
+                           " is a CSV file, not a data set file; make one of it with\n"
+                           "  tabulor import " +
+                           Path("people.csv") + " NAME\n");
   EXPECT_EQ(out.str(), "");
 }
 
