@@ -29,7 +29,8 @@ EditChange EditHistory::Begin(const DataSet& data, std::string what, const EditS
   change.what = std::move(what);
   change.spot = spot;
   change.firstRow = first;
-  change.before = RowsOf(data, first, static_cast<std::size_t>(last - first + 1));
+  const std::size_t count = static_cast<std::size_t>(last) - static_cast<std::size_t>(first) + 1;
+  change.before = RowsOf(data, first, count);
   return change;
 }
 
