@@ -369,7 +369,7 @@ int main(int argc, char** argv) {
   int status = 0;
   try {
     WriteDataSet(program, dir);
-    MeasureStart(program, writer, dir, pairs);
+    if (pairs > 0) MeasureStart(program, writer, dir, pairs);
     if (keys > 0) {
       for (const ScreenCase& screen : Screens())
         MeasureScreen(program, dir, screen, keys);

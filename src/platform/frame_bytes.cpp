@@ -172,7 +172,7 @@ void FrameBytes::Append(const Screen& screen, const std::vector<CellRun>& runs, 
     cells += static_cast<std::size_t>(run.length);
   out.reserve(out.size() + runs.size() * 16 + cells * 4);
   for (const CellRun& run : runs) {
-    out += codes_.moveTo(run.row - 1, run.col - 1);
+    codes_.moveTo(run.row - 1, run.col - 1, out);
     int end = run.col + run.length;
     if (run.row == codes_.unwritableRow && run.col <= codes_.unwritableCol &&
         codes_.unwritableCol < end) {

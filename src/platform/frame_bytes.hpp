@@ -23,8 +23,8 @@ struct TerminalCodes {
   std::function<std::string(int colour)> background;
   std::string normal;   // every attribute off
   std::string reverse;  // without colours, the highlight
-  // The bytes that place the cursor; rows and columns from 0.
-  std::function<std::string(int row, int col)> moveTo;
+  // Appends the bytes that place the cursor; rows and columns from 0.
+  std::function<void(int row, int col, std::string& out)> moveTo;
   // Unicode as UTF-8; otherwise ASCII, with the line drawing from the alternate character set.
   bool unicode = true;
   std::string lineDrawingOn;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -124,17 +125,17 @@ TerminalCodes ReadTerminalCodes(bool unicode) {
   if (cup == kAnsiMoveTo) {
     // What nearly every terminal has; a terminfo expansion per run would cost more than the
     // rest of a frame.
-    codes.moveTo = [](int row, int col) {
-      std::string bytes = "\x1b[";
-      bytes += std::to_string(row + 1);
-      bytes += ';';
-      bytes += std::to_string(col + 1);
-      bytes += 'H';
-      return bytes;
+    codes.moveTo = [](int row, int col, std::string& out) {
+      char bytes[32] = {'\x1b', '['};
+      char* end = std::to_chars(bytes + 2, bytes + 14, row + 1).ptr;
+      *end++ = ';';
+      end = std::to_chars(end, bytes + 30, col + 1).ptr;
+      *end++ = 'H';
+      out.append(bytes, end);
     };
   } else {
-    codes.moveTo = [cup](int row, int col) {
-      return WithoutPadding(tiparm(cup.c_str(), row, col));
+    codes.moveTo = [cup](int row, int col, std::string& out) {
+      out += WithoutPadding(tiparm(cup.c_str(), row, col));
     };
   }
   codes.unicode = unicode;
@@ -180,7 +181,10 @@ void NcursesTerminal::Stop() {
   running_ = false;
   frame_->AppendNormal(pending_);
   // Where the last frame stays, the shell goes on below it.
-  if (keepsLastFrame_) pending_ += frame_->Codes().moveTo(rows_ - 1, 0) + clearLine_;
+  if (keepsLastFrame_) {
+    frame_->Codes().moveTo(rows_ - 1, 0, pending_);
+    pending_ += clearLine_;
+  }
   pending_ += giveBack_;
   Flush();
   if (haveModes_) ::tcsetattr(kInput, TCSADRAIN, &modes_);
@@ -193,7 +197,8 @@ void NcursesTerminal::TakeOver() {
     termios raw = modes_;
     raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
                                           ICRNL | IXON | IXOFF);
-    raw.c_oflag &= ~static_cast<tcflag_t>(ONLCR);
+    // The frames place every run themselves: no byte needs the output processing of the tty.
+    raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
     raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
     raw.c_lflag |= NOFLSH;
     raw.c_cflag = (raw.c_cflag & ~static_cast<tcflag_t>(CSIZE | PARENB)) | CS8;
@@ -316,7 +321,7 @@ void NcursesTerminal::Resize() {
   frame_->AppendNormal(pending_);
   pending_ += clear_;
   if (tooSmall_) {
-    pending_ += frame_->Codes().moveTo(0, 0);
+    frame_->Codes().moveTo(0, 0, pending_);
     pending_ += kEnlarge.substr(0, static_cast<std::size_t>(columns_));
     Flush();
   }

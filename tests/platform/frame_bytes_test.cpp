@@ -21,8 +21,8 @@ TerminalCodes TaggedCodes(TerminalCodes::Colours colours, bool unicode = true) {
   }
   codes.normal = "<0>";
   codes.reverse = "<R>";
-  codes.moveTo = [](int row, int col) {
-    return "<M" + std::to_string(row) + "," + std::to_string(col) + ">";
+  codes.moveTo = [](int row, int col, std::string& out) {
+    out += "<M" + std::to_string(row) + "," + std::to_string(col) + ">";
   };
   codes.unicode = unicode;
   if (!unicode) {
