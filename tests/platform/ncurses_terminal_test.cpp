@@ -166,7 +166,8 @@ TEST(NcursesTerminal, ATimeoutRunsOutWithoutAKey) {
 }
 
 // Whatever a frame holds, the terminal gets it in one write: a first frame, a small change, a
-// beep with a change, and a frame in which every cell changed. An unchanged frame sends nothing.
+// beep with a change, and a frame in which every cell changed. An unchanged frame sends nothing,
+// unless a beep waits to be heard.
 TEST(NcursesTerminal, EachFrameIsOneWrite) {
   TerminalChild child(25, 80, [](const TerminalChild::Report& report) {
     NcursesTerminal terminal;
@@ -191,9 +192,10 @@ TEST(NcursesTerminal, EachFrameIsOneWrite) {
       }
     });
     show([] {});
+    show([&] { terminal.Beep(); });
     report(writes.str());
   });
-  EXPECT_EQ(child.NextReport(5000), "1 1 1 1 0 ");
+  EXPECT_EQ(child.NextReport(5000), "1 1 1 1 0 1 ");
 }
 
 // While the terminal is too small for the screen, what the keys answer cannot be seen: the
