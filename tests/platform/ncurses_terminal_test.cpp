@@ -170,30 +170,37 @@ TEST(NcursesTerminal, ATimeoutRunsOutWithoutAKey) {
 // unless a beep waits to be heard.
 TEST(NcursesTerminal, EachFrameIsOneWrite) {
   TerminalChild child(25, 80, [](const TerminalChild::Report& report) {
-    NcursesTerminal terminal;
-    Screen screen;
-    std::ostringstream writes;
-    auto show = [&](const std::function<void()>& change) {
-      change();
-      long long before = WritesSoFar();
-      terminal.Show(screen);
-      writes << WritesSoFar() - before << ' ';
+    // The frames of a run, each with the writes it took.
+    auto run = [] {
+      NcursesTerminal terminal;
+      Screen screen;
+      std::ostringstream writes;
+      auto show = [&](const std::function<void()>& change) {
+        change();
+        long long before = WritesSoFar();
+        terminal.Show(screen);
+        writes << WritesSoFar() - before << ' ';
+      };
+      show([] {});
+      show([&] { screen.At(2, 5).ch = 'x'; });
+      show([&] {
+        terminal.Beep();
+        screen.At(24, 80).ch = 'y';
+      });
+      show([&] {
+        for (int row = 1; row <= kScreenRows; ++row) {
+          for (int col = 1; col <= kScreenColumns; ++col)
+            screen.At(row, col) = Cell{196, static_cast<std::uint8_t>(col % 16), 7};
+        }
+      });
+      show([] {});
+      show([&] { terminal.Beep(); });
+      return writes.str();
     };
-    show([] {});
-    show([&] { screen.At(2, 5).ch = 'x'; });
-    show([&] {
-      terminal.Beep();
-      screen.At(24, 80).ch = 'y';
-    });
-    show([&] {
-      for (int row = 1; row <= kScreenRows; ++row) {
-        for (int col = 1; col <= kScreenColumns; ++col)
-          screen.At(row, col) = Cell{196, static_cast<std::uint8_t>(col % 16), 7};
-      }
-    });
-    show([] {});
-    show([&] { terminal.Beep(); });
-    report(writes.str());
+    // The undefined-behaviour sanitizer writes to a pipe of its own the first time it checks a
+    // type; the first run lets it, the second is counted.
+    run();
+    report(run());
   });
   EXPECT_EQ(child.NextReport(5000), "1 1 1 1 0 1 ");
 }
