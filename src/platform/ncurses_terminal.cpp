@@ -345,6 +345,10 @@ void NcursesTerminal::Flush() {
     } else if (count < 0 && errno == EINTR) {
       // A noted signal; the frame is finished first.
       continue;
+    } else if (count < 0 && errno == EAGAIN) {
+      // Output left non-blocking by whoever had the terminal: wait until it takes more.
+      pollfd wait{kOutput, POLLOUT, 0};
+      if (::poll(&wait, 1, -1) < 0 && errno != EINTR) break;
     } else {
       // The terminal is gone; reading the keys will say so.
       break;
