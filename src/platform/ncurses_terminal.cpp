@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
-#include <type_traits>
 
 #include "platform/stop_signals.hpp"
 
@@ -27,12 +26,6 @@ constexpr int kOutput = STDOUT_FILENO;
 constexpr std::string_view kEnlarge = "Please enlarge the terminal to 80x25";
 // ESC [ row ; column H, counted from 1.
 constexpr std::string_view kAnsiMoveTo = "\x1b[%i%p1%d;%p2%dH";
-
-// Called before every wait for a key, so it must cost next to nothing.
-bool SameCells(const Screen& a, const Screen& b) {
-  static_assert(std::has_unique_object_representations_v<Screen>);
-  return std::memcmp(&a, &b, sizeof(Screen)) == 0;
-}
 
 // A string capability of the terminal (a terminfo variable of term.h), or nullptr where the
 // terminal has none: absent, cancelled or empty.
@@ -328,10 +321,18 @@ void NcursesTerminal::Resize() {
 }
 
 void NcursesTerminal::Present(const Screen& screen) {
-  if (!tooSmall_ && !(shownValid_ && SameCells(screen, shown_))) {
-    frame_->Append(screen, shownValid_ ? ChangedRuns(shown_, screen) : WholeScreen(), pending_);
+  if (!tooSmall_ && !shownValid_) {
+    frame_->Append(screen, WholeScreen(), pending_);
     shown_ = screen;
     shownValid_ = true;
+  } else if (!tooSmall_) {
+    // A key touches little of the screen: only what changed is sent, and copied to the frame
+    // shown, so that a key reads each screen once and writes only its changes.
+    std::vector<CellRun> runs = ChangedRuns(shown_, screen);
+    frame_->Append(screen, runs, pending_);
+    for (const CellRun& run : runs) {
+      std::copy_n(&screen.At(run.row, run.col), run.length, &shown_.At(run.row, run.col));
+    }
   }
   Flush();
 }
