@@ -310,3 +310,7 @@ tmux_define_age() {
     tmux_keys "$name" Enter
   done
 }
+
+# Window size:
+#   tmux_resize NAME COLUMNS ROWS   resizes the window of NAME; its program gets a SIGWINCH
+tmux_resize() { tmux_ resize-window -t "$1" -x "$2" -y "$3"; }
