@@ -171,17 +171,27 @@ void FrameBytes::Append(const Screen& screen, const std::vector<CellRun>& runs, 
   for (const CellRun& run : runs)
     cells += static_cast<std::size_t>(run.length);
   out.reserve(out.size() + runs.size() * 16 + cells * 4);
+  auto send = [&](int row, int col, int end) {
+    if (codes_.unicode) {
+      AppendUnicode(screen, row, col, end, out);
+    } else {
+      AppendAscii(screen, row, col, end, out);
+    }
+  };
   for (const CellRun& run : runs) {
     codes_.moveTo(run.row - 1, run.col - 1, out);
     int end = run.col + run.length;
-    if (run.row == codes_.unwritableRow && run.col <= codes_.unwritableCol &&
-        codes_.unwritableCol < end) {
-      end = codes_.unwritableCol;
-    }
-    if (codes_.unicode) {
-      AppendUnicode(screen, run.row, run.col, end, out);
-    } else {
-      AppendAscii(screen, run.row, run.col, end, out);
+    const int corner = codes_.unwritableCol;
+    const bool reachesCorner = run.row == codes_.unwritableRow && run.col <= corner && corner < end;
+    if (reachesCorner) end = corner;
+    send(run.row, run.col, end);
+    if (reachesCorner && !codes_.insertOn.empty() && corner > 1) {
+      codes_.moveTo(run.row - 1, corner - 2, out);
+      send(run.row, corner, corner + 1);
+      codes_.moveTo(run.row - 1, corner - 2, out);
+      out += codes_.insertOn;
+      send(run.row, corner - 1, corner);
+      out += codes_.insertOff;
     }
   }
 }

@@ -32,10 +32,15 @@ struct TerminalCodes {
   // The byte the alternate character set shows each line-drawing letter with (acsc); 0 where
   // the terminal has none.
   std::array<char, 128> lineDrawing{};
-  // A cell that must stay unwritten (rows and columns from 1): the bottom right corner of a
-  // terminal that scrolls when it is written. 0 when there is none.
+  // A cell that must not be written in place (rows and columns from 1): the bottom right corner
+  // of a terminal that scrolls when it is written. 0 when there is none.
   int unwritableRow = 0;
   int unwritableCol = 0;
+  // Insert mode (smir and rmir), with which that cell is put in place without writing there:
+  // written one column to its left, and pushed right by the cell before it, inserted. Empty
+  // where the terminal has none; the cell then stays as the terminal shows it.
+  std::string insertOn;
+  std::string insertOff;
 };
 
 // Byte-string capabilities carry delays as "$<5>" or "$<2*/>": a terminal emulator needs none.

@@ -23,7 +23,11 @@ namespace {
 
 constexpr int kInput = STDIN_FILENO;
 constexpr int kOutput = STDOUT_FILENO;
-constexpr std::string_view kEnlarge = "Please enlarge the terminal to 80x25";
+// Row 25 is never used: a terminal of 24 rows shows the whole screen.
+constexpr int kRowsNeeded = kScreenRows - 1;
+constexpr std::string_view kEnlarge = "Please enlarge the terminal to 80x24";
+// The types offered instead of one the system does not know, the likeliest first.
+constexpr std::array<const char*, 3> kKnownTypes = {"xterm-256color", "xterm", "vt100"};
 // ESC [ row ; column H, counted from 1.
 constexpr std::string_view kAnsiMoveTo = "\x1b[%i%p1%d;%p2%dH";
 
@@ -64,18 +68,31 @@ std::string ResetSequences() {
   return Bytes(exit_attribute_mode) + Bytes(cursor_normal) + Bytes(exit_ca_mode);
 }
 
+// How to start with a type the terminal database has, to try in place of an unknown one.
+std::string KnownTypeHint() {
+  for (const char* type : kKnownTypes) {
+    int status = 0;
+    if (setupterm(type, kOutput, &status) == 0) {
+      del_curterm(cur_term);
+      return "run TERM=" + std::string(type) + " tabulor, or export TERM=" + type + " first";
+    }
+  }
+  return "set TERM to a type that infocmp knows (the package ncurses-term has more)";
+}
+
 // A terminal that cannot place the cursor would show the screens as one stream of text, and
 // one the database does not know cannot be driven at all: the program refuses to start there.
 // Leaves the terminal's description loaded.
 void LoadTerminalType() {
   const char* type = std::getenv("TERM");
   if (type == nullptr || *type == '\0') {
-    throw TerminalUnsuitable("TERM is not set; set it to the type of this terminal");
+    throw TerminalUnsuitable("TERM is not set; set it to the type of this terminal",
+                             KnownTypeHint());
   }
   int status = 0;
   if (setupterm(nullptr, kOutput, &status) != 0) {
-    throw TerminalUnsuitable("TERM=" + std::string(type) +
-                             " is a terminal type this system does not know");
+    const std::string why = "TERM=" + std::string(type) + " is a type this system does not know";
+    throw TerminalUnsuitable(why, KnownTypeHint());
   }
   if (Have(cursor_address) == nullptr) {
     del_curterm(cur_term);
@@ -108,9 +125,15 @@ void ReadColours(TerminalCodes& codes) {
   codes.background = colour(background);
 }
 
+// NO_COLOR of no-color.org: set and not empty.
+bool ColoursDeclined() {
+  const char* value = std::getenv("NO_COLOR");
+  return value != nullptr && *value != '\0';
+}
+
 TerminalCodes ReadTerminalCodes(bool unicode) {
   TerminalCodes codes;
-  ReadColours(codes);
+  if (!ColoursDeclined()) ReadColours(codes);
   codes.normal = Bytes(exit_attribute_mode);
   codes.reverse =
       Bytes(Have(enter_reverse_mode) != nullptr ? enter_reverse_mode : enter_standout_mode);
@@ -130,6 +153,10 @@ TerminalCodes ReadTerminalCodes(bool unicode) {
     codes.moveTo = [cup](int row, int col, std::string& out) {
       out += WithoutPadding(tiparm(cup.c_str(), row, col));
     };
+  }
+  if (Have(enter_insert_mode) != nullptr && Have(exit_insert_mode) != nullptr) {
+    codes.insertOn = Bytes(enter_insert_mode);
+    codes.insertOff = Bytes(exit_insert_mode);
   }
   codes.unicode = unicode;
   if (!unicode && Have(enter_alt_charset_mode) != nullptr) {
@@ -298,15 +325,15 @@ void NcursesTerminal::Resize() {
     columns_ = size.ws_col;
   }
   const bool wasTooSmall = tooSmall_;
-  tooSmall_ = rows_ < kScreenRows || columns_ < kScreenColumns;
+  tooSmall_ = rows_ < kRowsNeeded || columns_ < kScreenColumns;
   // Keys not yet taken when the screen disappears, and those typed until it is back, were
   // typed without seeing what they answer.
   if (tooSmall_ != wasTooSmall) Discard();
   // Where writing the last cell scrolls the terminal, that cell is never written.
   bool lastCellScrolls = auto_right_margin && !eat_newline_glitch;
-  bool lastCellIsOurs = rows_ == kScreenRows && columns_ == kScreenColumns;
+  bool lastCellIsOurs = rows_ <= kScreenRows && columns_ == kScreenColumns;
   if (lastCellScrolls && lastCellIsOurs) {
-    frame_->SetUnwritableCell(kScreenRows, kScreenColumns);
+    frame_->SetUnwritableCell(rows_, kScreenColumns);
   } else {
     frame_->SetUnwritableCell(0, 0);
   }
@@ -321,14 +348,19 @@ void NcursesTerminal::Resize() {
 }
 
 void NcursesTerminal::Present(const Screen& screen) {
+  // On a terminal of 24 rows the unused row 25 is not sent: it would land on row 24.
+  auto onTerminal = [this](std::vector<CellRun> runs) {
+    std::erase_if(runs, [this](const CellRun& run) { return run.row > rows_; });
+    return runs;
+  };
   if (!tooSmall_ && !shownValid_) {
-    frame_->Append(screen, WholeScreen(), pending_);
+    frame_->Append(screen, onTerminal(WholeScreen()), pending_);
     shown_ = screen;
     shownValid_ = true;
   } else if (!tooSmall_) {
     // A key touches little of the screen: only what changed is sent, and copied to the frame
     // shown, so that a key reads each screen once and writes only its changes.
-    std::vector<CellRun> runs = ChangedRuns(shown_, screen);
+    std::vector<CellRun> runs = onTerminal(ChangedRuns(shown_, screen));
     frame_->Append(screen, runs, pending_);
     for (const CellRun& run : runs) {
       std::copy_n(&screen.At(run.row, run.col), run.length, &shown_.At(run.row, run.col));

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/frame_bytes.hpp"
 #include "platform/key_decoder.hpp"
@@ -13,18 +14,21 @@
 namespace tabulor {
 
 // A terminal the program cannot run on: one without cursor addressing, or a type the terminal
-// database does not know.
+// database does not know. The hint, when there is one, says what to do instead.
 class TerminalUnsuitable : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit TerminalUnsuitable(const std::string& why, std::string hint_ = "")
+      : std::runtime_error(why), hint(std::move(hint_)) {}
+  std::string hint;
 };
 
 // The program on a real terminal, driven through its terminal description (the terminfo
 // database of ncurses). The screen model is shown as the Unicode characters of its CP437 codes;
 // only the changed runs are sent, each frame in one write, and keys are decoded from the raw
-// bytes of standard input (KeyDecoder). While the terminal is smaller than the screen, a
-// request to enlarge it is shown instead and no key is taken: the keys typed meanwhile are
-// discarded.
+// bytes of standard input (KeyDecoder). Row 25 is never used, so 80x24 is enough. While the
+// terminal is smaller, a request to enlarge it is shown instead and no key is taken: the keys
+// typed meanwhile are discarded. With NO_COLOR set (no-color.org) the terminal's own colours
+// are used, and reverse video for the highlight, as on a terminal without colours.
 class NcursesTerminal : public Terminal {
  public:
   // Takes over the terminal on standard input and output. Throws TerminalUnsuitable before

@@ -71,6 +71,10 @@ TEST(FrameBytes, CellsAsTheTerminalShowsThem) {
   TerminalCodes corner = TaggedCodes(kSixteen);
   corner.unwritableRow = 25;
   corner.unwritableCol = 80;
+  TerminalCodes inserting = corner;
+  inserting.unwritableRow = 24;
+  inserting.insertOn = "<I>";
+  inserting.insertOff = "<i>";
   const std::vector<Case> cases = {
       {"the first cell sends normal and both colours",
        TaggedCodes(kSixteen),
@@ -119,6 +123,13 @@ TEST(FrameBytes, CellsAsTheTerminalShowsThem) {
        {{25, 78, "xyz"}},
        {{25, 78, 3}},
        "<M24,77><0><F7><B8>xy"},
+      // On a terminal of 24 rows that cell holds the end of the help line: z is written at
+      // column 79 and pushed to 80 by y, inserted before it, each in its own colours.
+      {"with insert mode the last cell is pushed into place",
+       inserting,
+       {{24, 78, "xy"}, {24, 80, "z", 8, 7}},
+       {{24, 78, 3}},
+       "<M23,77><0><F7><B8>xy<M23,78><F8><B7>z<M23,78><I><F7><B8>y<i>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

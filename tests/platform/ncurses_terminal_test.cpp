@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -86,6 +87,8 @@ class TerminalChild {
       if (!Pump(deadline)) return kNoReport;
     }
   }
+  // Everything the child sent to its terminal so far.
+  const std::string& Output() const { return output_; }
   // Waits until the child has sent `text` to its terminal after everything seen so far;
   // false when it does not within waitMs.
   bool WaitForOutput(std::string_view text, int waitMs) {
@@ -215,7 +218,7 @@ TEST(NcursesTerminal, KeysTypedWhileTheScreenCannotBeShownAreDropped) {
   });
   ASSERT_EQ(child.NextReport(5000), "waiting");
   child.Resize(20, 60);
-  ASSERT_TRUE(child.WaitForOutput("Please enlarge the terminal to 80x25", 5000));
+  ASSERT_TRUE(child.WaitForOutput("Please enlarge the terminal to 80x24", 5000));
   child.Type("q\rn");
   EXPECT_EQ(child.NextReport(300), TerminalChild::kNoReport)
       << "a key was taken at the request to enlarge";
@@ -224,6 +227,62 @@ TEST(NcursesTerminal, KeysTypedWhileTheScreenCannotBeShownAreDropped) {
   ASSERT_TRUE(child.WaitForOutput("\x1b[25;1H", 5000));
   child.Type("y");
   EXPECT_EQ(child.NextReport(5000), "key [y]");
+}
+
+// Row 25 is never used, so a terminal of 24 rows shows the whole screen, down to the last cell
+// of row 24 (xterm wraps only at the next character); row 25 is not sent.
+TEST(NcursesTerminal, TwentyFourRowsShowTheWholeScreen) {
+  TerminalChild child(24, 80, [](const TerminalChild::Report& report) {
+    NcursesTerminal terminal;
+    Screen screen;
+    screen.At(24, 79).ch = 'x';
+    screen.At(24, 80).ch = 'y';
+    screen.At(25, 1).ch = 'z';
+    terminal.Show(screen);
+    report("shown");
+    terminal.WaitKeyWithin(screen, -1);
+  });
+  ASSERT_EQ(child.NextReport(5000), "shown");
+  ASSERT_TRUE(child.WaitForOutput("\x1b[24;1H" + std::string(78, ' ') + "xy", 5000))
+      << child.Output();
+  EXPECT_EQ(child.Output().find("enlarge"), std::string::npos);
+  EXPECT_EQ(child.Output().find('z'), std::string::npos) << "row 25 was sent";
+  EXPECT_EQ(child.Output().find("\x1b[25;"), std::string::npos);
+}
+
+// NO_COLOR (no-color.org), set and not empty: no colour is sent, and the highlight is reverse
+// video, as on a terminal without colours. Set but empty, it asks for nothing.
+TEST(NcursesTerminal, NoColourKeepsTheTerminalsOwnColours) {
+  struct Case {
+    const char* noColor;
+    bool coloured;
+  };
+  const Case cases[] = {{"1", false}, {"", true}, {nullptr, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.noColor == nullptr ? "unset" : std::string("NO_COLOR=") + c.noColor);
+    TerminalChild child(25, 80, [&c](const TerminalChild::Report& report) {
+      if (c.noColor != nullptr) {
+        ::setenv("NO_COLOR", c.noColor, 1);
+      } else {
+        ::unsetenv("NO_COLOR");
+      }
+      NcursesTerminal terminal;
+      Screen screen;
+      screen.At(1, 1) = Cell{'D', 8, 7};
+      screen.At(1, 2).ch = 'e';
+      terminal.Show(screen);
+      report("shown");
+      terminal.WaitKeyWithin(screen, -1);
+    });
+    ASSERT_EQ(child.NextReport(5000), "shown");
+    ASSERT_TRUE(child.WaitForOutput("e", 5000));
+    // xterm-256color's colours: 3x/9x foregrounds and 4x/10x backgrounds.
+    const std::regex colour("\x1b\\[(3|4|9|10)[0-9]m");
+    EXPECT_EQ(std::regex_search(child.Output(), colour), c.coloured) << child.Output();
+    if (!c.coloured) {
+      EXPECT_NE(child.Output().find("\x1b[7mD"), std::string::npos) << child.Output();
+    }
+  }
 }
 
 }  // namespace

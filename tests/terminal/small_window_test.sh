@@ -18,15 +18,15 @@ tmux_wait_row small 1 "Define Edit Save Load Sort Analyze Print Quit"
 before=$(tmux_screen small)
 highlighted=$(tmux_highlight small 1)
 
-for size in "60 20" "79 25" "120 12"; do
+for size in "60 20" "79 25" "120 12" "80 23"; do
   read -r columns rows <<<"$size"
   tmux_resize small "$columns" "$rows"
-  tmux_wait_row small 1 "Please enlarge the terminal to 80x25"
+  tmux_wait_row small 1 "Please enlarge the terminal to 80x24"
   tmux_keys small Q Enter N Enter Y Enter
   sleep 0.5
   [ "$(tmux_format small '#{pane_dead}')" = 0 ] ||
     fail "keys typed at ${columns}x$rows ended the program: $(tmux_wait_exit small)"
-  tmux_expect_row small 1 "Please enlarge the terminal to 80x25"
+  tmux_expect_row small 1 "Please enlarge the terminal to 80x24"
 
   tmux_resize small 80 25
   tmux_wait_row small 1 "Define Edit Save Load Sort Analyze Print Quit"
