@@ -22,7 +22,7 @@ constexpr std::array kFixedStopSignals{
     SIGSTKFLT,
 #endif
 };
-constexpr std::array kCrashSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS};
+constexpr std::array kCrashSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP};
 constexpr std::size_t kMostHandled = 128;
 
 volatile std::sig_atomic_t stopSignal = 0;
