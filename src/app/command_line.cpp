@@ -61,7 +61,14 @@ std::string ParseProblem(const CLI::ParseError& error) {
   }
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr &&
       what.find(':') != std::string::npos) {
-    return "option '" + what.substr(0, what.find(':')) + "' needs a value";
+    const std::string option = what.substr(0, what.find(':'));
+    // "--predict: At Most 200 required but received 201": too many values, not too few.
+    constexpr std::string_view kAtMost = ": At Most ";
+    if (std::size_t at = what.find(kAtMost); at != std::string::npos) {
+      const std::string most = what.substr(at + kAtMost.size());
+      return "option '" + option + "' takes at most " + most.substr(0, most.find(' ')) + " values";
+    }
+    return "option '" + option + "' needs a value";
   }
   return what;
 }
