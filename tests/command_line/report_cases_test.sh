@@ -93,6 +93,24 @@ for case in "${anova_cases[@]}"; do
   [ "$actual" = "$order" ] || fail "groups of $records are shown as $actual, expected $order"
 done
 
+# ---- A paired report's note names the figures out of range in either group ----
+# (x values; y values; the note): B's values 1.7E+308 apart, whose deviations from their mean
+# have no double, leave the standard deviation and the range of the group blank.
+paired_cases=(
+  "1 2;1.7e308 -1.7e308;Out of range, so blank: StdDev, StdErr, Range, histogram."
+  "1.7e308 -1.7e308;1 2;Out of range, so blank: StdDev, StdErr, Range, histogram."
+  "1 2;1e308 -1e308;Out of range, so blank: Range, histogram."
+)
+for case in "${paired_cases[@]}"; do
+  IFS=';' read -r xs ys note <<<"$case"
+  records=(G,V)
+  for value in $xs; do records+=("A,$value"); done
+  for value in $ys; do records+=("B,$value"); done
+  data_set APART "${records[@]}"
+  "$BIN" report APART paired G V A B >out 2>err || fail "paired $xs against $ys: $(cat err)"
+  [ "$(cat err)" = "tabulor: $note" ] || fail "paired $xs against $ys: $(cat err)"
+done
+
 # ---- One note for the report, however many pages its predictions print ----
 # Y = 2X exactly: r is 1, the t ratio infinite, and that is said once; each prediction has its
 # page with Y' = 2X'.
