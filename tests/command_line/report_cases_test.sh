@@ -103,7 +103,7 @@ paired_cases=(
 )
 for case in "${paired_cases[@]}"; do
   IFS=';' read -r xs ys note <<<"$case"
-  records=(G,V)
+  records=("G,V")
   for value in $xs; do records+=("A,$value"); done
   for value in $ys; do records+=("B,$value"); done
   data_set APART "${records[@]}"

@@ -32,8 +32,8 @@ watch_cell() {  # name row col seconds
 # The cell blinks: it shows exactly the underline and CHARACTER, at least two whole looks, each
 # 300 to 700 ms long. A busy machine may hold up one look, so up to three tries.
 expect_blink() {  # name row col character what
-  local try watched looks bad
-  for try in 1 2 3; do
+  local watched looks bad
+  for _ in 1 2 3; do
     watched=$(watch_cell "$1" "$2" "$3" 3)
     looks=$(tail -n +2 <<<"$watched")
     bad=$(awk '$1 < 300 || $1 > 700' <<<"$looks")
