@@ -1,7 +1,7 @@
 // The data set's limits at their value, one under and one over, where a user meets them: the
-// widths, the 75 columns of a record and the name lengths at Define, and the records,
-// variables, widths, columns and line lengths of a file at Load. Each run starts at the main
-// menu; the screen says what was taken.
+// widths, the 75 columns of a record and the name lengths at Define; the records, variables,
+// widths, columns and line lengths of a file at Load; the length of a file name at Load and
+// Save. Each run starts at the main menu; the screen says what was taken.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -194,6 +194,42 @@ TEST(LoadLimits, TheFileIsTakenUpToEachLimitAndRefusedBeyond) {
     EXPECT_EQ(hp.data().VariableCount, c.variables);
     // Grid row 1 shows record 1, blank when nothing was taken.
     EXPECT_EQ(hp.screen().RowText(6).substr(4, 75) == BlankRecord, c.records == 0) << hp.Row(6);
+  }
+}
+
+// The Load and Save prompts take a file name of 8 characters; a ninth is refused with a beep.
+TEST(FileNameLimits, LoadAndSaveTakeEightCharacters) {
+  struct Case {
+    std::string typed;
+    std::string file;  // the file loaded, and the one saved
+    int beeps;
+  };
+  const Case cases[] = {
+      {"ABCDEFG", "ABCDEFG", 0},
+      {"ABCDEFGH", "ABCDEFGH", 0},
+      {"ABCDEFGHI", "ABCDEFGH", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    testing::HeadlessProgram load;
+    testing::AddShippedTableFiles(load.files);
+    // AGE holding the length of the file's name.
+    for (const std::string name : {"ABCDEFG", "ABCDEFGH"}) {
+      load.files.files[name] =
+          "N   \r\nAGE \r\n--- \r\n" + RecordLine("  " + std::to_string(name.size()));
+    }
+    load.Type("<ret>l<ret>" + c.typed + "<ret>");
+    EXPECT_THROW(RunProgram(load.program), RunStopped);
+    EXPECT_EQ(load.Row(6).substr(0, 7), "  1   " + std::to_string(c.file.size()));
+    EXPECT_EQ(load.Beeps(), c.beeps);
+
+    testing::HeadlessProgram save;
+    testing::AddShippedTableFiles(save.files);
+    save.Type("<ret>s<ret>" + c.typed + "<ret>");
+    EXPECT_THROW(RunProgram(save.program), RunStopped);
+    EXPECT_EQ(save.files.files.count(c.file), 1u);
+    EXPECT_EQ(save.files.files.size(), testing::kTableFileNames.size() + 1);
+    EXPECT_EQ(save.Beeps(), c.beeps);
   }
 }
 
