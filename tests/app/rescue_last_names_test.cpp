@@ -1,5 +1,5 @@
 // The rescue of unsaved work tries every name the Load prompt takes, ~1 to ~99, before it
-// gives up; an existing file is never replaced.
+// takes a name of random letters; an existing file is never replaced.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,17 +11,16 @@
 namespace tabulor {
 namespace {
 
-TEST(RescueUnsavedWork, TriesEveryNameUpToTheNinetyNinthThenSaysAllAreTaken) {
+TEST(RescueUnsavedWork, TriesEveryNameUpToTheNinetyNinthBeforeARandomOne) {
   struct Case {
-    int taken;  // ABCDEFGH~1 and on, each cut to 8 characters as the rescue cuts it
-    std::string written;
-    std::string failure;
+    int taken;            // ABCDEFGH~1 and on, each cut to 8 characters as the rescue cuts it
+    std::string written;  // or the start of a name of random letters
   };
   // The base is cut to leave room for "~" and the number: ABCDEF~9, then ABCDE~10 to ~99.
   const Case cases[] = {
-      {97, "ABCDE~98", ""},
-      {98, "ABCDE~99", ""},
-      {99, "", "every name from ABCDEF~1 to ABCDE~99 is taken"},
+      {97, "ABCDE~98"},
+      {98, "ABCDE~99"},
+      {99, "ABC~"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.taken);
@@ -35,12 +34,12 @@ TEST(RescueUnsavedWork, TriesEveryNameUpToTheNinetyNinthThenSaysAllAreTaken) {
       hp.files.files[std::string("ABCDEFGH").substr(0, 8 - suffix.size()) + suffix] = "keep";
     }
     const RescueOutcome rescue = RescueUnsavedWork(hp.program);
-    EXPECT_EQ(rescue.written, c.written);
-    EXPECT_EQ(rescue.failure, c.failure);
-    EXPECT_EQ(hp.files.files.size(),
-              static_cast<std::size_t>(c.taken + (c.written.empty() ? 0 : 1)));
+    EXPECT_TRUE(rescue.written.starts_with(c.written)) << rescue.written;
+    EXPECT_EQ(rescue.written.size(), 8u);
+    EXPECT_EQ(rescue.failure, "");
+    EXPECT_EQ(hp.files.files.size(), static_cast<std::size_t>(c.taken + 1));
     for (const auto& [name, bytes] : hp.files.files) {
-      if (name != c.written) {
+      if (name != rescue.written) {
         EXPECT_EQ(bytes, "keep") << name;
       }
     }

@@ -61,7 +61,8 @@ for command in "export SEVEN" "report SEVEN single X"; do
   "$BIN" $command </dev/null >/dev/full 2>err
   status=$?
   [ "$status" = 1 ] || fail "$command to a full output gave exit code $status: $(cat err)"
-  grep -qxF "tabulor: cannot write to standard output" err || fail "$command: $(cat err)"
+  grep -qxF "tabulor: cannot write to standard output: No space left on device" err ||
+    fail "$command: $(cat err)"
 done
 
 # ---- import names the Load prompt cannot take, 8 characters at most ----

@@ -54,7 +54,7 @@ name_csv() { printf '%s\n1\n' "$1"; }
 imports=(
   "records_csv 199|0|tabulor: wrote IMPORTED from in.csv, 199 records, 1 variable:"
   "records_csv 200|0|tabulor: wrote IMPORTED from in.csv, 200 records, 1 variable:"
-  "records_csv 201|1|  201 records, at most 200 (1 too many)"
+  "records_csv 201|1|  more than 200 records, at most 200: record 201 starts on line 202"
   "variables_csv 36|0|tabulor: wrote IMPORTED from in.csv, 1 record, 36 variables:"
   "variables_csv 37|0|tabulor: wrote IMPORTED from in.csv, 1 record, 37 variables:"
   "variables_csv 38|1|  38 variables, at most 37 (1 too many)"
@@ -91,7 +91,7 @@ for size in $((mib64 - 1)) $mib64 $((mib64 + 1)); do
   if [ "$size" -le "$mib64" ]; then
     check 0 "tabulor: wrote BIG$size from big.csv, 1 record, 1 variable:" "$BIN" import big.csv "BIG$size"
   else
-    check 1 "tabulor: cannot read big.csv: larger than 64 MiB" "$BIN" import big.csv "BIG$size"
+    check 1 "tabulor: big.csv: larger than 64 MiB, more than a data set needs" "$BIN" import big.csv "BIG$size"
   fi
 done
 rm -f big.csv
