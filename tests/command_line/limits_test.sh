@@ -152,7 +152,7 @@ for count in 199 200 201; do
     check 0 "" "$BIN" report LINE correlation X Y --predict "${xs[@]}"
     [ "$(grep -c 'Predictor(X):' out)" = "$count" ] || fail "$count predictions: not one page each"
   else
-    check 2 "tabulor report: option '--predict' takes at most 200 values" \
+    check 2 "tabulor report: option '--predict' takes at most 200 values, not 201" \
       "$BIN" report LINE correlation X Y --predict "${xs[@]}"
   fi
 done
