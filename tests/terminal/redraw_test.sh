@@ -56,7 +56,7 @@ expect_screen_back redraw "$screen" "after SIGCONT"
 [ "$(stty -g <"$tty")" = "$raw" ] || fail "the terminal modes are not the program's after SIGCONT"
 
 tmux_ resize-window -t redraw -x 60 -y 20
-tmux_wait_for redraw "Please enlarge the terminal to 80x25"
+tmux_wait_for redraw "Please enlarge the terminal to 80x24"
 tmux_ resize-window -t redraw -x 80 -y 25
 expect_screen_back redraw "$screen" "too small, then 80x25"
 
