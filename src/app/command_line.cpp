@@ -5,6 +5,7 @@
 #include "app/standard_streams.hpp"
 #include "records/csv_text.hpp"
 
+#include <charconv>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -16,7 +17,8 @@ namespace {
 
 constexpr std::string_view kProgramUsage = "tabulor [NAME]";
 constexpr std::string_view kImportUsage =
-    "tabulor import FILE.csv NAME [--force] [--delimiter C] [--columns A,B,C]";
+    "tabulor import FILE.csv NAME [--force] [--delimiter C] [--columns A,B,C]\n"
+    "                      [--rows FIRST-LAST]";
 constexpr std::string_view kExportUsage = "tabulor export NAME [FILE.csv] [--force]";
 constexpr std::string_view kReportUsage =
     "tabulor report NAME ANALYSIS ARGS... [--printer] [--json]\n"
@@ -198,6 +200,26 @@ bool IsTypedNumber(const std::string& text) {
   return IsCompleteNumber(text);
 }
 
+// FIRST-LAST, two counts from 1 with FIRST at most LAST.
+std::optional<std::pair<int, int>> ReadRows(const std::string& text) {
+  const std::size_t dash = text.find('-');
+  if (dash == std::string::npos) return std::nullopt;
+  auto count = [](std::string_view digits) -> std::optional<int> {
+    int value = 0;
+    auto [end, problem] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || problem != std::errc{} || end != digits.data() + digits.size() ||
+        value < 1) {
+      return std::nullopt;
+    }
+    return value;
+  };
+  const std::string_view all(text);
+  const std::optional<int> first = count(all.substr(0, dash));
+  const std::optional<int> last = count(all.substr(dash + 1));
+  if (!first || !last || *first > *last) return std::nullopt;
+  return std::pair{*first, *last};
+}
+
 std::vector<std::string> SplitColumns(const std::string& list) {
   std::vector<std::string> columns;
   std::string column;
@@ -214,11 +236,12 @@ std::vector<std::string> SplitColumns(const std::string& list) {
 struct CommandLine::Parts {
   Parts();
 
-  CLI::App app{"Tabulor, an interactive statistical calculator for an 80x25 terminal.", "tabulor"};
+  CLI::App app{"Tabulor, an interactive statistical calculator for an 80x24 terminal.", "tabulor"};
   StartCommand start;
   ImportCommand import;
   std::string delimiterText = ",";
   std::string columnList;
+  std::string rowRange;
   ExportCommand exportCommand;
   ReportCommand report;
   CLI::App* importApp = nullptr;
@@ -262,6 +285,10 @@ CommandLine::Parts::Parts() {
       ->type_name("C");
   importApp->add_option("--columns", columnList, "Take only these columns, in this order")
       ->type_name("A,B,C");
+  importApp
+      ->add_option("--rows", rowRange,
+                   "Take only these records (rows with text after the header, from 1)")
+      ->type_name("FIRST-LAST");
 
   exportApp =
       app.add_subcommand("export", "Write the data set NAME as CSV (to stdout without FILE.csv)");
@@ -351,6 +378,7 @@ Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
   p.import = {};
   p.delimiterText = ",";
   p.columnList.clear();
+  p.rowRange.clear();
   p.exportCommand = {};
   p.report = {};
   CLI::App& app = p.app;
@@ -366,12 +394,30 @@ Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
   const auto& analyses = p.analyses;
 
   const Operands operands(argc, argv);
+  // Help and the version of the whole program take nothing beside them: "tabulor --help NAME"
+  // asks for one thing too many.
+  auto aloneOr = [&](std::string_view flags) -> std::optional<Command> {
+    if (importApp->parsed() || exportApp->parsed() || reportApp->parsed()) return std::nullopt;
+    for (int i = 1; i < argc; ++i) {
+      const std::string argument = argv[i];
+      if (flags.find(" " + argument + " ") == std::string_view::npos) {
+        const bool known = argument == "-h" || argument == "--help" || argument == "--version";
+        WriteUsageError(err, {known ? "unexpected argument '" + argument + "'"
+                                    : operands.Restored(LeftOverProblem(argument)),
+                              "", ""});
+        return FinishedCommand{kUsageExit};
+      }
+    }
+    return std::nullopt;
+  };
   try {
     app.parse(operands.Count(), operands.Values());
   } catch (const CLI::CallForHelp&) {
+    if (std::optional<Command> refused = aloneOr(" -h --help ")) return *refused;
     out << app.help();
     return FinishedCommand{0};
   } catch (const CLI::CallForVersion&) {
+    if (std::optional<Command> refused = aloneOr(" --version ")) return *refused;
     out << app.version() << '\n';
     return FinishedCommand{0};
   } catch (const CLI::ParseError& error) {
@@ -426,6 +472,7 @@ Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
   operands.RestoreIn(import.dataSetName);
   operands.RestoreIn(delimiterText);
   operands.RestoreIn(columnList);
+  operands.RestoreIn(p.rowRange);
   operands.RestoreIn(exportCommand.dataSetName);
   operands.RestoreIn(exportCommand.csvPath);
   operands.RestoreIn(report.dataSetName);
@@ -449,6 +496,14 @@ Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
     if (importApp->count("--columns") > 0) {
       import.columns = SplitColumns(columnList);
       if (import.columns.empty()) return fail("--columns names no column", kImportUsage);
+    }
+    if (importApp->count("--rows") > 0) {
+      import.rows = ReadRows(p.rowRange);
+      if (!import.rows) {
+        return fail(
+            "--rows takes FIRST-LAST, two counts from 1 such as 1-200, not '" + p.rowRange + "'",
+            kImportUsage);
+      }
     }
     return import;
   }

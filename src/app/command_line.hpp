@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct ImportCommand {
   bool force = false;
   std::optional<char> delimiter = std::nullopt;  // nothing: a comma, or a tab for UTF-16
   std::vector<std::string> columns;
+  std::optional<std::pair<int, int>> rows = std::nullopt;  // --rows FIRST-LAST
 };
 
 struct ExportCommand {

@@ -60,7 +60,8 @@ int RunImport(const ImportCommand& command, FileStore& files, std::ostream& out,
   const std::string source = ShownFileName(command.csvPath, "input");
   const bool toStandardOutput = command.dataSetName == kStandardStream;
   const std::string target = ShownFileName(command.dataSetName, "output");
-  CsvImporter importer({.delimiter = command.delimiter, .columns = command.columns});
+  CsvImporter importer(
+      {.delimiter = command.delimiter, .columns = command.columns, .rows = command.rows});
   auto part = [&importer](std::string_view bytes) { return importer.Add(bytes); };
   // The importer itself stops wanting more beyond any file a data set could come from.
   FileStatus read = command.csvPath == kStandardStream
@@ -83,6 +84,7 @@ int RunImport(const ImportCommand& command, FileStore& files, std::ostream& out,
       text += "tabulor: a file in Windows-1252 or Latin-1 becomes UTF-8 with: " +
               ConversionAdvice(command) + "\n";
     }
+    if (!result.delimiterHint.empty()) text += "tabulor: " + result.delimiterHint + "\n";
     err << text << "tabulor: nothing written to " << target << '\n';
     return result.outcome == CsvImport::Outcome::kUnknownColumn ? kUsageExit : 1;
   }
@@ -96,6 +98,7 @@ int RunImport(const ImportCommand& command, FileStore& files, std::ostream& out,
   std::string text = "tabulor: wrote " + target + " from " + source + ", " + summary.front() + "\n";
   for (std::size_t i = 1; i < summary.size(); ++i)
     text += summary[i] + "\n";
+  if (!result.delimiterHint.empty()) text += "tabulor: " + result.delimiterHint + "\n";
   std::string base = std::filesystem::path(command.dataSetName).filename().string();
   if (!toStandardOutput && base.size() > kLoadPromptWidth) {
     text += "tabulor: the Load prompt takes at most 8 characters; open this one with 'tabulor " +

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "records/data_set.hpp"
@@ -26,6 +27,9 @@ struct CsvImportOptions {
   // The CSV columns to take, by their header text (case ignored), in the order wanted; empty
   // takes every column.
   std::vector<std::string> columns;
+  // The records to take, first and last, counted from 1 over the rows with text after the
+  // header; nothing takes them all.
+  std::optional<std::pair<int, int>> rows = std::nullopt;
 };
 
 // One kind of change the import made to fit the data into the data set, with the first place
@@ -49,6 +53,9 @@ struct CsvImport {
   // from the file in it has its control codes escaped.
   std::string refusal;
   int line = 0;
+  // A header of one column that holds a semicolon or a tab, read without --delimiter: most
+  // likely the file's cells are divided by that. What to try, whatever the outcome; or "".
+  std::string delimiterHint;
 
   DataSet data;  // the variables and records, as Load would leave them
   // Names that differ from their header text: "header text -> name (why)".
@@ -61,6 +68,7 @@ struct CsvImport {
   ImportAdjustment emptyRows;  // rows without any text, left out
   ImportAdjustment shortRows;  // rows with fewer cells than the header
   int emptyColumnsLeftOut = 0;
+  std::optional<std::pair<int, int>> rowsTaken;  // --rows, as given
 };
 
 // Builds a data set from CSV bytes as they are read (RFC 4180; CR LF or LF; UTF-8 with or

@@ -72,6 +72,23 @@ TEST(CommandLine, UsageErrorsNameTheProblemOnStderrAndExitWithTwo) {
       {{"import", "a.csv", "B", "--columns", ""},
        "tabulor import: --columns names no column",
        "usage:"},
+      {{"import", "a.csv", "B", "--rows", "200"},
+       "tabulor import: --rows takes FIRST-LAST, two counts from 1 such as 1-200, not '200'",
+       "[--rows FIRST-LAST]"},
+      {{"import", "a.csv", "B", "--rows", "0-200"},
+       "tabulor import: --rows takes FIRST-LAST, two counts from 1 such as 1-200, not '0-200'",
+       "usage:"},
+      {{"import", "a.csv", "B", "--rows", "30-20"},
+       "tabulor import: --rows takes FIRST-LAST, two counts from 1 such as 1-200, not '30-20'",
+       "usage:"},
+      {{"import", "a.csv", "B", "--rows", "1-2x"},
+       "tabulor import: --rows takes FIRST-LAST, two counts from 1 such as 1-200, not '1-2x'",
+       "usage:"},
+      // Help and the version of the program take nothing beside them.
+      {{"--help", "extra"}, "tabulor: unexpected argument 'extra'", "usage: tabulor [NAME]"},
+      {{"CLASS", "-h"}, "tabulor: unexpected argument 'CLASS'", "usage: tabulor [NAME]"},
+      {{"--version", "x"}, "tabulor: unexpected argument 'x'", "usage: tabulor [NAME]"},
+      {{"--help", "--bogus"}, "tabulor: unknown option '--bogus'", "usage: tabulor [NAME]"},
       {{"export"}, "tabulor export: missing NAME", "usage: tabulor export NAME [FILE.csv]"},
       {{"export", "A", "b.csv", "c"}, "tabulor export: unexpected argument 'c'", "usage:"},
       {{"report", "CLASS"}, "tabulor report: missing ANALYSIS", "ANALYSIS: single VAR |"},
@@ -246,6 +263,11 @@ TEST(CommandLine, EachFormGivesItsCommand) {
   EXPECT_TRUE(i.force);
   EXPECT_EQ(i.delimiter, '\t');
   EXPECT_EQ(i.columns, (std::vector<std::string>{"Name", "Age"}));
+  EXPECT_EQ(i.rows, std::nullopt);
+
+  Parsed rows = Parse({"import", "people.csv", "PEOPLE", "--rows", "201-400"});
+  ASSERT_TRUE(std::holds_alternative<ImportCommand>(rows.command)) << rows.err;
+  EXPECT_EQ(std::get<ImportCommand>(rows.command).rows, (std::pair{201, 400}));
 
   // Without --delimiter the import chooses: a comma, or a tab for UTF-16.
   Parsed plain = Parse({"import", "people.csv", "PEOPLE"});
