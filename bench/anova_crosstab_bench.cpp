@@ -3,6 +3,7 @@
 #include <string>
 
 #include "anova/analysis_of_variance.hpp"
+#include "anova/anova_figures.hpp"
 #include "crosstab/crosstab_reports.hpp"
 #include "platform/posix_file_store.hpp"
 #include "support/data_set_fixture.hpp"
@@ -34,7 +35,9 @@ void BM_AnalysisOfVariance200Records10Groups(benchmark::State& state) {
     hp.Type("<esc>");
     AnalysisOfVariance(hp.session(), hp.data(), hp.program.tables, hp.program.anova, 1, 2);
   }
-  if (hp.program.anova.groups.NumberOfGroups != 10) state.SkipWithError("expected 10 groups");
+  if (AnalysisOfVarianceFiguresOf(hp.data(), hp.program.tables, 1, 2).groups.NumberOfGroups != 10) {
+    state.SkipWithError("expected 10 groups");
+  }
 }
 BENCHMARK(BM_AnalysisOfVariance200Records10Groups)->Unit(benchmark::kMicrosecond);
 
@@ -45,7 +48,8 @@ void BM_CrossTabulation10x10Over200Records(benchmark::State& state) {
     hp.Type("<esc>");
     CrossTabulation(hp.session(), hp.data(), hp.program.tables, hp.program.crosstab, 1, 3);
   }
-  if (hp.program.crosstab.CrossXCount != 10 || hp.program.crosstab.CrossYCount != 10) {
+  const CrosstabFigures& figures = hp.program.crosstab.figures;
+  if (figures.CrossXCount != 10 || figures.CrossYCount != 10) {
     state.SkipWithError("expected 10 x 10 categories");
   }
 }

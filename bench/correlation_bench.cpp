@@ -47,6 +47,27 @@ void BM_CorrelationAllToAllSpearman37Variables200Records(benchmark::State& state
 }
 BENCHMARK(BM_CorrelationAllToAllSpearman37Variables200Records)->Unit(benchmark::kMillisecond);
 
+// What `tabulor report` runs for the lists: figures, page and printout, with no screen.
+void BM_CorrelationAllToAllReport37Variables200Records(benchmark::State& state) {
+  testing::HeadlessProgram hp;
+  MakeData(hp);
+  for (auto _ : state) {
+    ReportResult result = CorrelationAllToAllReport(hp.data(), "Pearson");
+    benchmark::DoNotOptimize(result);
+  }
+}
+BENCHMARK(BM_CorrelationAllToAllReport37Variables200Records)->Unit(benchmark::kMillisecond);
+
+void BM_CorrelationAllToAllReportSpearman37Variables200Records(benchmark::State& state) {
+  testing::HeadlessProgram hp;
+  MakeData(hp);
+  for (auto _ : state) {
+    ReportResult result = CorrelationAllToAllReport(hp.data(), "Spearman");
+    benchmark::DoNotOptimize(result);
+  }
+}
+BENCHMARK(BM_CorrelationAllToAllReportSpearman37Variables200Records)->Unit(benchmark::kMillisecond);
+
 void BM_CorrelationDetail(benchmark::State& state) {
   testing::HeadlessProgram hp;
   MakeData(hp);

@@ -31,6 +31,10 @@ names = {
     "BM_CorrelationDetail": "correlation detail, 200 records",
     "BM_CorrelationOneToAll": "one-to-all list, 37 variables, 200 records",
     "BM_CorrelationAllToAll37Variables200Records": "all-to-all list, 37 variables, 200 records",
+    "BM_CorrelationAllToAllSpearman37Variables200Records": "all-to-all list, Spearman, 37 x 200",
+    "BM_CorrelationAllToAllReport37Variables200Records": "all-to-all report command, 37 x 200",
+    "BM_CorrelationAllToAllReportSpearman37Variables200Records":
+        "all-to-all report command, Spearman, 37 x 200",
     "BM_CrossTabulation10x10Over200Records": "crosstab 10 x 10, 200 records",
     "BM_SortRecords200RecordsThreeKeys": "Sort, 200 records, three keys",
     "BM_SaveThenLoadCommands200Records": "Save then Load, 200 records",

@@ -4,8 +4,8 @@ namespace tabulor {
 
 void ClearAnalysisWork(CrosstabState& crosstab, CorrelationState& correlation) {
   for (int i = 1; i <= 10; ++i) {
-    crosstab.CrossXLabel[i].clear();
-    crosstab.CrossYLabel[i].clear();
+    crosstab.figures.CrossXLabel[i].clear();
+    crosstab.figures.CrossYLabel[i].clear();
   }
   for (int i = 1; i <= 6; ++i)
     correlation.plot.PlotLines[i].clear();

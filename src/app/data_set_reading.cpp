@@ -58,6 +58,12 @@ std::string FileProblemText(const FileStatus& status) {
       return "no new file can be made in its directory";
     case FileProblem::kExists:
       return "exists";
+    case FileProblem::kOtherOwner:
+      return "belongs to another user";
+    case FileProblem::kOtherGroup:
+      return "has a group the new file cannot be given";
+    case FileProblem::kPlantedLink:
+      return "is a symbolic link another user planted in a shared directory";
     case FileProblem::kCannotRead:
     case FileProblem::kWriteFailed:
       break;

@@ -10,9 +10,9 @@
 
 namespace tabulor {
 
-// tabulor report: runs the analysis's own report on a headless console, chooses Print in its
-// report menu as a user would, and writes what the printer got to out; a note the report shows
-// on row 3 (why a figure is blank) goes to err. Exit code 0; 1 when the data set cannot be read
+// tabulor report: computes the analysis's figures and page as the interactive report does, with
+// no terminal, and writes to out what its Print would send to the printer; a note the report
+// shows on row 3 (why a figure is blank) goes to err. Exit code 0; 1 when the data set cannot be read
 // or the program refuses the analysis (its error text goes to err); kUsageExit for a variable or
 // group value the data set lacks.
 int RunReport(const ReportCommand& command, FileStore& files,

@@ -1,7 +1,12 @@
 #include "app/rescue_unsaved_work.hpp"
 
+#include <chrono>
+#include <cstdint>
 #include <cstring>
+#include <exception>
 #include <filesystem>
+#include <random>
+#include <string_view>
 #include <system_error>
 
 #include "records/data_set_file.hpp"
@@ -11,7 +16,10 @@ namespace {
 
 // The Load prompt takes names of up to 8 characters.
 constexpr std::size_t kLoadNameLength = 8;
-constexpr int kMostAttempts = 99;
+constexpr int kMostNumbered = 99;
+// When another user has taken every numbered name, random ones: 36^4 of them.
+constexpr int kRandomAttempts = 100;
+constexpr std::size_t kRandomLength = 4;
 
 // The typed name without the blanks that pad it, and without any directory, so the rescue copy
 // always lands in the current directory.
@@ -27,6 +35,33 @@ std::string BaseName(const std::string& typed) {
 std::string RescueName(const std::string& base, int attempt) {
   std::string suffix = "~" + std::to_string(attempt);
   return base.substr(0, kLoadNameLength - suffix.size()) + suffix;
+}
+
+std::uint64_t RandomBits() {
+  try {
+    std::random_device random;
+    return (std::uint64_t{random()} << 32) ^ random();
+  } catch (const std::exception&) {
+    // No source of randomness: the clock is a poor one, and the names are still made exclusively.
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  }
+}
+
+std::string RandomRescueName(const std::string& base) {
+  static constexpr std::string_view kDigitsAndLetters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  std::uint64_t bits = RandomBits();
+  std::string suffix = "~";
+  for (std::size_t i = 0; i < kRandomLength; ++i) {
+    suffix.push_back(kDigitsAndLetters[bits % kDigitsAndLetters.size()]);
+    bits /= kDigitsAndLetters.size();
+  }
+  return base.substr(0, kLoadNameLength - suffix.size()) + suffix;
+}
+
+// The file the data set was loaded from or saved to, by the name as it opens.
+std::string SourceFile(const std::string& typed) {
+  std::size_t end = typed.find_last_not_of(' ');
+  return end == std::string::npos ? std::string() : typed.substr(0, end + 1);
 }
 
 std::string CurrentDirectory() {
@@ -49,14 +84,16 @@ RescueOutcome RescueUnsavedWork(Program& program) {
   if (program.data.VariableCount == 0 && program.data.RecordCount == 0) return {};
   const std::string bytes = FormatDataSetFile(program.data);
   const std::string base = BaseName(program.data.DataFileName);
-  for (int attempt = 1; attempt <= kMostAttempts; ++attempt) {
-    std::string name = RescueName(base, attempt);
-    FileStatus status = program.session.files.Create(name, bytes);
+  const std::string source = SourceFile(program.data.DataFileName);
+  for (int attempt = 1; attempt <= kMostNumbered + kRandomAttempts; ++attempt) {
+    std::string name =
+        attempt <= kMostNumbered ? RescueName(base, attempt) : RandomRescueName(base);
+    FileStatus status = program.session.files.CreateWithPermissionsOf(name, bytes, source);
     if (status.Ok()) return {name, ""};
     if (status.problem != FileProblem::kExists) return {"", Reason(status)};
   }
-  return {"", "every name from " + RescueName(base, 1) + " to " + RescueName(base, kMostAttempts) +
-                  " is taken"};
+  return {"", "every name from " + RescueName(base, 1) + " to " + RescueName(base, kMostNumbered) +
+                  " and " + std::to_string(kRandomAttempts) + " others are taken"};
 }
 
 std::string EndOfRunReport(std::string_view why, const RescueOutcome& rescue) {

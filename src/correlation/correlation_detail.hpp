@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "correlation/correlation_state.hpp"
 #include "records/data_set.hpp"
@@ -10,13 +11,25 @@
 
 namespace tabulor {
 
-// Every figure of the detail report into state.detail, and the scatter plot into state.plot.
-// Needs at least two records; the report refuses fewer.
-void ComputeCorrelationDetail(const DataSet& data, StatTables& tables, CorrelationState& state,
-                              std::int16_t x, std::int16_t y, bool pearson);
+// Everything the detail report shows, computed once: the figures of the pair and its plot, or
+// the refusal.
+struct CorrelationDetailFigures {
+  std::string refusal;  // as row 3 says it, without "  Press Return."; "" when the report runs
+  bool pearson = true;
+  std::string xName, yName;  // as stored, centred in their width
+  std::int16_t n = 0;        // the records
+  CorrelationDetailResults detail;
+  ScatterPlot plot;
+};
+
+// The figures of the pair (x, y) over all records: Pearson's r, or Spearman's when pearson is
+// false. Refused without two records.
+CorrelationDetailFigures CorrelationDetailFiguresOf(const DataSet& data, const StatTables& tables,
+                                                    std::int16_t x, std::int16_t y, bool pearson);
 
 // The normal factors of the 99, 95, 90 and 80 percent bands, held in single precision.
 inline constexpr std::array<float, 5> kConfidenceFactors{0.0f, 2.57f, 1.96f, 1.64f, 1.28f};
+inline constexpr std::array<int, 5> kConfidencePercents{0, 99, 95, 90, 80};
 
 struct Prediction {
   double xPrime = 0;

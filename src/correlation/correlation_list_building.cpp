@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 #include <memory>
-#include <utility>
 
+#include "correlation/correlation_reasons.hpp"
 #include "records/variable_values.hpp"
 #include "stats/pair_statistics.hpp"
 
@@ -13,13 +13,24 @@ namespace tabulor {
 
 namespace {
 
-// The values of every variable a list reads, each read from the records once for all its pairs.
-using ValueColumns = std::array<std::vector<double>, kMaxVariables + 2>;
+// Every variable a list reads: its values, read from the records once, and what its pairs take
+// from it alone (mean, deviation, extremes, ranks), formed once for all its pairs.
+struct ValueColumns {
+  explicit ValueColumns(bool pearson_) : pearson(pearson_) {}
+  bool pearson;
+  std::array<std::vector<double>, kMaxVariables + 2> values;
+  std::array<PairColumn, kMaxVariables + 2> columns;
 
-CorrelationEntry EntryOfPair(const ValueColumns& columns, std::int16_t x, std::int16_t y,
-                             bool pearson) {
-  PairStatistics pair = StatisticsOfPair(columns[static_cast<std::size_t>(x)],
-                                         columns[static_cast<std::size_t>(y)], pearson);
+  void Read(const DataSet& data, std::int16_t v) {
+    auto slot = static_cast<std::size_t>(v);
+    values[slot] = ValuesOf(data, v);
+    columns[slot] = ColumnOfPair(values[slot], pearson);
+  }
+};
+
+CorrelationEntry EntryOfPair(const ValueColumns& read, std::int16_t x, std::int16_t y) {
+  PairStatistics pair = StatisticsOfPair(read.columns[static_cast<std::size_t>(x)],
+                                         read.columns[static_cast<std::size_t>(y)], read.pearson);
   CorrelationEntry entry;
   entry.x = x;
   entry.y = y;
@@ -61,33 +72,60 @@ void StoreList(const std::vector<CorrelationEntry>& entries, CorrelationList& li
 }  // namespace
 
 void OrderByStrength(std::vector<CorrelationEntry>& entries) {
-  // The exchange sort of neighbours keeps entries of equal strength in their order.
-  const std::size_t count = entries.size();
-  for (std::size_t pass = 1; pass < count; ++pass) {
-    for (std::size_t j = 0; j + 1 < count; ++j) {
-      if (Strength(entries[j]) < Strength(entries[j + 1])) std::swap(entries[j], entries[j + 1]);
-    }
-  }
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const CorrelationEntry& a, const CorrelationEntry& b) {
+                     return Strength(a) > Strength(b);
+                   });
 }
 
-void BuildOneToAllList(const DataSet& data, CorrelationList& list, std::int16_t x, bool pearson) {
-  auto columns = std::make_unique<ValueColumns>();
-  (*columns)[static_cast<std::size_t>(x)] = ValuesOf(data, x);
+namespace {
+
+// The figures before any pair: the refusal, or the names of the variables.
+CorrelationListFigures Begin(const DataSet& data, bool pearson) {
+  CorrelationListFigures figures;
+  figures.refusal = CorrelationRefusal(data);
+  figures.pearson = pearson;
+  figures.n = data.RecordCount;
+  for (std::int16_t v = 1; v <= data.VariableCount; ++v)
+    figures.names[static_cast<std::size_t>(v)] = data.VarName[static_cast<std::size_t>(v)];
+  return figures;
+}
+
+void NoteOneValue(CorrelationListFigures& figures, const ValueColumns& read, std::int16_t v) {
+  const LowHigh& range = read.columns[static_cast<std::size_t>(v)].range;
+  figures.oneValue[static_cast<std::size_t>(v)] = range.lowest == range.highest;
+}
+
+}  // namespace
+
+CorrelationListFigures OneToAllFiguresOf(const DataSet& data, std::int16_t x, bool pearson) {
+  CorrelationListFigures figures = Begin(data, pearson);
+  if (!figures.refusal.empty()) return figures;
+  figures.x = x;
+  auto columns = std::make_unique<ValueColumns>(pearson);
+  columns->Read(data, x);
+  NoteOneValue(figures, *columns, x);
   std::vector<CorrelationEntry> entries;
   for (std::int16_t v = 1; v <= data.VariableCount; ++v) {
     if (IsNumeric(data, v) && v != x) {
-      (*columns)[static_cast<std::size_t>(v)] = ValuesOf(data, v);
-      entries.push_back(EntryOfPair(*columns, x, v, pearson));
+      columns->Read(data, v);
+      NoteOneValue(figures, *columns, v);
+      entries.push_back(EntryOfPair(*columns, x, v));
     }
   }
   OrderByStrength(entries);
-  StoreList(entries, list);
+  StoreList(entries, figures.list);
+  return figures;
 }
 
-void BuildAllToAllList(const DataSet& data, CorrelationList& list, bool pearson) {
-  auto columns = std::make_unique<ValueColumns>();
+CorrelationListFigures AllToAllFiguresOf(const DataSet& data, bool pearson) {
+  CorrelationListFigures figures = Begin(data, pearson);
+  if (!figures.refusal.empty()) return figures;
+  auto columns = std::make_unique<ValueColumns>(pearson);
   for (std::int16_t v = 1; v <= data.VariableCount; ++v) {
-    if (IsNumeric(data, v)) (*columns)[static_cast<std::size_t>(v)] = ValuesOf(data, v);
+    if (!IsNumeric(data, v)) continue;
+    columns->Read(data, v);
+    NoteOneValue(figures, *columns, v);
   }
   std::vector<CorrelationEntry> entries;
   std::array<std::array<bool, kMaxVariables + 2>, kMaxVariables + 2> listed{};  // [x][y]
@@ -97,12 +135,13 @@ void BuildAllToAllList(const DataSet& data, CorrelationList& list, bool pearson)
       if (listed[static_cast<std::size_t>(w)][static_cast<std::size_t>(v)] || w == v ||
           !IsNumeric(data, w))
         continue;
-      entries.push_back(EntryOfPair(*columns, v, w, pearson));
+      entries.push_back(EntryOfPair(*columns, v, w));
       listed[static_cast<std::size_t>(v)][static_cast<std::size_t>(w)] = true;
     }
   }
   OrderByStrength(entries);
-  StoreList(entries, list);
+  StoreList(entries, figures.list);
+  return figures;
 }
 
 }  // namespace tabulor

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "correlation/correlation_state.hpp"
@@ -22,10 +24,23 @@ struct CorrelationEntry {
 // Strongest |r| first, entries of equal strength in their earlier order, entries without r last.
 void OrderByStrength(std::vector<CorrelationEntry>& entries);
 
-// x against every other numeric variable, strongest first. Needs at least two records.
-void BuildOneToAllList(const DataSet& data, CorrelationList& list, std::int16_t x, bool pearson);
+// Everything a list report shows, computed once, or its refusal.
+struct CorrelationListFigures {
+  std::string refusal;  // as row 3 says it, without "  Press Return."; "" when the report runs
+  bool pearson = true;
+  std::int16_t x = 0;  // the independent variable of one-to-all; 0 in all-to-all
+  std::int16_t n = 0;  // the records
+  std::array<std::string, kMaxVariables + 2> names;  // by variable, as stored
+  // By variable: a numeric variable with the same value in every record (no r with any other).
+  std::array<bool, kMaxVariables + 2> oneValue{};
+  CorrelationList list;  // ListTop 0
+};
+
+// x against every other numeric variable, strongest first. Refused without two records.
+CorrelationListFigures OneToAllFiguresOf(const DataSet& data, std::int16_t x, bool pearson);
 // Every pair of numeric variables once, the lower-numbered as X, strongest first. When there are
 // more pairs than the list holds, the strongest are kept and PairCount tells how many there were.
-void BuildAllToAllList(const DataSet& data, CorrelationList& list, bool pearson);
+// Refused without two records.
+CorrelationListFigures AllToAllFiguresOf(const DataSet& data, bool pearson);
 
 }  // namespace tabulor

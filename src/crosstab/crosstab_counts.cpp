@@ -14,12 +14,12 @@ namespace {
 
 // The category number of each record of v among labels[1..count]; 0 for a record that matches
 // none.
-std::vector<std::int16_t> CategoryOfEachRecord(const DataSet& data, std::int16_t v,
-                                               const std::array<std::string, 11>& labels,
-                                               std::int16_t count) {
+std::vector<std::int16_t> CategoryOfEachRecord(
+    const DataSet& data, std::int16_t v, const std::array<std::string, kMaxGroups + 1>& labels,
+    std::int16_t count) {
   std::vector<std::int16_t> categories(static_cast<std::size_t>(data.RecordCount), 0);
   if (IsNumeric(data, v)) {
-    std::array<double, 11> numbers{};
+    std::array<double, kMaxGroups + 1> numbers{};
     for (std::int16_t k = 1; k <= count; ++k)
       numbers[k] = TextToNumber(labels[k]);
     const std::vector<double> values = ValuesOf(data, v);
@@ -34,7 +34,7 @@ std::vector<std::int16_t> CategoryOfEachRecord(const DataSet& data, std::int16_t
     return categories;
   }
   for (std::int16_t r = 1; r <= data.RecordCount; ++r) {
-    const std::string text = PaddedRight(FieldText(data, v, r), 10);
+    const std::string text = PaddedRight(FieldText(data, v, r), kGroupLabelWidth);
     for (std::int16_t k = 1; k <= count; ++k) {
       if (labels[k] == text) {
         categories[static_cast<std::size_t>(r - 1)] = k;
@@ -47,19 +47,19 @@ std::vector<std::int16_t> CategoryOfEachRecord(const DataSet& data, std::int16_t
 
 }  // namespace
 
-CrosstabFigures CountCrosstab(CrosstabState& s, const DataSet& data, std::int16_t x,
-                              std::int16_t y) {
+void CountCrosstab(CrosstabFigures& f, const DataSet& data, std::int16_t x, std::int16_t y) {
   const CountTable observed =
-      CountCategoryPairs(CategoryOfEachRecord(data, x, s.CrossXLabel, s.CrossXCount),
-                         CategoryOfEachRecord(data, y, s.CrossYLabel, s.CrossYCount));
+      CountCategoryPairs(CategoryOfEachRecord(data, x, f.CrossXLabel, f.CrossXCount),
+                         CategoryOfEachRecord(data, y, f.CrossYLabel, f.CrossYCount));
 
-  const ContingencyFigures figures = ChiSquareOfCounts(observed, s.CrossXCount, s.CrossYCount);
-  s.CrossObserved = observed;
-  s.CrossExpected = figures.expected;
-  s.CrossRowTotal = figures.rowTotal;
-  s.CrossColumnTotal = figures.columnTotal;
-  s.CrossGrandTotal = figures.grandTotal;
-  return {figures.df, figures.chiSquare};
+  const ContingencyFigures figures = ChiSquareOfCounts(observed, f.CrossXCount, f.CrossYCount);
+  f.CrossObserved = observed;
+  f.CrossExpected = figures.expected;
+  f.CrossRowTotal = figures.rowTotal;
+  f.CrossColumnTotal = figures.columnTotal;
+  f.CrossGrandTotal = figures.grandTotal;
+  f.CrossDf = figures.df;
+  f.ChiSquare = figures.chiSquare;
 }
 
 }  // namespace tabulor

@@ -1,23 +1,17 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <string>
+
+#include "crosstab/crosstab_figures.hpp"
 
 namespace tabulor {
 
-// The last cross tabulation; the printout reads it. Counts are [Y category a][X category b].
+// The last cross tabulation and how its screen stands.
 struct CrosstabState {
-  std::array<std::string, 11> CrossXLabel;
-  std::array<std::string, 11> CrossYLabel;
-  std::int16_t CrossXCount = 0;
-  std::int16_t CrossYCount = 0;
-  std::array<std::array<std::int16_t, 11>, 11> CrossObserved{};
-  std::array<std::array<double, 11>, 11> CrossExpected{};
-  std::array<std::int16_t, 11> CrossRowTotal{};
-  std::array<std::int16_t, 11> CrossColumnTotal{};
-  std::int16_t CrossGrandTotal = 0;
-  std::string CrossPText;
+  CrosstabFigures figures;
+  // The scroll position: the categories shown start after these (0 or 5 and 0, 4 or 8).
+  std::int16_t CrossColumnOffset = 0;
+  std::int16_t CrossRowOffset = 0;
   std::int16_t CrosstabMenuIndex = 1;
   // The 132-column printout even for 5 X categories or fewer (tabulor report --wide).
   bool PrintWide = false;

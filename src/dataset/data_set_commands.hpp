@@ -7,6 +7,9 @@
 
 namespace tabulor {
 
+// The Save and Load prompts take a data set name of up to this many characters.
+inline constexpr int DataSetNameWidth = 8;
+
 // The data set commands of the main menu.
 void DefineVariables(Session& session, DataSet& data, EditorPosition& editor, DefineMenus& menus);
 void EditData(Session& session, DataSet& data, EditorPosition& editor);
@@ -18,7 +21,7 @@ void LoadDataSet(Session& session, DataSet& data, EditorPosition& editor);
 std::string LoadNamedDataSet(Session& session, DataSet& data, EditorPosition& editor,
                              const std::string& typedName);
 // Offers to save a changed data set before it is replaced or dropped. Returns true when the
-// user chose not to save changes; DataChanged is "No" afterwards either way.
+// user chose not to save changes; DataChanged is false afterwards either way.
 bool AskSaveChanges(Session& session, DataSet& data, const EditorPosition& editor);
 void SortDataSet(Session& session, DataSet& data, const EditorPosition& editor);
 void PrintDataSet(Session& session, const DataSet& data);

@@ -1,9 +1,10 @@
 #include "dataset/data_set_commands.hpp"
-#include "records/field_access.hpp"
 #include "dataset/grid.hpp"
+#include "records/field_access.hpp"
 #include "shell/help_line.hpp"
 #include "shell/input_field.hpp"
 #include "shell/messages.hpp"
+#include "shell/screen_layout.hpp"
 #include "shell/screen_routines.hpp"
 #include "text/text_functions.hpp"
 
@@ -106,8 +107,9 @@ void EditData(Session& session, DataSet& data, EditorPosition& editor) {
     ClearLine(session, 2);
 
     const std::int16_t v = editor.CurrentVariable;
-    const std::string prompt = "Line" + data.GridLines[editor.CursorRow + 2].substr(0, 3) + " " +
-                               RemoveBlanks(data.VarName[v]) + ":";
+    const std::string lineNumber =
+        data.GridLines[CursorGridLine(editor)].substr(0, GridRecordColumn - 2);
+    const std::string prompt = "Line" + lineNumber + " " + RemoveBlanks(data.VarName[v]) + ":";
     const std::string field = FieldText(data, v, editor.CurrentRecord);
     const FieldAnswer answer =
         InputField(session, 2, 1, prompt, data.VarWidth[v], field,

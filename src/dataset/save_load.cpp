@@ -1,10 +1,10 @@
 #include <string>
 
 #include "dataset/data_set_commands.hpp"
-#include "records/data_set_file.hpp"
-#include "records/field_access.hpp"
 #include "dataset/grid.hpp"
 #include "dataset/unsaved_rows.hpp"
+#include "records/data_set_file.hpp"
+#include "records/field_access.hpp"
 #include "shell/help_line.hpp"
 #include "shell/input_field.hpp"
 #include "shell/messages.hpp"
@@ -54,6 +54,8 @@ std::string LoadProblemMessage(const std::string& typed, const FileStatus& statu
       return "Error -- " + name + " is a symbolic link that leads round in a loop.";
     case FileProblem::kTooLarge:
       return "Error -- " + name + " is too large to be a data set file.";
+    case FileProblem::kPlantedLink:
+      return "Error -- " + name + " is a link another user planted in a shared directory.";
     default:
       return "Error -- " + name + " cannot be read.";
   }
@@ -78,6 +80,12 @@ std::string SaveProblemReason(const std::string& typed, const FileStatus& status
       return name + " not saved: its symbolic links loop.";
     case FileProblem::kNoTemporary:
       return name + " not saved: its directory is read-only.";
+    case FileProblem::kOtherOwner:
+      return name + " not saved: it belongs to another user.";
+    case FileProblem::kOtherGroup:
+      return name + " not saved: its group cannot be kept.";
+    case FileProblem::kPlantedLink:
+      return name + " not saved: another user planted the link.";
     default:
       return typed + " could not be saved.";
   }
@@ -135,16 +143,18 @@ bool SaveDataSet(Session& session, DataSet& data, const EditorPosition& editor) 
 }
 
 void LoadDataSet(Session& session, DataSet& data, EditorPosition& editor) {
-  bool changesNotSaved = false;
+  // Changes the user chose not to save are still in memory, and not on disk, until a file
+  // replaces them: DataChanged stays "Yes" meanwhile, so that a stop signal at the prompt
+  // rescues them and Quit after Escape offers them again; the question is asked once.
+  bool declined = false;
   for (;;) {
     ShowHelpLine(session, HelpContext::StepBack);
-    if (AskSaveChanges(session, data, editor)) changesNotSaved = true;
+    if (!declined) declined = AskSaveChanges(session, data, editor);
+    if (declined) data.DataChanged = true;
     FieldAnswer answer =
         InputField(session, 2, 1, "LOAD: Enter array name:", 8, "", FieldType::String);
     data.DataFileName = answer.result;
     if (answer.keyName == Key::Escape) {
-      // The data set stays as it was, its unsaved changes included, so Quit still offers them.
-      if (changesNotSaved) data.DataChanged = true;
       ClearLine(session, 2);
       return;
     }
@@ -155,6 +165,7 @@ void LoadDataSet(Session& session, DataSet& data, EditorPosition& editor) {
       ShowMessage(session, 3, 1, refusal);
       continue;
     }
+    data.DataChanged = false;
     ClearLine(session, 2);
     return;
   }

@@ -7,14 +7,6 @@
 
 namespace tabulor {
 
-ReportResult RefusedReport(std::string_view analysis, std::string_view reason) {
-  ReportResult result;
-  result.refusal = "Error -- " + std::string(reason);
-  result.figures = FiguresObject(analysis);
-  result.figures["refusal"] = Cp437TextToUtf8(result.refusal);
-  return result;
-}
-
 ReportResult PageReport(const Page& page, nlohmann::json figures) {
   ReportResult result;
   result.printout = ScreenCopy(page);

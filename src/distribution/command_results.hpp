@@ -8,10 +8,6 @@
 
 namespace tabulor {
 
-// A command entry's refusal: the text row 3 shows, without "  Press Return.", and the figures
-// object of the analysis holding it as "refusal".
-ReportResult RefusedReport(std::string_view analysis, std::string_view reason);
-
 // A command entry's report: what Print sends for the page, the note row 3 shows at that Print,
 // and the figures.
 ReportResult PageReport(const Page& page, nlohmann::json figures);

@@ -1,6 +1,8 @@
 #include "platform/key_notation.hpp"
 
 #include <array>
+#include <charconv>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -32,19 +34,35 @@ const std::array<std::pair<std::string_view, const std::string*>, 17>& NamedKeys
   return names;
 }
 
+// F1 to F10 are scan codes 59 to 68; F11 and F12 came later and are 133 and 134.
+constexpr int kFunctionKeys = 12;
+int FunctionKeyScan(int n) {
+  return n <= 10 ? 58 + n : 122 + n;
+}
+
+// The whole of text as a code from 0 to 255.
+std::optional<int> Code(std::string_view text) {
+  int code = -1;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, code);
+  if (error != std::errc{} || stop != end || code < 0 || code > 255) return std::nullopt;
+  return code;
+}
+
 std::string KeyForName(std::string_view name) {
   for (const auto& [text, key] : NamedKeys()) {
     if (text == name) return *key;
   }
   if (name == "lt") return "<";
   if (name == "idle") return "";
-  if (name.size() >= 2 && name[0] == 'f') {
-    int n = std::stoi(std::string(name.substr(1)));
-    if (n >= 1 && n <= 10) return keys::Function(n);
-  }
-  if (name.size() >= 2 && name[0] == '#') {
-    int code = std::stoi(std::string(name.substr(1)));
-    if (code >= 0 && code <= 255) return std::string(1, static_cast<char>(code));
+  if (name.starts_with('f')) {
+    const std::optional<int> n = Code(name.substr(1));
+    if (n && *n >= 1 && *n <= kFunctionKeys) return keys::Extended(FunctionKeyScan(*n));
+  } else if (name.starts_with("#0#")) {
+    if (const std::optional<int> scan = Code(name.substr(3))) return keys::Extended(*scan);
+  } else if (name.starts_with('#')) {
+    if (const std::optional<int> code = Code(name.substr(1)))
+      return std::string(1, static_cast<char>(*code));
   }
   throw std::invalid_argument("unknown key name <" + std::string(name) + ">");
 }
@@ -74,15 +92,20 @@ std::string FormatKey(const std::string& key) {
     // Backspace and Alt+Up share code 8; both print as <bs>.
     if (*named == key) return "<" + std::string(text) + ">";
   }
-  if (key.size() == 2 && key[0] == '\0' && key[1] >= 59 && key[1] <= 68) {
-    return "<f" + std::to_string(key[1] - 58) + ">";
-  }
   if (key == "<") return "<lt>";
   if (key.size() == 1) {
     auto code = static_cast<unsigned char>(key[0]);
     if (code >= 32 && code <= 126) return key;
     return "<#" + std::to_string(code) + ">";
   }
+  if (key.size() == 2 && key[0] == '\0') {
+    const int scan = static_cast<unsigned char>(key[1]);
+    for (int n = 1; n <= kFunctionKeys; ++n) {
+      if (FunctionKeyScan(n) == scan) return "<f" + std::to_string(n) + ">";
+    }
+    return "<#0#" + std::to_string(scan) + ">";
+  }
+  // Not one keystroke: each byte on its own.
   std::string out;
   for (char c : key)
     out += "<#" + std::to_string(static_cast<unsigned char>(c)) + ">";

@@ -32,4 +32,17 @@ FileStatus MemoryFileStore::Create(const std::string& path, std::string_view byt
   return {};
 }
 
+FileStatus MemoryFileStore::CreateWithPermissionsOf(const std::string& path, std::string_view bytes,
+                                                    const std::string& model) {
+  unsigned mode = 0600;
+  if (auto listed = permissions.find(model); listed != permissions.end()) {
+    mode = listed->second;
+  } else if (files.count(model) != 0) {
+    mode = 0644;
+  }
+  FileStatus status = Create(path, bytes);
+  if (status.Ok()) permissions[path] = mode;
+  return status;
+}
+
 }  // namespace tabulor

@@ -13,8 +13,10 @@
 namespace tabulor {
 namespace {
 
-// Every signal whose default action ends the process, but for the faults (kCrashSignals) and
-// SIGXFSZ: each is an outside request to end the run.
+// Every signal whose default action ends the process (signal(7)), but for the faults
+// (kCrashSignals) and SIGXFSZ: each is an outside request to end the run. SIGKILL cannot be
+// caught; the real-time signals are added from SIGRTMIN to SIGRTMAX, the ones below SIGRTMIN
+// being the C library's own.
 constexpr std::array kFixedStopSignals{
     SIGTERM,   SIGHUP, SIGINT,  SIGQUIT,   SIGPIPE, SIGALRM, SIGUSR1,
     SIGUSR2,   SIGIO,  SIGPROF, SIGVTALRM, SIGXCPU, SIGPWR,
@@ -22,7 +24,8 @@ constexpr std::array kFixedStopSignals{
     SIGSTKFLT,
 #endif
 };
-constexpr std::array kCrashSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS};
+// What a fault of the program raises; SIGTRAP, a breakpoint instruction run without a debugger.
+constexpr std::array kCrashSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP};
 constexpr std::size_t kMostHandled = 128;
 
 volatile std::sig_atomic_t stopSignal = 0;

@@ -15,9 +15,9 @@ namespace tabulor {
 //   them;
 // - SIGXFSZ is ignored: a write beyond the file-size limit fails with EFBIG instead;
 // - SIGWINCH notes a resize (TakeResize), SIGCONT a return from a stop (TakeContinued);
-// - SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT and SIGSYS write the crash reset bytes, put the
-//   terminal modes back and end the process by the same signal; the same signal sent by
-//   another process is a stop signal like the others.
+// - SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS and SIGTRAP write the crash reset bytes,
+//   put the terminal modes back and end the process by the same signal; the same signal sent
+//   by another process is a stop signal like the others.
 // Each noted signal also makes WakeFd readable, so a wait in poll(2) ends at once.
 // Signal handlers can only reach process-wide storage, so the flags and the crash reset live
 // there; they are written here and by the handlers only.

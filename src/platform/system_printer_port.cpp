@@ -87,32 +87,46 @@ class DescriptorJob : public PrintJob {
     if (fd_ < 0) return closedOk_;
     bool ok = ::close(fd_) == 0 && !failed_;
     fd_ = -1;
-    if (child_ > 0) ok = WaitForChild() && ok;
+    if (child_ > 0) {
+      // A command that did not take the job is not waited for.
+      ok = (failed_ ? EndCommand() : WaitForChild()) && ok;
+      child_ = 0;
+    }
     closedOk_ = ok;
     return ok;
   }
 
  private:
   // The command has seen the end of its input; it is given `patience` to finish and exit 0.
+  // It is only looked at, not reaped, until it is known to have ended: its process group keeps
+  // its number until then, so the group that is killed is always the command's.
   bool WaitForChild() {
     Clock::time_point deadline = Clock::now() + patience_;
     // Most commands are done at once; one that takes its time is looked at less often.
     milliseconds pause{1};
-    int status = 0;
     for (;;) {
-      pid_t done = ::waitpid(child_, &status, WNOHANG);
-      if (done == child_) break;
-      if (done < 0 && errno != EINTR) return false;
-      if (MillisecondsUntil(deadline) == 0 || StopSignal() != 0) {
-        ::kill(child_, SIGKILL);
-        while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
-        }
-        return false;
-      }
+      siginfo_t info{};
+      int looked = ::waitid(P_PID, static_cast<id_t>(child_), &info, WEXITED | WNOHANG | WNOWAIT);
+      if (looked == 0 && info.si_pid == child_) break;
+      if (looked != 0 && errno != EINTR) return false;
+      if (MillisecondsUntil(deadline) == 0 || StopSignal() != 0) return EndCommand();
       std::this_thread::sleep_for(std::min(pause, milliseconds(MillisecondsUntil(deadline))));
       pause = std::min(pause * 2, milliseconds(50));
     }
+    int status = 0;
+    while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+    }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+
+  // Kills the command with every process it started (its session is its process group), then
+  // reaps it. Always a failed job.
+  bool EndCommand() {
+    ::kill(-child_, SIGKILL);
+    int status = 0;
+    while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+    }
+    return false;
   }
 
   int fd_;
@@ -165,8 +179,10 @@ std::unique_ptr<PrintJob> StartCommand(std::string_view command, milliseconds pa
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
 
-  // Its own process group, an empty signal mask and default actions: it must not inherit the
-  // terminal's signals or our handlers' dispositions.
+  // A session of its own, so no controlling terminal: what it writes to /dev/tty cannot spoil
+  // the screen, and the terminal's signals do not reach it. Its process group is that session's,
+  // so it can be ended with all it started. An empty signal mask and default actions: it must
+  // not inherit our handlers' dispositions.
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   // Every one, since an ignored signal (SIGXFSZ here) stays ignored across exec.
@@ -177,9 +193,8 @@ std::unique_ptr<PrintJob> StartCommand(std::string_view command, milliseconds pa
   sigdelset(&defaults, SIGSTOP);
   posix_spawnattr_setsigmask(&attributes, &none);
   posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setpgroup(&attributes, 0);
   posix_spawnattr_setflags(&attributes,
-                           POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
+                           POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID);
 
   pid_t child = 0;
   int failed = ::posix_spawnp(&child, argv[0], &actions, &attributes, argv.data(), environ);

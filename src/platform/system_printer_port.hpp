@@ -14,7 +14,9 @@ namespace tabulor {
 // - a path: the job is appended to that file or device;
 // - "|command args": the command (found on PATH, started without a shell, its words split on
 //   blanks) reads the job on its standard input; it failing to start or exiting non-zero means
-//   the printer is not ready.
+//   the printer is not ready. It runs in a session of its own, without a controlling terminal;
+//   when it does not take the job, or has not ended `patience` after it, it is killed with
+//   every process it started (its process group).
 // A destination that does not take the bytes within `patience` counts as not ready, so a
 // stalled printer never hangs the program.
 class SystemPrinterPort : public PrinterPort {

@@ -2,7 +2,21 @@
 
 #include <cmath>
 
+#include <utility>
+#include "platform/cp437.hpp"
+
 namespace tabulor {
+
+ReportResult RefusedReport(std::string_view analysis, std::string reason) {
+  ReportResult result;
+  result.figures = FiguresObject(analysis);
+  std::string utf8;
+  for (char c : reason)
+    utf8 += Cp437ToUtf8(static_cast<unsigned char>(c));
+  result.figures["refusal"] = utf8;
+  result.refusal = std::move(reason);
+  return result;
+}
 
 nlohmann::json FiguresObject(std::string_view analysis) {
   nlohmann::json object = nlohmann::json::object();

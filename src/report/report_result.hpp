@@ -13,12 +13,16 @@ namespace tabulor {
 // What `tabulor report` gets from one analysis, computed as the interactive report computes it
 // and with no screen: the refusal, or what Print sends, the notes row 3 shows, and the figures.
 struct ReportResult {
-  // The refusal as row 3 shows it, without "Press Return."; empty when the report ran.
+  // Why the report is refused, as its notice says it after "Error -- "; empty when it ran.
   std::string refusal;
   Printout printout;
   std::vector<std::string> notes;
   nlohmann::json figures = nlohmann::json::object();
 };
+
+// A report that cannot run, for the reason its notice gives; its figures are the analysis's
+// object with the reason as "refusal".
+ReportResult RefusedReport(std::string_view analysis, std::string reason);
 
 // The version of the figures' JSON; it changes when a name changes or goes.
 inline constexpr int kFiguresSchema = 1;

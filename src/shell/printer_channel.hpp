@@ -9,7 +9,7 @@
 namespace tabulor {
 
 // One print job as channel 1. Lines end with CR LF; a line longer than the channel's width is
-// continued on a new line. A failed write or close sets ErrorFlag to "Yes" and is otherwise lost.
+// continued on a new line. A failed write or close sets ErrorFlag and is otherwise lost.
 class PrinterChannel {
  public:
   PrinterChannel(Session& session, std::string_view device);

@@ -18,7 +18,6 @@ std::string PrinterError(Session& session) {
     answer = PromptMenu(session, 3, 1, "Error -- Print device not ready.", "Retry Abort", index);
   } while (answer.keyName != Key::Return);
   ClearLine(session, 3);
-  session.ErrorFlag = false;
   return answer.choice;
 }
 

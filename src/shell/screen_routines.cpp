@@ -31,9 +31,9 @@ void OneMomentPlease(Session& session) {
   session.Show();
 }
 
-void PaintGridLines(Session& session, const std::array<std::string, 21>& gridLines) {
-  for (int line = 1; line <= 20; ++line) {
-    session.PrintAt(line + 3, 1, gridLines[static_cast<std::size_t>(line)]);
+void PaintGridLines(Session& session, const std::array<std::string, GridLineCount + 1>& gridLines) {
+  for (int line = 1; line <= GridLineCount; ++line) {
+    session.PrintAt(GridTopRow + line - 1, 1, gridLines[static_cast<std::size_t>(line)]);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/screen_layout.hpp"
 #include "shell/session.hpp"
 
 namespace tabulor {
@@ -14,8 +15,8 @@ void ClearLines(Session& session, int firstRow, int lastRow);
 void ClearLineFrom(Session& session, int row, int col);
 // The busy box on rows 12 to 14, columns 27 to 50.
 void OneMomentPlease(Session& session);
-// Lines 1 to 20 of the grid image on screen rows 4 to 23.
-void PaintGridLines(Session& session, const std::array<std::string, 21>& gridLines);
+// Lines 1 to GridLineCount of the grid image on the screen rows from GridTopRow.
+void PaintGridLines(Session& session, const std::array<std::string, GridLineCount + 1>& gridLines);
 // The text padded with blanks to 80 characters, at (row, col).
 void ShowTextLine(Session& session, int row, int col, std::string_view text);
 

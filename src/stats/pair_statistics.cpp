@@ -20,19 +20,29 @@ struct Moments {
   double sxy = 0, d2 = 0, sxx = 0, syy = 0;
 };
 
-Moments MomentsOf(std::span<const double> x, std::span<const double> y) {
+double MeanOf(std::span<const double> values) {
+  return MeanOfRecords(SumAndSquares(values).sum, values.size());
+}
+
+Moments MomentsOf(std::span<const double> x, std::span<const double> y, double meanX, double sdX,
+                  double meanY, double sdY) {
   Moments m;
-  const std::size_t n = x.size();
-  m.meanX = MeanOfRecords(SumAndSquares(x).sum, n);
-  m.meanY = MeanOfRecords(SumAndSquares(y).sum, n);
-  m.sdX = StdDevOfRange(x, m.meanX);
-  m.sdY = StdDevOfRange(y, m.meanY);
+  m.meanX = meanX;
+  m.meanY = meanY;
+  m.sdX = sdX;
+  m.sdY = sdY;
   ProductSums sums = SumsOfProducts(x, y, m.meanX, m.meanY);
   m.sxy = sums.crossProducts;
   m.d2 = sums.squaredDifferences;
   m.sxx = sums.squaresX;
   m.syy = sums.squaresY;
   return m;
+}
+
+Moments MomentsOf(std::span<const double> x, std::span<const double> y) {
+  const double meanX = MeanOf(x);
+  const double meanY = MeanOf(y);
+  return MomentsOf(x, y, meanX, StdDevOfRange(x, meanX), meanY, StdDevOfRange(y, meanY));
 }
 
 // Whether the sums hold what the formulas need: nothing overflowed, and the squares of a
@@ -65,14 +75,32 @@ std::vector<double> Scaled(std::span<const double> values, int exponent) {
 
 }  // namespace
 
+PairColumn ColumnOfPair(std::span<const double> values, bool pearson) {
+  PairColumn column;
+  column.values = values;
+  column.mean = MeanOf(values);
+  column.sd = StdDevOfRange(values, column.mean);
+  column.range = LowestAndHighest(values);
+  if (!pearson) column.ranks = AverageRanks(values);
+  return column;
+}
+
 PairStatistics StatisticsOfPair(std::span<const double> x, std::span<const double> y,
                                 bool pearson) {
+  return StatisticsOfPair(ColumnOfPair(x, pearson), ColumnOfPair(y, pearson), pearson);
+}
+
+PairStatistics StatisticsOfPair(const PairColumn& xColumn, const PairColumn& yColumn,
+                                bool pearson) {
+  const std::span<const double> x = xColumn.values;
+  const std::span<const double> y = yColumn.values;
   assert(x.size() == y.size() && x.size() >= 2);
+  assert(pearson || (xColumn.ranks.size() == x.size() && yColumn.ranks.size() == y.size()));
   PairStatistics s;
   const std::size_t n = x.size();
 
-  LowHigh xRange = LowestAndHighest(x);
-  LowHigh yRange = LowestAndHighest(y);
+  const LowHigh& xRange = xColumn.range;
+  const LowHigh& yRange = yColumn.range;
   s.MinX = xRange.lowest;
   s.MaxX = xRange.highest;
   s.MinY = yRange.lowest;
@@ -86,7 +114,7 @@ PairStatistics StatisticsOfPair(std::span<const double> x, std::span<const doubl
   // The formulas as written. Where their sums overflow (values near 1E200) or their squares
   // vanish (near 1E-200), the same formulas run on the values scaled by powers of two, which
   // changes no digit of any step that stays in range, and the results are scaled back.
-  Moments m = MomentsOf(x, y);
+  Moments m = MomentsOf(x, y, xColumn.mean, xColumn.sd, yColumn.mean, yColumn.sd);
   Moments used = m;  // the moments r and the slope are formed from
   int xExponent = 0;
   int yExponent = 0;
@@ -116,14 +144,10 @@ PairStatistics StatisticsOfPair(std::span<const double> x, std::span<const doubl
   s.Syy = m.syy;
   s.D2 = m.d2;
 
-  std::vector<double> xRanks;
-  std::vector<double> yRanks;
   ProductSums ranked;
   const double meanOfRanks = static_cast<double>(n + 1) / 2;
   if (!pearson) {
-    xRanks = AverageRanks(x);
-    yRanks = AverageRanks(y);
-    ranked = SumsOfProducts(xRanks, yRanks, meanOfRanks, meanOfRanks);
+    ranked = SumsOfProducts(xColumn.ranks, yColumn.ranks, meanOfRanks, meanOfRanks);
     s.D2 = ranked.squaredDifferences;
   }
 
@@ -140,7 +164,7 @@ PairStatistics StatisticsOfPair(std::span<const double> x, std::span<const doubl
     // it is the rank-difference formula 1 - 6 D2 / (n (n^2 - 1)). Ranks are halves of whole
     // numbers, so their sums are exact.
     s.r = ranked.crossProducts / std::sqrt(ranked.squaresX * ranked.squaresY);
-    s.unexplained = UnexplainedFraction(xRanks, yRanks, meanOfRanks, meanOfRanks,
+    s.unexplained = UnexplainedFraction(xColumn.ranks, yColumn.ranks, meanOfRanks, meanOfRanks,
                                         ranked.crossProducts, ranked.squaresX, ranked.squaresY);
   }
   s.rShown = std::isfinite(s.r);

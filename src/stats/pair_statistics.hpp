@@ -1,6 +1,9 @@
 #pragma once
 
 #include <span>
+#include <vector>
+
+#include "stats/statistics_library.hpp"
 
 namespace tabulor {
 
@@ -27,5 +30,19 @@ struct PairStatistics {
 // Either r goes into the same least-squares line of the
 // values: Slope = r * SdY / SdX, Intercept = MeanY - Slope * MeanX.
 PairStatistics StatisticsOfPair(std::span<const double> x, std::span<const double> y, bool pearson);
+
+// What the statistics of a pair take from one of its variables alone, formed once when the
+// variable is paired with many: its mean, standard deviation and extremes, and for Spearman's
+// r its ranks. values is a view: the caller keeps the values alive.
+struct PairColumn {
+  std::span<const double> values;
+  double mean = 0;
+  double sd = 0;
+  LowHigh range;
+  std::vector<double> ranks;  // empty for Pearson's r
+};
+PairColumn ColumnOfPair(std::span<const double> values, bool pearson);
+// The same statistics as above, bit for bit, from columns formed with the same pearson.
+PairStatistics StatisticsOfPair(const PairColumn& x, const PairColumn& y, bool pearson);
 
 }  // namespace tabulor

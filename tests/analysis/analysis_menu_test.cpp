@@ -189,20 +189,20 @@ TEST(AnalysisMenu, CorrelationNoteDoesNotOutliveItsReport) {
 TEST(AnalysisMenu, ClearsTheWorkTextsEachTimeItIsShown) {
   HeadlessProgram hp;
   for (int i = 0; i <= 10; ++i) {
-    hp.program.crosstab.CrossXLabel[i] = "X";
-    hp.program.crosstab.CrossYLabel[i] = "Y";
+    hp.program.crosstab.figures.CrossXLabel[i] = "X";
+    hp.program.crosstab.figures.CrossYLabel[i] = "Y";
   }
   for (int i = 0; i <= 6; ++i)
     hp.program.correlation.plot.PlotLines[i] = "P";
   hp.Type("<esc>");
   AnalysisMenu(hp);
   for (int i = 1; i <= 10; ++i) {
-    EXPECT_EQ(hp.program.crosstab.CrossXLabel[i], "");
-    EXPECT_EQ(hp.program.crosstab.CrossYLabel[i], "");
+    EXPECT_EQ(hp.program.crosstab.figures.CrossXLabel[i], "");
+    EXPECT_EQ(hp.program.crosstab.figures.CrossYLabel[i], "");
   }
   for (int i = 1; i <= 6; ++i)
     EXPECT_EQ(hp.program.correlation.plot.PlotLines[i], "");
-  EXPECT_EQ(hp.program.crosstab.CrossXLabel[0], "X");  // element 0 is not a work text
+  EXPECT_EQ(hp.program.crosstab.figures.CrossXLabel[0], "X");  // element 0 is not a work text
 }
 
 TEST(PromptForVariable, AcceptsANameAnyCase) {

@@ -210,18 +210,33 @@ TEST(AnalysisOfVariance, RefusesWhatCannotBeAnalysed) {
   }
 }
 
-TEST(AnalysisOfVariance, TooManyGroupsEndsTheAnalysisWithRecordsRestored) {
-  HeadlessProgram hp;
-  LoadShippedTables(hp.program.tables);
-  std::vector<std::pair<std::string, std::string>> rows;
-  for (char c = 'K'; c >= 'A'; --c)
-    rows.push_back({std::string(1, c), "1"});  // 11 groups
-  MakeData(hp, rows);
-  const std::vector<std::string> before = Records(hp.data());
-  EXPECT_EQ(RefusalShown(hp),
-            "Error --  TREAT  contains too many groups (maxium 10 allowed).  Press Return.");
-  EXPECT_EQ(Records(hp.data()), before);
-  EXPECT_EQ(hp.Row(4), "");
+// Ten groups make a report; an eleventh is refused with the analysis's own text ("maxium" is
+// its spelling), the prompt row cleared and the records in their order.
+TEST(AnalysisOfVariance, TenGroupsWorkAndAnEleventhIsRefused) {
+  for (const int distinct : {10, 11}) {
+    SCOPED_TRACE(std::to_string(distinct) + " groups");
+    HeadlessProgram hp;
+    LoadShippedTables(hp.program.tables);
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (int i = distinct - 1; i >= 0; --i)
+      rows.push_back({std::string(1, static_cast<char>('A' + i)), std::to_string(i % 3)});
+    MakeData(hp, rows);
+    const std::vector<std::string> before = Records(hp.data());
+    hp.session().PrintAt(2, 1, "prompt on row 2");
+    if (distinct == 10) {
+      RunAnova(hp, "<esc>");
+      EXPECT_EQ(hp.Beeps(), 0);
+      EXPECT_EQ(hp.Row(16).substr(0, 5), "Total");
+    } else {
+      EXPECT_EQ(RefusalShown(hp),
+                "Error --  TREAT  contains too many groups (maxium 10 allowed).  Press Return.");
+      EXPECT_EQ(hp.Beeps(), 1);
+      EXPECT_EQ(hp.Row(2), "");
+      EXPECT_EQ(hp.Row(3), "");
+      EXPECT_EQ(hp.Row(4), "");
+    }
+    EXPECT_EQ(Records(hp.data()), before);
+  }
 }
 
 // Values of extreme magnitude: every figure shown is the exact one rounded to its picture.

@@ -2,16 +2,18 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 
-#include "records/data_set_file.hpp"
+#include "app/start_up.hpp"
 #include "platform/headless_terminal.hpp"
 #include "platform/posix_file_store.hpp"
 #include "platform/recording_printer.hpp"
+#include "records/data_set_file.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
 #include "support/scratch_directory.hpp"
@@ -94,6 +96,61 @@ TEST(RescueUnsavedWork, NothingWhenSavedOrWhenNothingCanBeWritten) {
   EXPECT_EQ(full.files.writes, 1);  // a full disk is not a taken name: no further names tried
 }
 
+// After N to "Save?" a hang-up at the Load prompt wrote no rescue: the changes had been marked
+// as dealt with, though nothing had replaced them yet.
+TEST(RescueUnsavedWork, AStopAtTheLoadPromptAfterDecliningToSaveRescuesTheChanges) {
+  HeadlessProgram hp;
+  ChangedDataSet(hp.program, "ABC     ");
+  hp.Type("L<ret>N<ret>");
+  EXPECT_THROW(MainLoop(hp.program), RunStopped);
+  EXPECT_EQ(hp.Row(2), "LOAD: Enter array name:");
+  EXPECT_EQ(RescueUnsavedWork(hp.program).written, "ABC~1");
+  EXPECT_EQ(hp.files.files.at("ABC~1"), FormatDataSetFile(hp.data()));
+}
+
+// Another user could make every numbered name first and so make the rescue fail; then the
+// rescue takes a name with a random part, still one the Load prompt takes.
+TEST(RescueUnsavedWork, WhenEveryNumberedNameIsTakenARandomNameIsUsed) {
+  HeadlessProgram hp;
+  ChangedDataSet(hp.program, "ABCDEFGH");
+  for (int n = 1; n <= 9; ++n)
+    hp.files.files["ABCDEF~" + std::to_string(n)] = "taken";
+  for (int n = 10; n <= 99; ++n)
+    hp.files.files["ABCDE~" + std::to_string(n)] = "taken";
+  std::string written = RescueUnsavedWork(hp.program).written;
+  ASSERT_EQ(written.size(), 8u) << written;
+  EXPECT_EQ(written.substr(0, 4), "ABC~");
+  EXPECT_EQ(written.substr(4).find_first_not_of("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+            std::string::npos)
+      << written;
+  EXPECT_EQ(hp.files.files.at(written), FormatDataSetFile(hp.data()));
+  EXPECT_EQ(hp.files.files.size(), 100u);
+}
+
+// The rescue of a data set kept owner-only was made readable by all (644).
+TEST(RescueUnsavedWork, TheRescueHasThePermissionsOfTheFileItCameFrom) {
+  struct Case {
+    std::string typed;
+    std::optional<unsigned> source;
+    unsigned rescue;
+  };
+  const Case cases[] = {
+      {.typed = "ABC     ", .source = 0600, .rescue = 0600},
+      {.typed = "ABC     ", .source = 0640, .rescue = 0640},
+      {.typed = "ABC     ", .source = std::nullopt, .rescue = 0644},  // a file of the usual mode
+      {.typed = "", .source = std::nullopt, .rescue = 0600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    HeadlessProgram hp;
+    ChangedDataSet(hp.program, c.typed);
+    if (c.typed == "ABC     ") hp.files.files["ABC"] = "the saved copy";
+    if (c.source) hp.files.permissions["ABC"] = *c.source;
+    std::string written = RescueUnsavedWork(hp.program).written;
+    EXPECT_EQ(hp.files.permissions.at(written), c.rescue);
+  }
+}
+
 // The end of a run says what ended it and where the work went, or that it is lost and why.
 TEST(EndOfRunReport, NamesTheSignalAndTheRescue) {
   struct Case {
@@ -155,6 +212,41 @@ TEST_F(RescueOnDiskTest, AFileSizeLimitWritesNoRescueRatherThanAPartOfOne) {
   DataSetFileCheck check = CheckDataSetFile(*bytes);
   EXPECT_EQ(check.refusal, "");
   EXPECT_EQ(check.file.RecordLineCount, 200);
+}
+
+// On disk: the permission bits of the file the data set came from, whatever the umask, or 600
+// when there is none (the child sets the umask, and the rescue goes to its current directory).
+TEST_F(RescueOnDiskTest, TheRescueFileTakesThePermissionsOfItsSource) {
+  struct Case {
+    std::string typed;
+    mode_t source;  // 0: no such file
+    mode_t umask;
+    mode_t rescue;
+  };
+  const Case cases[] = {
+      {.typed = "SECRET", .source = 0600, .umask = 0, .rescue = 0600},
+      {.typed = "SHARED", .source = 0664, .umask = 077, .rescue = 0664},
+      {.typed = "GONE", .source = 0, .umask = 0, .rescue = 0600},
+      {.typed = "", .source = 0, .umask = 022, .rescue = 0600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    if (c.source != 0) {
+      ASSERT_TRUE(files_.ReplaceWhole(Path(c.typed), "saved"));
+      ASSERT_EQ(::chmod(Path(c.typed).c_str(), c.source), 0);
+    }
+    ChangedDataSet(program_, c.typed);
+    auto rescue = [&] {
+      if (::chdir(directory_.c_str()) != 0) std::exit(2);
+      ::umask(c.umask);
+      RescueOutcome outcome = RescueUnsavedWork(program_);
+      struct stat info {};
+      if (::stat(outcome.written.c_str(), &info) != 0) std::exit(3);
+      std::exit((info.st_mode & 0777) == c.rescue ? 0 : 1);
+    };
+    EXPECT_EXIT(rescue(), ::testing::ExitedWithCode(0), "");
+    program_.data = DataSet();
+  }
 }
 
 }  // namespace

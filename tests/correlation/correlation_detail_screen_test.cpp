@@ -272,5 +272,41 @@ TEST(CorrelationDetailScreen, PredictionTooWideForItsPlaceIsBlank) {
   }
 }
 
+// Row 3 once kept "Too-wide figures are blank." after a later prediction that fitted, when that
+// one was typed after going back to the menu; and the menu put back the report's own note while
+// a prediction with a blank figure was still on the screen.
+TEST(CorrelationDetailScreen, RowThreeTellsWhatThePageShownLeavesBlank) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> x, y;
+    const char* keys;
+    const char* row3;
+  };
+  const Case cases[] = {
+      // x = 1 2 3 against 1E9 3E9 2E9: the bounds at X' = 9999999999 are too wide, at 2 not.
+      {"a prediction that fits, typed after the menu",
+       {"1", "2", "3"},
+       {"1E9", "3E9", "2E9"},
+       "P<ret>9999999999<ret><esc><ret>2<ret><esc><esc>",  // Predict stays highlighted
+       ""},
+      // Two records: the report's note, and the word on width while the wide prediction shows.
+      {"back at the menu with a wide prediction",
+       {"1", "2"},
+       {"1E9", "3E9"},
+       "P<ret>9999999999<ret><esc><esc>",
+       "Two records leave no degrees of freedom: no t test. Too-wide figures are blank."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessProgram hp;
+    LoadShippedTables(hp.program.tables);
+    hp.data() = testing::PairData(c.x, c.y);
+    hp.Type(c.keys);
+    CorrelationDetail(hp.session(), hp.data(), hp.program.tables, hp.program.correlation, 1, 2,
+                      "Pearson");
+    EXPECT_EQ(hp.Row(3), c.row3);
+  }
+}
+
 }  // namespace
 }  // namespace tabulor

@@ -19,12 +19,12 @@ struct Computed {
   explicit Computed(DataSet data_) : data(std::move(data_)) {}
   DataSet data;
   StatTables tables = testing::SmallTTable();
-  CorrelationState state;
+  CorrelationDetailFigures figures;
 };
 
 const CorrelationDetailResults& Compute(Computed& c, bool pearson) {
-  ComputeCorrelationDetail(c.data, c.tables, c.state, 1, 2, pearson);
-  return c.state.detail;
+  c.figures = CorrelationDetailFiguresOf(c.data, c.tables, 1, 2, pearson);
+  return c.figures.detail;
 }
 
 TEST(CorrelationDetail, PearsonOnAnscombesFirstSet) {
@@ -195,8 +195,8 @@ TEST(CorrelationDetail, DegenerateDataLeavesFiguresBlankWithAReason) {
     SCOPED_TRACE(tc.name);
     Computed c{PairData(tc.x, tc.y)};
     // A full report first, so that anything left over from it would show.
-    ComputeCorrelationDetail(PairData(testing::kAnscombeX, testing::kAnscombeY), c.tables, c.state,
-                             1, 2, true);
+    c.figures = CorrelationDetailFiguresOf(PairData(testing::kAnscombeX, testing::kAnscombeY),
+                                           c.tables, 1, 2, true);
     const CorrelationDetailResults& d = Compute(c, true);
     EXPECT_EQ(d.rShown, tc.rShown);
     EXPECT_EQ(d.dfAboveZero, tc.dfAboveZero);
@@ -287,7 +287,7 @@ TEST(CorrelationDetail, BuildsThePlotFromTheExtremes) {
   // (12, 10.84) the highest; XStep = 10 / 17 puts 12 into cell 14 ([11.647, 12.235]).
   Computed c{PairData(testing::kAnscombeX, testing::kAnscombeY)};
   const CorrelationDetailResults& d = Compute(c, true);
-  const ScatterPlot& plot = c.state.plot;
+  const ScatterPlot& plot = c.figures.plot;
   EXPECT_DOUBLE_EQ(plot.XStep, 10.0 / 17);
   EXPECT_DOUBLE_EQ(plot.YStep, (d.MaxY - d.MinY) / 6);
   EXPECT_EQ(plot.PlotCounts[1][1], 1);

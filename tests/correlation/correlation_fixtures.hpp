@@ -5,7 +5,9 @@
 
 #include "records/data_set.hpp"
 #include "support/data_set_fixture.hpp"
+#include "support/screen_text.hpp"
 #include "tables/stat_tables.hpp"
+#include "text/page.hpp"
 
 namespace tabulor::testing {
 
@@ -73,6 +75,18 @@ inline StatTables SmallTTable() {
   }
   tables.tLoaded = true;
   return tables;
+}
+
+// Rows first..last of a page as UTF-8 with trailing blanks removed, one line each, as RowsUtf8
+// gives the rows of a screen.
+inline std::string PageRows(const Page& page, int first, int last) {
+  std::string text;
+  for (int row = first; row <= last; ++row) {
+    std::string line = Utf8(page.Row(row));
+    line.erase(line.find_last_not_of(' ') + 1);
+    text += line + "\n";
+  }
+  return text;
 }
 
 }  // namespace tabulor::testing

@@ -53,12 +53,10 @@ TEST(OrderByStrength, StrongestFirstStableAndUndefinedLast) {
   }
 }
 
-TEST(BuildOneToAllList, EveryOtherNumericVariableStrongestFirst) {
+TEST(OneToAllFiguresOf, EveryOtherNumericVariableStrongestFirst) {
   DataSet data = testing::OneToAllData();
-  CorrelationList list;
-  list.CorrCount = 9;
-  list.ListTop = 20;
-  BuildOneToAllList(data, list, 1, true);
+  const CorrelationListFigures figures = OneToAllFiguresOf(data, 1, true);
+  const CorrelationList& list = figures.list;
   ASSERT_EQ(list.CorrCount, 3);
   EXPECT_EQ(list.PairCount, 3);
   EXPECT_EQ(list.ListTop, 0);
@@ -80,7 +78,7 @@ TEST(BuildOneToAllList, EveryOtherNumericVariableStrongestFirst) {
   }
 }
 
-TEST(BuildAllToAllList, EachPairOnceLowerVariableAsX) {
+TEST(AllToAllFiguresOf, EachPairOnceLowerVariableAsX) {
   // Equal values everywhere give r = 1 for every pair, so the order is the building order.
   DataSet data;
   AddVariable(data, "A", "Numeric", 2);
@@ -89,8 +87,8 @@ TEST(BuildAllToAllList, EachPairOnceLowerVariableAsX) {
   AddVariable(data, "C", "Numeric", 2);
   AddRecord(data, {"1", "x", "1", "1"});
   AddRecord(data, {"2", "y", "2", "2"});
-  CorrelationList list;
-  BuildAllToAllList(data, list, true);
+  const CorrelationListFigures figures = AllToAllFiguresOf(data, true);
+  const CorrelationList& list = figures.list;
   std::vector<std::pair<int, int>> pairs;
   for (int j = 1; j <= list.CorrCount; ++j)
     pairs.emplace_back(list.CorrX[j], list.CorrY[j]);
@@ -117,10 +115,10 @@ DataSet ThirtySevenVariables() {
   return data;
 }
 
-TEST(BuildAllToAllList, KeepsTheStrongestWhenThePairsDoNotFit) {
+TEST(AllToAllFiguresOf, KeepsTheStrongestWhenThePairsDoNotFit) {
   DataSet data = ThirtySevenVariables();
-  CorrelationList list;
-  BuildAllToAllList(data, list, true);
+  const CorrelationListFigures figures = AllToAllFiguresOf(data, true);
+  const CorrelationList& list = figures.list;
   EXPECT_EQ(list.PairCount, 666);  // 37 * 36 / 2
   ASSERT_EQ(list.CorrCount, 200);
   // The 190 pairs among the identical variables come first, in building order.

@@ -112,7 +112,7 @@ TEST(CrossTabulation, OneCategoryHasNoDegreesOfFreedom) {
   CrossTabulation(hp.session(), hp.data(), hp.program.tables, hp.program.crosstab, 1, 2);
   EXPECT_EQ(hp.Row(6), "X: COLOUR  Y: SIZE          d.f.:   0    Chi-Square:   0.0000  " +
                            std::string(kDfNotTabledText));
-  EXPECT_EQ(hp.program.crosstab.CrossPText, kDfNotTabledText);
+  EXPECT_EQ(hp.program.crosstab.figures.CrossPText, kDfNotTabledText);
 }
 
 // What the refusal shows on row 3 while it waits for its key.
@@ -147,13 +147,33 @@ TEST(CrossTabulation, RefusesWhatCannotBeTabulated) {
     }
     MakeData(hp, rows);
     const std::vector<std::string> before = Records(hp.data());
+    hp.session().PrintAt(2, 1, "prompt on row 2");
     EXPECT_EQ(RefusalShown(hp, 1, 2), c.message);
     EXPECT_EQ(hp.Beeps(), 1);
+    // The refusal of too many categories clears the prompt row; the empty data set's does not.
+    EXPECT_EQ(hp.Row(2), c.records == 0 ? "prompt on row 2" : "");
     EXPECT_EQ(hp.Row(3), "");
     EXPECT_EQ(hp.Row(4), "") << "no report drawn";
     EXPECT_EQ(Records(hp.data()), before);
     EXPECT_EQ(hp.session().CurrentReport, ReportShown::None);
   }
+}
+
+// Unlike the analysis of variance, the crosstab leaves its busy box in view while the refusal of
+// too many categories waits.
+TEST(CrossTabulation, TheBusyBoxStaysWhileTooManyCategoriesAreRefused) {
+  HeadlessProgram hp;
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (int i = 11; i >= 1; --i)
+    rows.push_back({std::to_string(i), "y"});
+  MakeData(hp, rows);
+  std::vector<Screen> noted;
+  testing::PlayWithNotes(hp, {"", "<ret>"}, noted);
+  CrossTabulation(hp.session(), hp.data(), hp.program.tables, hp.program.crosstab, 1, 2);
+  ASSERT_EQ(noted.size(), 1u);
+  EXPECT_EQ(testing::RowUtf8(noted[0], 3),
+            "Error -- COLOUR contains too many groups (maximum 10 allowed).  Press Return.");
+  EXPECT_EQ(testing::RowTrimmed(noted[0], 13).substr(26, 24), "\xB3 One moment please... \xB3");
 }
 
 TEST(CrossTabulation, MenuKeepsItsItemBetweenVisits) {

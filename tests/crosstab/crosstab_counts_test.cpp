@@ -61,7 +61,7 @@ TEST(CountCrosstab, CountsTotalsExpectedAndChiSquare) {
     SCOPED_TRACE(c.what);
     DataSet data;
     testing::AddPairs(data, {"X", "String", 3}, {"Y", "String", 3}, c.records);
-    CrosstabState s;
+    CrosstabFigures s;
     s.CrossObserved[9][9] = 5;  // left from an earlier table
     s.CrossXCount = static_cast<std::int16_t>(c.xLabels.size());
     s.CrossYCount = static_cast<std::int16_t>(c.yLabels.size());
@@ -70,10 +70,10 @@ TEST(CountCrosstab, CountsTotalsExpectedAndChiSquare) {
       s.CrossYLabel[i] = Label(i <= s.CrossYCount ? c.yLabels[i - 1] : "");
     }
 
-    CrosstabFigures f = CountCrosstab(s, data, 1, 2);
+    CountCrosstab(s, data, 1, 2);
 
-    EXPECT_EQ(f.df, c.df);
-    EXPECT_NEAR(f.chiSquare, c.chiSquare, 1e-6);
+    EXPECT_EQ(s.CrossDf, c.df);
+    EXPECT_NEAR(s.ChiSquare, c.chiSquare, 1e-6);
     int grand = 0;
     for (std::int16_t a = 1; a <= s.CrossYCount; ++a) {
       int rowTotal = 0;

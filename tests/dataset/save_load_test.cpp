@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "dataset/data_set_commands.hpp"
-#include "records/data_set_file.hpp"
 #include "dataset/unsaved_rows.hpp"
 #include "platform/headless_terminal.hpp"
 #include "platform/memory_file_store.hpp"
 #include "platform/recording_printer.hpp"
+#include "records/data_set_file.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
 
@@ -304,6 +304,8 @@ TEST(LoadDataSet, SaysWhyAFileCannotBeLoaded) {
       {FileProblem::kIsDevice, "Error -- BIG is a device, not a file."},
       {FileProblem::kIsSocket, "Error -- BIG is a socket, not a file."},
       {FileProblem::kLinkLoop, "Error -- BIG is a symbolic link that leads round in a loop."},
+      {FileProblem::kPlantedLink,
+       "Error -- BIG is a link another user planted in a shared directory."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -323,6 +325,13 @@ TEST(LoadDataSet, SaysWhyAFileCannotBeLoaded) {
   EXPECT_THROW(LoadDataSet(longest.program.session, longest.program.data, longest.program.editor),
                RunStopped);
   EXPECT_EQ("Error -- ABCDEFGH is a symbolic link that leads round in a loop.", longest.Row(3));
+  ExampleProgram planted("No");
+  planted.files.problems["ABCDEFGH"] = FileProblem::kPlantedLink;
+  planted.Type("ABCDEFGH<ret>");
+  EXPECT_THROW(LoadDataSet(planted.program.session, planted.program.data, planted.program.editor),
+               RunStopped);
+  EXPECT_EQ("Error -- ABCDEFGH is a link another user planted in a shared directory.",
+            planted.Row(3));
 }
 
 // A read-only file used to be replaced all the same; a failed write says so and keeps the
@@ -342,6 +351,12 @@ TEST(SaveDataSet, SaysWhyTheFileWasNotSavedAndKeepsTheChanges) {
       {FileProblem::kNoTemporary,
        "Error -- BIG not saved: its directory is read-only.  Press Return."},
       {FileProblem::kWriteFailed, "Error -- BIG      could not be saved.  Press Return."},
+      {FileProblem::kOtherOwner,
+       "Error -- BIG not saved: it belongs to another user.  Press Return."},
+      {FileProblem::kOtherGroup,
+       "Error -- BIG not saved: its group cannot be kept.  Press Return."},
+      {FileProblem::kPlantedLink,
+       "Error -- BIG not saved: another user planted the link.  Press Return."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -359,6 +374,69 @@ TEST(SaveDataSet, SaysWhyTheFileWasNotSavedAndKeepsTheChanges) {
     EXPECT_EQ(0u, hp.terminal.KeysLeft());
     EXPECT_TRUE(hp.data().DataChanged);
     EXPECT_TRUE(hp.files.files.empty());
+  }
+}
+
+// With the longest name every reason still fits the row (the message row is 80 columns; a
+// longer text would be cut).
+TEST(SaveDataSet, EveryReasonFitsTheRowWithTheLongestName) {
+  for (FileProblem problem :
+       {FileProblem::kReadOnly, FileProblem::kIsDirectory, FileProblem::kIsPipe,
+        FileProblem::kIsDevice, FileProblem::kIsSocket, FileProblem::kLinkLoop,
+        FileProblem::kNoTemporary, FileProblem::kWriteFailed, FileProblem::kOtherOwner,
+        FileProblem::kOtherGroup, FileProblem::kPlantedLink}) {
+    SCOPED_TRACE(static_cast<int>(problem));
+    ExampleProgram hp;
+    hp.files.problems["ABCDEFGH"] = problem;
+    hp.Type("ABCDEFGH<ret>");
+    EXPECT_THROW(SaveDataSet(hp.program.session, hp.program.data, hp.program.editor), RunStopped);
+    const std::string row = hp.Row(3);
+    EXPECT_EQ(row.substr(0, 18), "Error -- ABCDEFGH ");
+    EXPECT_EQ(row.substr(row.size() - 15), "  Press Return.");
+    EXPECT_LE(row.size(), 80u);
+  }
+}
+
+// After N to "Save?" the Load prompt waited with the DataChanged flag already "No": a hang-up
+// there wrote no rescue, though the changes were still in memory and on no disk. They count as
+// unsaved until a file replaces them, and the question is asked once, not at every name.
+TEST(LoadDataSet, DeclinedChangesStayUnsavedUntilAFileReplacesThem) {
+  struct Case {
+    std::string name;
+    std::string script;  // the run ends where the script does
+    bool changedAtTheEnd;
+    int beeps;
+  };
+  const Case cases[] = {
+      {.name = "at the prompt", .script = "N<ret>", .changedAtTheEnd = true, .beeps = 1},
+      {.name = "at the prompt after a missing file",
+       .script = "N<ret>XYZ<ret>",
+       .changedAtTheEnd = true,
+       .beeps = 2},
+      {.name = "after a file that is refused",
+       .script = "N<ret>BAD<ret>",
+       .changedAtTheEnd = true,
+       .beeps = 2},
+      {.name = "in the next command, after the load",
+       .script = "N<ret>ABC<ret>",
+       .changedAtTheEnd = false,
+       .beeps = 1},
+      {.name = "saved first", .script = "Y<ret>OLD<ret>", .changedAtTheEnd = false, .beeps = 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExampleProgram hp;
+    hp.files.files["ABC"] = ExampleFile();
+    hp.files.files["BAD"] = "N T\r\nX Y\r\n-x-\r\n";
+    hp.Type(c.script);
+    try {
+      LoadDataSet(hp.program.session, hp.program.data, hp.program.editor);
+      EXPECT_EQ("", hp.Row(2));
+    } catch (const RunStopped&) {
+      EXPECT_EQ("LOAD: Enter array name:", hp.Row(2));
+    }
+    EXPECT_EQ(c.changedAtTheEnd, hp.data().DataChanged);
+    EXPECT_EQ(c.beeps, hp.Beeps());
   }
 }
 

@@ -128,11 +128,11 @@ TEST(DistributionReports, RefusalsAreTheInteractiveOnes) {
     const ReportResult result = c.paired
                                     ? PairedDistributionReport(hp.data(), tables, 2, 1, c.x, c.y)
                                     : SingleDistributionReport(hp.data(), 1);
-    EXPECT_EQ(result.refusal, c.refusal);
+    EXPECT_EQ("Error -- " + result.refusal, c.refusal);
     EXPECT_TRUE(result.printout.empty());
     EXPECT_TRUE(result.notes.empty());
     EXPECT_EQ(result.figures["analysis"], c.paired ? "paired" : "single");
-    EXPECT_EQ(result.figures["refusal"], c.refusal);
+    EXPECT_EQ("Error -- " + result.figures["refusal"].get<std::string>(), c.refusal);
   }
 }
 

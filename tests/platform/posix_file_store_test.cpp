@@ -1,6 +1,5 @@
 #include "platform/posix_file_store.hpp"
 
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -15,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "other_users.hpp"
 #include "support/scratch_directory.hpp"
 
 namespace tabulor {
@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uid_t kNobody = 65534;
+using testing::kNobody;
 constexpr std::size_t kLargestFile = std::size_t{1} << 20;
 
 const std::string kOld = "N   \r\nAGE \r\n--- \r\n 42" + std::string(72, ' ') + "\r\n";
@@ -52,16 +52,9 @@ class PosixFileStoreTest : public testing::ScratchDirectoryTest,
 };
 
 // Runs check in a child process without the superuser's right to ignore permissions (the tests
-// may run as root); the child's exit status 0 is success.
+// may run as root).
 void ExpectInUnprivilegedChild(const std::function<bool()>& check) {
-  auto child = [&] {
-    if (::geteuid() == 0 &&
-        (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
-      std::exit(2);
-    }
-    std::exit(check() ? 0 : 1);
-  };
-  EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "");
+  testing::ExpectAsUser(kNobody, [&] { return check() ? std::string() : "the check failed"; });
 }
 
 // Gives the file to the child of ExpectInUnprivilegedChild.

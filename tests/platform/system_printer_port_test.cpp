@@ -10,8 +10,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "platform/stop_signals.hpp"
 #include "support/scratch_directory.hpp"
@@ -114,6 +116,83 @@ TEST_F(SystemPrinterPortTest, AReaderThatNeverReadsIsGivenUpOn) {
   auto took = std::chrono::steady_clock::now() - started;
   // One patience for the write and one for the command to end; far less than sleep's 30 s.
   EXPECT_LT(took, 4 * patience + milliseconds(1000));
+}
+
+// A command script in the scratch directory.
+std::string Script(const std::string& path, const std::string& body) {
+  std::ofstream(path) << "#!/bin/sh\n" << body;
+  fs::permissions(path, fs::perms(0755));
+  return path;
+}
+
+// Gone, or a zombie no one has reaped yet (its parent was killed, and the system's first
+// process need not reap here): either way it runs no more.
+bool Ended(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  std::size_t end = text.rfind(')');
+  return end == std::string::npos || text.substr(end + 2, 1) == "Z";
+}
+
+// A command that overran was killed, but what it had started lived on: now its whole process
+// group goes, whether it overran while taking the job or after it.
+TEST_F(SystemPrinterPortTest, ACommandThatOverrunsIsKilledWithEveryProcessItStarted) {
+  struct Case {
+    std::string what;
+    std::size_t jobBytes;
+  };
+  const Case cases[] = {
+      {.what = "the job fits the pipe: the wait for its end overruns", .jobBytes = 100},
+      {.what = "the job is never taken: the write overruns", .jobBytes = 1 << 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string pidFile = Path("child.pid");
+    fs::remove(pidFile);
+    // A child that sleeps, then the command itself sleeps without reading.
+    std::string command =
+        Script(Path("starts-a-child"), "sleep 30 &\necho $! >" + pidFile + ".new\nmv " + pidFile +
+                                           ".new " + pidFile + "\nexec sleep 30\n");
+    SystemPrinterPort port("|" + command, milliseconds(500));
+    std::unique_ptr<PrintJob> job = port.Open("LPT1:");
+    job->Write(std::string(c.jobBytes, 'x'));
+    EXPECT_FALSE(job->Close());
+    ASSERT_TRUE(fs::exists(pidFile)) << "the command had not started its child";
+    pid_t child = 0;
+    std::ifstream(pidFile) >> child;
+    ASSERT_GT(child, 0);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!Ended(child) && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(milliseconds(10));
+    }
+    EXPECT_TRUE(Ended(child)) << "the command's child " << child << " still runs";
+    if (!Ended(child)) ::kill(child, SIGKILL);
+  }
+}
+
+// A command that wrote to /dev/tty spoiled the screen: it now runs in a session of its own,
+// which has no controlling terminal. /proc/PID/stat holds, after the name in parentheses, the
+// state, parent, process group, session and terminal (0: none).
+TEST_F(SystemPrinterPortTest, TheCommandRunsInASessionOfItsOwnWithoutATerminal) {
+  const std::string out = Path("stat.out");
+  std::string command = Script(Path("where-am-i"), "cat >/dev/null\necho $$ >" + out +
+                                                       "\ncat /proc/$$/stat >>" + out + "\n");
+  SystemPrinterPort port("|" + command);
+  std::unique_ptr<PrintJob> job = port.Open("LPT1");
+  EXPECT_TRUE(job->Write(kJob));
+  EXPECT_TRUE(job->Close());
+  std::ifstream in(out);
+  long pid = 0;
+  in >> pid;
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+  std::string state;
+  long parent = 0, group = 0, session = 0, terminal = -1;
+  fields >> state >> parent >> group >> session >> terminal;
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(session, pid);
+  EXPECT_EQ(group, pid);
+  EXPECT_EQ(terminal, 0);
 }
 
 // The printer file at the file-size limit, in a child that leaves SIGXFSZ as it finds it: the

@@ -207,13 +207,11 @@ TEST(PrinterError, OnlyReturnEndsTheQuestion) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     HeadlessProgram hp;
-    hp.session().ErrorFlag = true;
     hp.Type(c.script);
     EXPECT_EQ(c.answer, PrinterError(hp.session()));
     EXPECT_EQ(0u, hp.terminal.KeysLeft());
     EXPECT_EQ(1, hp.Beeps());
     EXPECT_EQ("", hp.Row(3));
-    EXPECT_FALSE(hp.session().ErrorFlag);
   }
 }
 

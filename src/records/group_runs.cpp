@@ -1,26 +1,19 @@
-#include "dataset/group_runs.hpp"
+#include "records/group_runs.hpp"
 
 #include <string>
 
 #include "records/field_access.hpp"
-#include "records/record_ordering.hpp"
-#include "shell/input_field.hpp"
-#include "shell/screen_routines.hpp"
 #include "text/number_text.hpp"
 #include "text/text_functions.hpp"
 
 namespace tabulor {
 
-namespace {
-constexpr std::int16_t kMaxGroups = 10;
-}
-
 bool SameGroupValue(const DataSet& data, std::int16_t v, std::string_view a, std::string_view b) {
-  if (data.VarType[v] == "Numeric") return TextToNumber(a) == TextToNumber(b);
+  if (IsNumeric(data, v)) return TextToNumber(a) == TextToNumber(b);
   return a == b;
 }
 
-GroupRuns FindGroupRuns(Session& session, const DataSet& data, std::int16_t g) {
+GroupRuns FindGroupRuns(const DataSet& data, std::int16_t g) {
   GroupRuns runs;
   if (data.RecordCount < 1) return runs;
   std::int16_t k = 1;
@@ -37,7 +30,6 @@ GroupRuns FindGroupRuns(Session& session, const DataSet& data, std::int16_t g) {
       runs.lastRow[k] = r;
       if (!lastRow) {
         ++k;
-        session.ErrorFlag = false;
         if (k > kMaxGroups) {
           runs.count = kMaxGroups;
           runs.tooMany = true;
@@ -52,34 +44,26 @@ GroupRuns FindGroupRuns(Session& session, const DataSet& data, std::int16_t g) {
   return runs;
 }
 
-void ReportTooManyGroups(Session& session, DataSet& data, std::int16_t g, std::string_view tail,
-                         BusyBox* busy) {
-  session.ErrorFlag = true;
-  RestoreRecordOrder(data);
-  if (busy != nullptr) busy->Remove();
-  session.Beep();
-  std::string message = "Error -- " + data.VarName[g] + std::string(tail);
-  InputField(session, 3, 1, message, 0, "", FieldType::String);
-  ClearLine(session, 3);
-  ClearLine(session, 2);
-}
-
-GroupLabels BuildGroupLabels(Session& session, DataSet& data, std::int16_t g, BusyBox* busy) {
+GroupLabels BuildGroupLabels(const DataSet& data, std::int16_t g) {
   GroupLabels result;
-  GroupRuns runs = FindGroupRuns(session, data, g);
+  const GroupRuns runs = FindGroupRuns(data, g);
   if (runs.tooMany) {
     for (std::int16_t i = 1; i <= runs.count; ++i)
       result.labels[i] = runs.label[i];
-    ReportTooManyGroups(session, data, g,
-                        " contains too many groups (maximum 10 allowed).  Press Return.", busy);
+    result.tooMany = true;
     return result;
   }
-  for (std::int16_t i = 1; i <= 10; ++i) {
-    result.labels[i] = runs.label[i];
-    PadRight(10, result.labels[i]);
-  }
+  for (std::int16_t i = 1; i <= kMaxGroups; ++i)
+    result.labels[i] = PaddedRight(runs.label[i], kGroupLabelWidth);
   result.count = runs.count;
   return result;
+}
+
+std::string TrimmedGroupLabel(const DataSet& data, std::int16_t g, std::string_view label) {
+  const std::size_t end = label.find_last_not_of(' ');
+  if (end == std::string_view::npos) return "";
+  const std::size_t start = IsNumeric(data, g) ? label.find_first_not_of(' ') : 0;
+  return std::string(label.substr(start, end + 1 - start));
 }
 
 }  // namespace tabulor

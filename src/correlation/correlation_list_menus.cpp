@@ -1,0 +1,126 @@
+#include <string>
+
+#include "correlation/correlation_list_building.hpp"
+#include "correlation/correlation_list_pages.hpp"
+#include "correlation/correlation_method.hpp"
+#include "correlation/correlation_reasons.hpp"
+#include "correlation/correlation_reports.hpp"
+#include "shell/menu_bar.hpp"
+#include "shell/messages.hpp"
+#include "shell/printer_channel.hpp"
+#include "shell/printer_error.hpp"
+#include "shell/screen_routines.hpp"
+#include "shell/show_page.hpp"
+
+namespace tabulor {
+
+namespace {
+
+// No notice and no form feed. A failed write, or a destination that fails when the job ends,
+// asks Retry or Abort; Retry prints the whole list again on a fresh job.
+void PrintOneToAll(Session& session, const Printout& printout) {
+  PrintWithRetry(session, "LPT1:", [&](PrinterChannel& printer) {
+    for (const PrintedLine& line : printout) {
+      printer.WriteLine(line.text);
+      if (session.ErrorFlag) return false;
+    }
+    return printer.CloseReady();
+  });
+}
+
+// Only the first line tells a printer that is not ready.
+void PrintAllToAll(Session& session, const Printout& printout) {
+  PrintWithRetry(session, "LPT1:", [&](PrinterChannel& printer) {
+    printer.WriteLine(printout.front().text);
+    if (session.ErrorFlag) return false;
+    ShowTextLine(session, 3, 1, "Printing...");
+    for (std::size_t i = 1; i < printout.size(); ++i)
+      printer.WriteLine(printout[i].text);
+    printer.Close();
+    return true;
+  });
+  ClearLine(session, 3);
+}
+
+// How a list pages and prints: the keys that page it, the last top it pages to whatever its
+// length, its page, and its printing.
+struct ListReport {
+  Key up;
+  Key down;
+  std::int16_t lastTop;
+  Page (*page)(const CorrelationListFigures&, std::int16_t);
+  Printout (*printout)(const CorrelationListFigures&);
+  void (*print)(Session&, const Printout&);
+};
+
+// The menu of a list until it is left: paging, printing, and row 3's note after each key.
+void ListMenu(Session& session, const CorrelationListFigures& figures, std::int16_t& listTop,
+              ReportShown report, std::int16_t& menuIndex, const ListReport& kind) {
+  const Page first = kind.page(figures, listTop);
+  const std::string note = first.notes.empty() ? std::string() : first.notes.front();
+  for (;;) {
+    ClearLine(session, 3);
+    if (!note.empty()) ShowTextLine(session, 3, 1, note);
+    ClearLine(session, 2);
+    session.CurrentReport = report;
+    MenuAnswer answer = MenuBar(session, 2, 1, "Menu Print", menuIndex);
+    if (answer.keyName == kind.up) {
+      if (listTop != 0) {
+        listTop = static_cast<std::int16_t>(listTop - kListPageRows);
+        ShowPage(session, kind.page(figures, listTop));
+      }
+    } else if (answer.keyName == kind.down) {
+      if (listTop != kind.lastTop) {
+        listTop = static_cast<std::int16_t>(listTop + kListPageRows);
+        ShowPage(session, kind.page(figures, listTop));
+      }
+    } else if (answer.keyName == Key::Escape ||
+               (answer.keyName == Key::Return && answer.choice == "Menu")) {
+      session.CurrentReport = ReportShown::None;
+      return;
+    } else if (answer.keyName == Key::Return && answer.choice == "Print") {
+      kind.print(session, kind.printout(figures));
+    }
+  }
+}
+
+}  // namespace
+
+void CorrelationOneToAll(Session& session, const DataSet& data, CorrelationState& state,
+                         std::int16_t x, std::string_view method) {
+  state.list = CorrelationList{};
+  if (const std::string refusal = CorrelationRefusal(data); !refusal.empty()) {
+    ShowErrorNotice(session, refusal);
+    return;
+  }
+
+  OneMomentPlease(session);
+  const CorrelationListFigures figures = OneToAllFiguresOf(data, x, IsPearson(method));
+  state.list = figures.list;
+  ShowPage(session, OneToAllPage(figures, state.list.ListTop));
+  ListMenu(session, figures, state.list.ListTop, ReportShown::CorrelationOneToAll,
+           state.OneToAllMenuIndex,
+           {Key::UpArrow, Key::DownArrow, kOneToAllLastTop, OneToAllPage, OneToAllPrintout,
+            PrintOneToAll});
+}
+
+void CorrelationAllToAll(Session& session, const DataSet& data, CorrelationState& state,
+                         std::string_view method) {
+  state.list = CorrelationList{};
+  if (const std::string refusal = CorrelationRefusal(data); !refusal.empty()) {
+    ShowErrorNotice(session, refusal);
+    return;
+  }
+
+  OneMomentPlease(session);
+  session.CurrentReport = ReportShown::CorrelationAllToAll;
+  const CorrelationListFigures figures = AllToAllFiguresOf(data, IsPearson(method));
+  state.list = figures.list;
+  ShowPage(session, AllToAllPage(figures, state.list.ListTop));
+  ListMenu(session, figures, state.list.ListTop, ReportShown::CorrelationAllToAll,
+           state.AllToAllMenuIndex,
+           {Key::PageUp, Key::PageDown, kAllToAllLastTop, AllToAllPage, AllToAllPrintout,
+            PrintAllToAll});
+}
+
+}  // namespace tabulor

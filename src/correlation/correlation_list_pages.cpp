@@ -1,0 +1,161 @@
+#include "correlation/correlation_list_pages.hpp"
+
+#include <string>
+#include <string_view>
+
+#include "correlation/correlation_method.hpp"
+#include "text/figure_text.hpp"
+#include "text/text_functions.hpp"
+
+namespace tabulor {
+
+namespace {
+
+constexpr std::string_view kScreenR = "#.######-";
+constexpr std::string_view kScreenLine = "##########.######-";
+
+const std::string& NameOf(const CorrelationListFigures& f, std::int16_t v) {
+  return f.names[static_cast<std::size_t>(v)];
+}
+
+std::string ShortName(const CorrelationListFigures& f, std::int16_t v) {
+  return PaddedRight(RemoveBlanks(NameOf(f, v)), 10);
+}
+
+// What row 3 says about a list that is cut short, has entries without a coefficient, or has
+// figures too wide for their columns (tooWide).
+std::string ListNote(const CorrelationList& list, bool tooWide) {
+  int withoutR = 0;
+  for (std::int16_t j = 1; j <= list.CorrCount; ++j) {
+    if (!list.CorrRShown[static_cast<std::size_t>(j)]) ++withoutR;
+  }
+  std::string note;
+  if (list.PairCount > list.CorrCount) {
+    note = "Only the " + std::to_string(list.CorrCount) + " strongest of " +
+           std::to_string(list.PairCount) + " pairs are listed";
+    if (withoutR > 0) note += "; " + std::to_string(withoutR) + " of them have no r";
+    return note + ".";
+  }
+  if (tooWide) {
+    if (withoutR == 0) return std::string(kTooWideNote);
+    return std::to_string(withoutR) + (withoutR == 1 ? " pair has" : " pairs have") +
+           " no r (a variable with one value); too-wide figures are blank.";
+  }
+  if (withoutR == 1) return "1 pair has no r: a variable with a single value, or values too large.";
+  if (withoutR > 1) {
+    return std::to_string(withoutR) +
+           " pairs have no r: a variable with a single value, or values too large.";
+  }
+  return note;
+}
+
+std::string PrintedTitle(bool pearson) {
+  return std::string(pearson ? 13 : 12, ' ') + std::string(CorrelationTitle(pearson));
+}
+
+// The line of a one-to-all entry on screen: the slope has the columns up to the intercept's,
+// the intercept those up to column 80. tooWide is set when either does not fit.
+std::string ScreenSlope(const CorrelationList& list, std::size_t slot, bool& tooWide) {
+  return FigureTextWithin(kScreenLine, list.CorrSlope[slot], list.CorrLineShown[slot], 20, tooWide);
+}
+std::string ScreenIntercept(const CorrelationList& list, std::size_t slot, bool& tooWide) {
+  return FigureTextWithin(kScreenLine, list.CorrIntercept[slot], list.CorrLineShown[slot], 35,
+                          tooWide);
+}
+
+bool AnyLineTooWide(const CorrelationList& list) {
+  bool tooWide = false;
+  for (std::int16_t j = 1; j <= list.CorrCount; ++j) {
+    auto slot = static_cast<std::size_t>(j);
+    ScreenSlope(list, slot, tooWide);
+    ScreenIntercept(list, slot, tooWide);
+  }
+  return tooWide;
+}
+
+// The headings, the entries of the page and the note; putEntry writes entry slot on row.
+template <typename PutEntry>
+Page ListPage(const CorrelationListFigures& f, std::int16_t listTop, std::string_view heading,
+              std::string_view columns, std::string_view rule, bool tooWide, PutEntry putEntry) {
+  Page page;
+  page.Put(4, 13, CorrelationTitle(f.pearson));
+  page.Put(6, 1, heading);
+  page.Put(8, 1, columns);
+  page.Put(9, 1, rule);
+  for (int k = 1; k <= kListPageRows; ++k) {
+    const int j = listTop + k;
+    if (j <= f.list.CorrCount) putEntry(page, 9 + k, static_cast<std::size_t>(j));
+  }
+  const std::string note = ListNote(f.list, tooWide);
+  if (!note.empty()) page.notes.push_back(note);
+  return page;
+}
+
+}  // namespace
+
+Page OneToAllPage(const CorrelationListFigures& f, std::int16_t listTop) {
+  const CorrelationList& list = f.list;
+  return ListPage(f, listTop, "1 to All: Independent(X): " + NameOf(f, f.x),
+                  "Dependent(Y)  r         Slope               Y Intersect",
+                  "------------  --------  ------------------  ------------------",
+                  AnyLineTooWide(list), [&](Page& page, int row, std::size_t slot) {
+                    bool tooWide = false;
+                    page.Put(row, 1, ShortName(f, list.CorrY[slot]));
+                    page.Put(row, 15,
+                             FigureText(kScreenR, list.CorrR[slot], list.CorrRShown[slot]));
+                    page.Put(row, 26, ScreenSlope(list, slot, tooWide));
+                    page.Put(row, 46, ScreenIntercept(list, slot, tooWide));
+                  });
+}
+
+Page AllToAllPage(const CorrelationListFigures& f, std::int16_t listTop) {
+  const CorrelationList& list = f.list;
+  return ListPage(f, listTop, "All to All;", "Independent(X)  Dependent(Y)    r",
+                  "--------------  --------------  --------", false,
+                  [&](Page& page, int row, std::size_t slot) {
+                    page.Put(row, 1, ShortName(f, list.CorrX[slot]));
+                    page.Put(row, 17, ShortName(f, list.CorrY[slot]));
+                    page.Put(row, 33,
+                             FigureText(kScreenR, list.CorrR[slot], list.CorrRShown[slot]));
+                  });
+}
+
+Printout OneToAllPrintout(const CorrelationListFigures& f) {
+  const CorrelationList& list = f.list;
+  Printout printout = {{PrintedTitle(f.pearson)},
+                       {""},
+                       {"1 to All: Independent(X): " + NameOf(f, f.x)},
+                       {""},
+                       {"Dependent(Y)  r       Slope             Y Intersect"},
+                       {"------------  ------  ----------------  ----------------"}};
+  for (std::int16_t j = 1; j <= list.CorrCount; ++j) {
+    auto slot = static_cast<std::size_t>(j);
+    printout.push_back(
+        {PaddedRight(NameOf(f, list.CorrY[slot]), 10) + "    " +
+         FigureText("#.####-  ", list.CorrR[slot], list.CorrRShown[slot]) +
+         FigureText("##########.####-  ", list.CorrSlope[slot], list.CorrLineShown[slot]) +
+         FigureText("##########.####-  ", list.CorrIntercept[slot], list.CorrLineShown[slot])});
+  }
+  return printout;
+}
+
+Printout AllToAllPrintout(const CorrelationListFigures& f) {
+  const CorrelationList& list = f.list;
+  Printout printout = {{""},
+                       {PrintedTitle(f.pearson)},
+                       {""},
+                       {"All to All"},
+                       {""},
+                       {"Independent(X)  Dependent(Y)    r"},
+                       {"--------------  --------------  --------"}};
+  for (std::int16_t j = 1; j <= list.CorrCount; ++j) {
+    auto slot = static_cast<std::size_t>(j);
+    printout.push_back({PaddedRight(NameOf(f, list.CorrX[slot]), 10) + "      " +
+                        PaddedRight(NameOf(f, list.CorrY[slot]), 10) + "      " +
+                        FigureText(kScreenR, list.CorrR[slot], list.CorrRShown[slot])});
+  }
+  printout.push_back({"\f"});
+  return printout;
+}
+
+}  // namespace tabulor

@@ -1,0 +1,130 @@
+#include "crosstab/crosstab_page.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "tables/critical_values.hpp"
+#include "text/number_picture.hpp"
+
+namespace tabulor {
+
+namespace {
+
+const std::string kTitle = "C r o s s t a b   A n a l y s i s";
+
+// Row 6 ends at column 80. A chi-square beyond its picture widens it and pushes the p text
+// along; the one text that can then pass column 80 (a large chi-square on a d.f. beyond the
+// table) has a short form for the screen. The printout keeps the whole text.
+std::string ScreenPText(const std::string& pText, std::size_t room) {
+  if (pText.size() <= room) return pText;
+  if (pText == kDfBeyondTableText) return "p: df too large";
+  return pText.substr(0, room);  // no other text meets a widened chi-square of 200 records
+}
+
+void PutHeading(Page& page, const CrosstabFigures& f) {
+  page.Put(4, 23, kTitle);
+  page.Put(6, 1, "X: " + f.xName + "  Y: " + f.yName);
+  page.Put(6, 29, "d.f.: " + FormatPicture(kCrosstabTotalPicture, f.CrossDf));
+  const std::string chiSquareText =
+      "Chi-Square: " + FormatPicture(kChiSquarePicture, f.ChiSquare) + " ";
+  const std::size_t used = 41 + chiSquareText.size();
+  page.Put(6, 42, chiSquareText + ScreenPText(f.CrossPText, used < 80 ? 80 - used : 0));
+}
+
+// Each shown X category takes 11 columns from column 15, each shown Y category 3 rows from row
+// 10.
+void PutTable(Page& page, const CrosstabFigures& f, std::int16_t columnOffset,
+              std::int16_t rowOffset) {
+  const std::int16_t firstColumn = static_cast<std::int16_t>(columnOffset + 1);
+  const std::int16_t lastColumn =
+      std::min<std::int16_t>(columnOffset + kShownColumns, f.CrossXCount);
+  const std::int16_t firstRow = static_cast<std::int16_t>(rowOffset + 1);
+  const std::int16_t lastRow = std::min<std::int16_t>(rowOffset + kShownRows, f.CrossYCount);
+
+  std::string labels;
+  for (std::int16_t b = firstColumn; b <= lastColumn; ++b)
+    labels += f.CrossXLabel[b] + " ";
+  page.Put(8, 15, labels + "Total");
+
+  int shownRows = 0;
+  for (std::int16_t a = firstRow; a <= lastRow; ++a, ++shownRows) {
+    const int row = 10 + 3 * shownRows;
+    std::string observed;
+    std::string expected;
+    for (std::int16_t b = firstColumn; b <= lastColumn; ++b) {
+      observed += FormatPicture(kCrosstabCountPicture, f.CrossObserved[a][b]);
+      expected += FormatPicture(kCrosstabExpectedPicture, f.CrossExpected[a][b]);
+    }
+    page.Put(row, 1, f.CrossYLabel[a] + " O:");
+    page.Put(row, 15, observed + FormatPicture(kCrosstabCountPicture, f.CrossRowTotal[a]));
+    page.Put(row + 1, 1, "           T:");
+    page.Put(row + 1, 15, expected);
+  }
+
+  const int totalsRow = 10 + 3 * shownRows;
+  std::string totals;
+  for (std::int16_t b = firstColumn; b <= lastColumn; ++b)
+    totals += FormatPicture(kCrosstabCountPicture, f.CrossColumnTotal[b]);
+  page.Put(totalsRow, 1, "      Totals: ");
+  page.Put(totalsRow, 15, totals + FormatPicture(kCrosstabTotalPicture, f.CrossGrandTotal));
+}
+
+}  // namespace
+
+Page CrosstabPage(const CrosstabFigures& figures, std::int16_t columnOffset,
+                  std::int16_t rowOffset) {
+  Page page;
+  PutHeading(page, figures);
+  PutTable(page, figures, columnOffset, rowOffset);
+  return page;
+}
+
+Printout CrosstabPrintout(const CrosstabFigures& f, bool wide) {
+  // Only the first line tells a printer that is not ready: it goes before anything else.
+  Printout printout{{""}};
+  int width = 80;
+  auto line = [&printout, &width](std::string text) {
+    printout.push_back({std::move(text), width});
+  };
+  if (f.CrossXCount > kShownColumns || wide) {
+    width = 132;
+    line("\x0F");
+    line(std::string(50, ' ') + kTitle);
+  } else {
+    line(std::string(25, ' ') + kTitle);
+  }
+  line(" ");
+  line("X: " + f.xName + "  Y: " + f.yName +
+       "  d.f.: " + FormatPicture(kCrosstabTotalPicture, f.CrossDf) +
+       "  Chi-Square: " + FormatPicture(kChiSquarePicture, f.ChiSquare) + f.CrossPText);
+  line(" ");
+
+  std::string labels(15, ' ');
+  for (std::int16_t k = 1; k <= f.CrossXCount; ++k)
+    labels += f.CrossXLabel[k] + " ";
+  line(labels + "Total");
+  line(" ");
+
+  for (std::int16_t l = 1; l <= f.CrossYCount; ++l) {
+    std::string observed = f.CrossYLabel[l] + " O:  ";
+    std::string expected = "           T:  ";
+    for (std::int16_t k = 1; k <= f.CrossXCount; ++k) {
+      observed += FormatPicture(kCrosstabCountPicture, f.CrossObserved[l][k]);
+      expected += FormatPicture(kCrosstabExpectedPicture, f.CrossExpected[l][k]);
+    }
+    line(observed + FormatPicture(kCrosstabTotalPicture, f.CrossRowTotal[l]));
+    line(expected);
+    line("");
+  }
+
+  std::string totals = "Total:         ";
+  for (std::int16_t k = 1; k <= f.CrossXCount; ++k)
+    totals += FormatPicture(kCrosstabCountPicture, f.CrossColumnTotal[k]);
+  line(totals + FormatPicture(kCrosstabTotalPicture, f.CrossGrandTotal));
+
+  line("\x0C");
+  line("\x12");
+  return printout;
+}
+
+}  // namespace tabulor

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "crosstab/crosstab_figures.hpp"
+#include "text/page.hpp"
+#include "text/printout.hpp"
+
+namespace tabulor {
+
+// The pictures of the table's figures.
+inline constexpr std::string_view kCrosstabCountPicture = "###        ";  // and the totals
+inline constexpr std::string_view kCrosstabExpectedPicture = "###.####   ";
+inline constexpr std::string_view kCrosstabTotalPicture = "###";  // the grand total, d.f.
+inline constexpr std::string_view kChiSquarePicture = "###.####-";
+
+// The screen shows at most this many X categories and Y categories at once.
+inline constexpr std::int16_t kShownColumns = 5;
+inline constexpr std::int16_t kShownRows = 4;
+
+// The crosstab of figures that ran (no refusal), its table showing the categories after the
+// scroll offsets.
+Page CrosstabPage(const CrosstabFigures& figures, std::int16_t columnOffset,
+                  std::int16_t rowOffset);
+
+// The whole table on paper: 132 columns in condensed type when there are more X categories than
+// the screen shows, or wide is asked for; otherwise 80.
+Printout CrosstabPrintout(const CrosstabFigures& figures, bool wide);
+
+}  // namespace tabulor

@@ -1,0 +1,241 @@
+// The pages of the three reports as text, built from their figures with no screen and no keys.
+#include "correlation/correlation_detail_page.hpp"
+#include "correlation/correlation_list_pages.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "correlation_fixtures.hpp"
+#include "support/shipped_tables.hpp"
+#include "text/printout.hpp"
+
+namespace tabulor {
+namespace {
+
+using testing::AddRecord;
+using testing::AddVariable;
+using testing::LineDiff;
+using testing::PageRows;
+
+StatTables ShippedTables() {
+  StatTables tables;
+  testing::LoadShippedTables(tables);
+  return tables;
+}
+
+// Anscombe's set I as X1 and Y1 in fields of width 6, as the golden screen of the detail report
+// has them (detail_pearson_prediction.txt: its rows 4 to 23 are this page).
+TEST(CorrelationDetailPage, FiguresPlotAndPrediction) {
+  DataSet data;
+  testing::AddPairs(data, {"X1", "Numeric", 6}, {"Y1", "Numeric", 6}, testing::kAnscombeX,
+                    testing::kAnscombeY);
+  const CorrelationDetailFigures figures =
+      CorrelationDetailFiguresOf(data, ShippedTables(), 1, 2, true);
+  ASSERT_EQ(figures.refusal, "");
+  // Predicted at the mean of X, 9: Y' = 3.000091 + 0.500091 * 9 = 7.5009.
+  const Page page = CorrelationDetailPage(figures, PredictY(figures.detail, 9));
+  const std::string expected =
+      "          P e a r s o n   C o r r e l a t i o n   A n a l y s i s\n"
+      "\n"
+      "Independent(X):   X1      Dependent(Y):   Y1\n"
+      "\n"
+      "         r:         0.816421            10.8400  ┐              .  .\n"
+      "   rSquare:         0.666542                     │         .\n"
+      "    StdErr:         1.173145                     │           ..   .\n"
+      "      d.f.:         9                          Y │    .  .\n"
+      "   t Ratio:         4.241455                     │  .\n"
+      "         p: p < 0.01                             │ .    .\n"
+      "     Slope:         0.500091             4.2600  ┼─────────────────┐\n"
+      " Y Intrsct:         3.000091                    4.0000     X          14.0000\n"
+      "\n"
+      "Predictor(X):          9.0000    Y Prime:          7.5009\n"
+      "\n"
+      "         Lowest_________  Highest________  Range__________\n"
+      "Conf99%:          4.4859          10.5159           6.0300\n"
+      "Conf95%:          5.2015           9.8003           4.5987\n"
+      "Conf90%:          5.5770           9.4249           3.8479\n"
+      "Conf80%:          5.9993           9.0025           3.0033\n";
+  EXPECT_EQ(PageRows(page, 4, 23), expected) << LineDiff(expected, PageRows(page, 4, 23));
+  EXPECT_TRUE(page.notes.empty());
+
+  // Without a prediction the rows below the figures are blank.
+  const Page plain = CorrelationDetailPage(figures, std::nullopt);
+  EXPECT_EQ(PageRows(plain, 4, 15), PageRows(page, 4, 15));
+  EXPECT_EQ(PageRows(plain, 16, 23), std::string(8, '\n'));
+}
+
+// The note is a function of the figures and the prediction shown: what the data leave blank,
+// then whether a figure of the page, the prediction's included, is too wide for its place.
+TEST(CorrelationDetailPage, NoteSaysWhatThePageShownLeavesBlank) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> x, y;
+    std::optional<double> prediction;
+    std::vector<std::string> notes;
+  };
+  const Case cases[] = {
+      {"every figure there", {"1", "2", "3"}, {"1", "3", "2"}, 2.0, {}},
+      // x = 1 2 3 against 1E9 3E9 2E9: y = 0.5E9 x + 1E9. At X' = 9999999999 the bounds (about
+      // 5E18, 19 digits and 4 decimals) need more than their 17 columns; at X' = 2 all fit.
+      {"prediction too wide",
+       {"1", "2", "3"},
+       {"1E9", "3E9", "2E9"},
+       9999999999.0,
+       {"Too-wide figures are blank."}},
+      {"prediction that fits", {"1", "2", "3"}, {"1E9", "3E9", "2E9"}, 2.0, {}},
+      // Two records (no t test) and the slope 2E100 beyond its place (see the screen tests); a
+      // prediction that fits leaves the note as it is, one too wide too.
+      {"two reasons",
+       {"1E-100", "2E-100"},
+       {"1", "3"},
+       std::nullopt,
+       {"Two records leave no degrees of freedom: no t test. Too-wide figures are blank."}},
+      {"two reasons and a prediction",
+       {"1E-100", "2E-100"},
+       {"1", "3"},
+       1E-100,
+       {"Two records leave no degrees of freedom: no t test. Too-wide figures are blank."}},
+      // The note of the data stays with a prediction too wide; the word on width is added.
+      {"data note and a wide prediction",
+       {"1", "2"},
+       {"1E9", "3E9"},
+       9999999999.0,
+       {"Two records leave no degrees of freedom: no t test. Too-wide figures are blank."}},
+      {"data note and a prediction that fits",
+       {"1", "2"},
+       {"1E9", "3E9"},
+       2.0,
+       {"Two records leave no degrees of freedom: no t test."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CorrelationDetailFigures figures =
+        CorrelationDetailFiguresOf(testing::PairData(c.x, c.y), ShippedTables(), 1, 2, true);
+    std::optional<Prediction> prediction;
+    if (c.prediction) prediction = PredictY(figures.detail, *c.prediction);
+    EXPECT_EQ(CorrelationDetailPage(figures, prediction).notes, c.notes);
+  }
+}
+
+TEST(CorrelationDetailFigures, RefusedWithoutTwoRecords) {
+  const StatTables tables;
+  EXPECT_EQ(CorrelationDetailFiguresOf(testing::PairData({}, {}), tables, 1, 2, true).refusal,
+            "There are no records to analyze.");
+  EXPECT_EQ(
+      CorrelationDetailFiguresOf(testing::PairData({"1"}, {"2"}), tables, 1, 2, false).refusal,
+      "A correlation needs at least two records.");
+  EXPECT_EQ(
+      CorrelationDetailFiguresOf(testing::PairData({"1", "2"}, {"2", "1"}), tables, 1, 2, false)
+          .refusal,
+      "");
+}
+
+// X (1 2 3) against 24 variables A to X2 that are X + k for k = 1..24, each |r| = 1: the list
+// keeps their order. The names are A..W and then X2, the only one of two letters.
+std::string EntryName(int k) {
+  return k == 24 ? "X2" : std::string(1, static_cast<char>('A' + k - 1));
+}
+
+CorrelationListFigures TwentyFourEntries() {
+  DataSet data;
+  AddVariable(data, "X", "Numeric", 1);
+  for (int k = 1; k <= 24; ++k)
+    AddVariable(data, EntryName(k), "Numeric", 2);
+  for (int r = 1; r <= 3; ++r) {
+    std::vector<std::string> fields = {std::to_string(r)};
+    for (int k = 1; k <= 24; ++k)
+      fields.push_back(std::to_string(r + k));
+    AddRecord(data, fields);
+  }
+  return OneToAllFiguresOf(data, 1, true);
+}
+
+TEST(OneToAllPage, TheHeadingsAndTenEntriesFromTheListTop) {
+  const CorrelationListFigures figures = TwentyFourEntries();
+  ASSERT_EQ(figures.list.CorrCount, 24);
+  // y = x + k: slope 1, intercept k.
+  const std::string headings =
+      "            P e a r s o n   C o r r e l a t i o n   A n a l y s i s\n"
+      "\n"
+      "1 to All: Independent(X): X\n"
+      "\n"
+      "Dependent(Y)  r         Slope               Y Intersect\n"
+      "------------  --------  ------------------  ------------------\n";
+  struct Case {
+    std::int16_t top;
+    std::string entries;  // rows 10 to 23
+  };
+  const Case cases[] = {
+      {20,
+       "U             1.000000            1.000000           21.000000\n"
+       "V             1.000000            1.000000           22.000000\n"
+       "W             1.000000            1.000000           23.000000\n"
+       "X2            1.000000            1.000000           24.000000\n" +
+           std::string(10, '\n')},
+      {30, std::string(14, '\n')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.top);
+    const Page page = OneToAllPage(figures, c.top);
+    EXPECT_EQ(PageRows(page, 4, 9), headings) << LineDiff(headings, PageRows(page, 4, 9));
+    EXPECT_EQ(PageRows(page, 10, 23), c.entries) << LineDiff(c.entries, PageRows(page, 10, 23));
+    EXPECT_TRUE(page.notes.empty());
+  }
+}
+
+TEST(AllToAllPage, EntriesAndTheNoteOnEveryPage) {
+  // OneToAllData: r(X,DOWN) = -1, r(X,HALF) = 0.5, r(HALF,DOWN) = -0.5; FLAT has no r.
+  const CorrelationListFigures figures = AllToAllFiguresOf(testing::OneToAllData(), false);
+  const std::string expected =
+      "            S p e a r m a n   C o r r e l a t i o n   A n a l y s i s\n"
+      "\n"
+      "All to All;\n"
+      "\n"
+      "Independent(X)  Dependent(Y)    r\n"
+      "--------------  --------------  --------\n"
+      "X               DOWN            1.000000-\n"
+      "X               HALF            0.500000\n"
+      "HALF            DOWN            0.500000-\n"
+      "X               FLAT\n"
+      "FLAT            HALF\n"
+      "FLAT            DOWN\n";
+  const Page page = AllToAllPage(figures, 0);
+  EXPECT_EQ(PageRows(page, 4, 15), expected) << LineDiff(expected, PageRows(page, 4, 15));
+  const std::vector<std::string> note = {
+      "3 pairs have no r: a variable with a single value, or values too large."};
+  EXPECT_EQ(page.notes, note);
+  // Past the last entry: the headings, ten blank rows, and the same note.
+  const Page past = AllToAllPage(figures, 10);
+  EXPECT_EQ(PageRows(past, 4, 9), PageRows(page, 4, 9));
+  EXPECT_EQ(PageRows(past, 10, 23), std::string(14, '\n'));
+  EXPECT_EQ(past.notes, note);
+}
+
+TEST(CorrelationListPrintouts, TheWholeListInThePrintedColumns) {
+  const CorrelationListFigures figures = TwentyFourEntries();
+  const Printout one = OneToAllPrintout(figures);
+  // Six heading lines and an entry for each of the 24; names as stored (centred in their width
+  // of 2), "#.####-  " and "##########.####-  " twice.
+  ASSERT_EQ(one.size(), 30u);
+  EXPECT_EQ(one[6].text, "A             1.0000            1.0000            1.0000   ");
+  EXPECT_EQ(one[29].text, "X2            1.0000            1.0000           24.0000   ");
+  EXPECT_NE(PrinterBytes(one).back(), '\f');
+
+  const Printout all = AllToAllPrintout(AllToAllFiguresOf(testing::OneToAllData(), true));
+  ASSERT_EQ(all.size(), 7u + 6u + 1u);
+  EXPECT_EQ(all.front().text, "");
+  // The names as stored (" X " in 3, " DOWN " in 6), each padded to 10 and followed by 6 blanks.
+  EXPECT_EQ(all[7].text,
+            " X        "
+            "      "
+            " DOWN     "
+            "      "
+            "1.000000-");
+  EXPECT_EQ(all.back().text, "\f");
+}
+
+}  // namespace
+}  // namespace tabulor
