@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/printout.hpp"
+
 namespace tabulor {
 
 // The one rule for every figure of every report, on the screen and on paper: a figure is shown
@@ -34,6 +36,12 @@ std::string FigureText(std::string_view picture, double value, bool shown);
 // whole, so that row 3 can say so.
 std::string FigureTextWithin(std::string_view picture, double value, bool shown, std::size_t room,
                              bool& tooWide);
+// The room of a figure at col with nothing after it on its row: up to the last column Print
+// copies, so that a trailing minus in column 78 is not lost on paper.
+constexpr std::size_t RoomToPrintedEnd(int col) {
+  return static_cast<std::size_t>(kLastPrintedColumn - col + 1);
+}
+
 // What row 3 says, after any other note, when FigureTextWithin has left a figure blank.
 inline constexpr std::string_view kTooWideNote = "Too-wide figures are blank.";
 
