@@ -39,7 +39,8 @@ std::string FigureTextWithin(std::string_view picture, double value, bool shown,
 // The room of a figure at col with nothing after it on its row: up to the last column Print
 // copies, so that a trailing minus in column 78 is not lost on paper.
 constexpr std::size_t RoomToPrintedEnd(int col) {
-  return static_cast<std::size_t>(kLastPrintedColumn - col + 1);
+  const int room = kLastPrintedColumn + 1 - col;
+  return static_cast<std::size_t>(room);
 }
 
 // What row 3 says, after any other note, when FigureTextWithin has left a figure blank.
