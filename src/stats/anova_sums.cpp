@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 #include "stats/rounding_dust.hpp"
 #include "stats/statistics_library.hpp"
@@ -102,7 +103,18 @@ GroupFigures GroupStatistics(std::span<const double> values) {
     g.sumError += t.error;
   }
   g.mean = g.sum / g.size;
+  const double largest = LargestMagnitude(values);
   g.standardDeviation = StdDevOfRange(values, g.mean);
+  if (largest != 0 && largest < kScaleBelow) {
+    // The squares of such deviations vanish; the standard deviation is taken on the values
+    // times a power of two (exact) and scaled back, where it is a double again.
+    int scale = 0;
+    std::frexp(largest, &scale);
+    std::vector<double> scaled;
+    for (double x : values)
+      scaled.push_back(std::ldexp(x, -scale));
+    g.standardDeviation = std::ldexp(StdDevOfRange(scaled, std::ldexp(g.mean, -scale)), scale);
+  }
   for (double x : values) {
     double d = x - g.mean;
     g.deviations += d * d;
@@ -110,7 +122,7 @@ GroupFigures GroupStatistics(std::span<const double> values) {
   g.standardError =
       g.standardDeviation / static_cast<double>(std::sqrt(static_cast<float>(g.size)));
   // Equal values keep a spread of rounding dust about their rounded mean: none.
-  if (IsRoundingDust(g.standardDeviation, values.size(), LargestMagnitude(values))) {
+  if (IsRoundingDust(g.standardDeviation, values.size(), largest)) {
     g.deviations = 0;
     g.standardDeviation = 0;
     g.standardError = 0;
@@ -147,10 +159,17 @@ AnovaFigures Compute(std::span<const std::vector<double>> groups, std::span<cons
     AnovaFigures s = WrittenFormula(FiguresOf(scaledGroups),
                                     MeanOfRecords(SumAndSquares(scaledAll).sum, scaledAll.size()));
     f = s;
-    f.SSB = std::ldexp(s.SSB, 2 * scale);
-    f.SSW = std::ldexp(s.SSW, 2 * scale);
-    if (s.MSB) f.MSB = std::ldexp(*s.MSB, 2 * scale);
-    if (s.MSW) f.MSW = std::ldexp(*s.MSW, 2 * scale);
+    // Scaled back, a sum that is not 0 may fall below the smallest normal double and lose its
+    // digits, or all of them: 9.3E-400 becomes 0.
+    auto unscaled = [&f, scale](double sum) {
+      const double back = std::ldexp(sum, 2 * scale);
+      if (sum != 0 && std::fabs(back) < std::numeric_limits<double>::min()) f.sumsUnderflow = true;
+      return back;
+    };
+    f.SSB = unscaled(s.SSB);
+    f.SSW = unscaled(s.SSW);
+    if (s.MSB) f.MSB = unscaled(*s.MSB);
+    if (s.MSW) f.MSW = unscaled(*s.MSW);
     return f;
   }
 

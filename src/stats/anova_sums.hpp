@@ -36,6 +36,9 @@ struct AnovaFigures {
   std::optional<double> MSW;
   std::optional<double> F;
   bool sumsOverflow = false;  // SSB or SSW is not finite
+  // A sum or mean square that is not 0 is too small for a double: its double is 0 or lost
+  // digits, while F, formed on the values scaled up, keeps its value.
+  bool sumsUnderflow = false;
 };
 
 // The figures of groups of values, each group in the order of the group table (largest mean

@@ -28,15 +28,24 @@ std::optional<std::string> FittedFigure(std::string_view picture, double value, 
   return text.substr(visible - room, room);
 }
 
-std::optional<std::string> FittedFigure(std::initializer_list<std::string_view> pictures,
-                                        double value, std::size_t room, bool nonZeroShowsADigit) {
+std::optional<std::string_view> PictureThatFits(std::initializer_list<std::string_view> pictures,
+                                                double value, std::size_t room,
+                                                bool nonZeroShowsADigit) {
   for (std::string_view picture : pictures) {
     std::optional<std::string> text = FittedFigure(picture, value, room);
     if (!text) continue;
     if (nonZeroShowsADigit && value != 0 && ShowsOnlyZeros(*text)) continue;
-    return text;
+    return picture;
   }
   return std::nullopt;
+}
+
+std::optional<std::string> FittedFigure(std::initializer_list<std::string_view> pictures,
+                                        double value, std::size_t room, bool nonZeroShowsADigit) {
+  const std::optional<std::string_view> picture =
+      PictureThatFits(pictures, value, room, nonZeroShowsADigit);
+  if (!picture) return std::nullopt;
+  return FittedFigure(*picture, value, room);
 }
 
 std::string FigureText(std::string_view picture, double value, bool shown) {

@@ -20,9 +20,13 @@ namespace tabulor {
 
 // The figure's text for a place of room columns, or none when it is not finite or not whole.
 std::optional<std::string> FittedFigure(std::string_view picture, double value, std::size_t room);
-// The same in the first of the pictures in which it is whole. With nonZeroShowsADigit a value
-// that is not 0 is whole only where it shows a digit other than 0 (0.0000 beside a non-zero F
-// reads as none).
+// The first of the pictures in which the figure is whole. With nonZeroShowsADigit a value that
+// is not 0 is whole only where it shows a digit other than 0 (0.0000 beside a non-zero F reads
+// as none).
+std::optional<std::string_view> PictureThatFits(std::initializer_list<std::string_view> pictures,
+                                                double value, std::size_t room,
+                                                bool nonZeroShowsADigit = false);
+// The figure's text in that picture.
 std::optional<std::string> FittedFigure(std::initializer_list<std::string_view> pictures,
                                         double value, std::size_t room,
                                         bool nonZeroShowsADigit = false);
