@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/standard_streams.hpp"
 #include "records/csv_text.hpp"
 
 #include <map>
@@ -17,7 +18,9 @@ constexpr std::string_view kProgramUsage = "tabulor [NAME]";
 constexpr std::string_view kImportUsage =
     "tabulor import FILE.csv NAME [--force] [--delimiter C] [--columns A,B,C]";
 constexpr std::string_view kExportUsage = "tabulor export NAME [FILE.csv] [--force]";
-constexpr std::string_view kReportUsage = "tabulor report NAME ANALYSIS ARGS... [--printer]";
+constexpr std::string_view kReportUsage =
+    "tabulor report NAME ANALYSIS ARGS... [--printer] [--json]\n"
+    "       tabulor report NAME --script FILE [--printer] [--json]";
 constexpr std::string_view kAnalyses =
     "single VAR | paired GROUPVAR VAR XVALUE YVALUE | anova GROUPVAR VAR [--groups] |\n"
     "  correlation X Y [--spearman] [--predict X0 ...] | one-to-all X [--spearman] |\n"
@@ -29,23 +32,29 @@ constexpr std::string_view kFooter =
 
 constexpr std::string_view kFooterOfCommands = "The manual page tells more: man tabulor";
 
-// A usage error, with the usage of the command it belongs to (empty for the whole program).
+// A usage error, with the usage of the command it belongs to (empty for the whole program), and
+// a second line that tells more.
 struct UsageError {
   std::string problem;
   std::string_view usage;
+  std::string hint;
 };
 
+// "tabulor import", from its usage line; "tabulor" for the whole program.
+std::string_view CommandWords(std::string_view usage) {
+  return usage.empty() ? std::string_view("tabulor") : usage.substr(0, usage.find(' ', 8));
+}
+
 void WriteUsageError(std::ostream& err, const UsageError& error) {
+  std::string_view command = CommandWords(error.usage);
+  err << command << ": " << EscapeControlCodes(error.problem) << '\n';
+  if (!error.hint.empty()) err << command << ": " << EscapeControlCodes(error.hint) << '\n';
   if (error.usage.empty()) {
-    err << "tabulor: " << error.problem << '\n';
     err << "usage: " << kProgramUsage << "\n       " << kImportUsage << "\n       " << kExportUsage
         << "\n       " << kReportUsage << "\n       tabulor --help | -h | --version\n";
     err << "Try 'tabulor --help' for more information.\n";
     return;
   }
-  // "tabulor import", from its usage line.
-  std::string_view command = error.usage.substr(0, error.usage.find(' ', 8));
-  err << command << ": " << error.problem << '\n';
   err << "usage: " << error.usage << '\n';
   if (error.usage == kReportUsage) err << "ANALYSIS: " << kAnalyses << '\n';
   err << "Try '" << command << " --help' for more information.\n";
@@ -61,10 +70,84 @@ std::string ParseProblem(const CLI::ParseError& error) {
   }
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr &&
       what.find(':') != std::string::npos) {
-    return "option '" + what.substr(0, what.find(':')) + "' needs a value";
+    std::string option = what.substr(0, what.find(':'));
+    // "--predict: At Most 200 required but received 201"
+    constexpr std::string_view kAtMost = ": At Most ";
+    constexpr std::string_view kReceived = " required but received ";
+    std::size_t most = what.find(kAtMost);
+    std::size_t received = what.find(kReceived);
+    if (most != std::string::npos && received != std::string::npos) {
+      std::size_t count = most + kAtMost.size();
+      return "option '" + option + "' takes at most " + what.substr(count, received - count) +
+             " values, not " + what.substr(received + kReceived.size());
+    }
+    return "option '" + option + "' needs a value";
   }
   return what;
 }
+
+// CLI11 leaves "--" among the arguments it did not take, and after it takes no analysis name
+// for the report's subcommand. So it never sees "--": the arguments after it that begin with -
+// go to it as placeholders that no option can be, and are given back once it has parsed them.
+class Operands {
+ public:
+  Operands(int argc, const char* const* argv) {
+    bool afterMark = false;
+    for (int i = 0; i < argc; ++i) {
+      std::string argument = argv[i];
+      if (i > 0 && !afterMark && argument == "--") {
+        afterMark = true;
+        continue;
+      }
+      if (afterMark && argument.starts_with('-')) {
+        argument = kStart + std::to_string(originals_.size()) + kEnd;
+        originals_.emplace_back(argv[i]);
+      }
+      arguments_.push_back(std::move(argument));
+    }
+    for (const std::string& argument : arguments_)
+      pointers_.push_back(argument.c_str());
+  }
+
+  int Count() const { return static_cast<int>(pointers_.size()); }
+  const char* const* Values() const { return pointers_.data(); }
+
+  // The text with each placeholder in it given back.
+  std::string Restored(std::string text) const {
+    for (std::size_t start = text.find(kStart); start != std::string::npos;
+         start = text.find(kStart, start)) {
+      std::size_t end = text.find(kEnd, start);
+      if (end == std::string::npos) break;
+      std::size_t index = std::stoul(text.substr(start + 1, end - start - 1));
+      text.replace(start, end - start + 1, originals_.at(index));
+      start += originals_[index].size();
+    }
+    return text;
+  }
+  void RestoreIn(std::string& text) const { text = Restored(text); }
+
+  // What CLI11 took for an option may be a name that begins with -: the usual -- reaches it.
+  // The hint is the command as typed up to that argument, then -- and the argument.
+  std::string DashedNameHint(const std::string& argument) const {
+    if (argument.size() < 2 || argument.front() != '-' || argument[1] == '-') return "";
+    std::string command = "tabulor";
+    for (std::size_t i = 1; i < arguments_.size() && arguments_[i] != argument; ++i)
+      command += " " + QuotedForShell(Restored(arguments_[i]));
+    return "a name that begins with - is given after --, which ends the options, as in: " +
+           command + " -- " + QuotedForShell(argument);
+  }
+  void RestoreIn(std::vector<std::string>& texts) const {
+    for (std::string& text : texts)
+      RestoreIn(text);
+  }
+
+ private:
+  static constexpr char kStart = '\x01';
+  static constexpr char kEnd = '\x02';
+  std::vector<std::string> arguments_;
+  std::vector<std::string> originals_;
+  std::vector<const char*> pointers_;
+};
 
 // Help that begins with the usage lines, as the usage errors show them.
 class UsageFirstFormatter : public CLI::Formatter {
@@ -126,8 +209,25 @@ std::vector<std::string> SplitColumns(const std::string& list) {
 
 }  // namespace
 
-Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+// The command line's parser, made once: CLI11 builds its options, which costs more than
+// parsing, and a script parses a line at a time.
+struct CommandLine::Parts {
+  Parts();
+
   CLI::App app{"Tabulor, an interactive statistical calculator for an 80x25 terminal.", "tabulor"};
+  StartCommand start;
+  ImportCommand import;
+  std::string delimiterText = ",";
+  std::string columnList;
+  ExportCommand exportCommand;
+  ReportCommand report;
+  CLI::App* importApp = nullptr;
+  CLI::App* exportApp = nullptr;
+  CLI::App* reportApp = nullptr;
+  std::vector<std::pair<CLI::App*, ReportCommand::Analysis>> analyses;
+};
+
+CommandLine::Parts::Parts() {
   // Set before the commands are added, so that each of them has -h and --help too.
   app.set_help_flag("-h,--help", "Show this help and exit");
   app.set_version_flag("--version", std::string("tabulor ") + TABULOR_VERSION,
@@ -143,14 +243,10 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
   app.allow_extras();
   app.require_subcommand(0, 1);
 
-  StartCommand start;
   app.add_option("NAME", start.dataSetName, "Data set file to load before the main menu")
       ->type_name("");
 
-  ImportCommand import;
-  std::string delimiterText = ",";
-  std::string columnList;
-  CLI::App* importApp =
+  importApp =
       app.add_subcommand("import", "Make the data set file NAME from a CSV file (- for stdin)");
   importApp->allow_extras();
   importApp->footer("The summary of what was taken and adjusted goes to stderr.\n" +
@@ -167,8 +263,7 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
   importApp->add_option("--columns", columnList, "Take only these columns, in this order")
       ->type_name("A,B,C");
 
-  ExportCommand exportCommand;
-  CLI::App* exportApp =
+  exportApp =
       app.add_subcommand("export", "Write the data set NAME as CSV (to stdout without FILE.csv)");
   exportApp->allow_extras();
   exportApp->footer(std::string(kFooterOfCommands));
@@ -178,11 +273,10 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
   exportApp->add_option("FILE.csv", exportCommand.csvPath, "CSV file to write")->type_name("");
   exportApp->add_flag("--force", exportCommand.force, "Replace FILE.csv if it exists");
 
-  ReportCommand report;
-  CLI::App* reportApp = app.add_subcommand(
+  reportApp = app.add_subcommand(
       "report", "Print one analysis of the data set NAME to stdout, without a terminal");
   reportApp->allow_extras();
-  reportApp->require_subcommand(1);
+  reportApp->require_subcommand(0, 1);
   reportApp->footer(
       "Arguments come in the order the program's prompts ask for them. Output is what Print\n"
       "sends, in UTF-8; exit code 1 when the program refuses the analysis, 2 for a name or value\n"
@@ -193,8 +287,12 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
       ->required();
   reportApp->add_flag("--printer", report.printerBytes,
                       "The exact bytes the printer would get (code page 437, control codes)");
+  reportApp->add_flag("--json", report.json, "write the figures as JSON");
+  reportApp
+      ->add_option("--script", report.script,
+                   "Run one analysis per line of FILE (- is standard input)")
+      ->type_name("FILE");
   using Analysis = ReportCommand::Analysis;
-  std::vector<std::pair<CLI::App*, Analysis>> analyses;
   auto analysis = [&](const char* name, const char* description, Analysis kind,
                       const std::vector<std::string>& arguments, const char* options = "") {
     CLI::App* sub = reportApp->add_subcommand(name, description);
@@ -240,9 +338,36 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
   analysis("crosstab", "Cross tabulation: X across, Y down", Analysis::kCrosstab, {"X", "Y"},
            " [--wide]")
       ->add_flag("--wide", report.wide, "The 132-column printout, however few X categories");
+}
 
+CommandLine::CommandLine() : parts_(std::make_unique<Parts>()) {}
+CommandLine::~CommandLine() = default;
+
+Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
+                           std::ostream& err) {
+  Parts& p = *parts_;
+  p.app.clear();
+  p.start = {};
+  p.import = {};
+  p.delimiterText = ",";
+  p.columnList.clear();
+  p.exportCommand = {};
+  p.report = {};
+  CLI::App& app = p.app;
+  StartCommand& start = p.start;
+  ImportCommand& import = p.import;
+  std::string& delimiterText = p.delimiterText;
+  std::string& columnList = p.columnList;
+  ExportCommand& exportCommand = p.exportCommand;
+  ReportCommand& report = p.report;
+  CLI::App* importApp = p.importApp;
+  CLI::App* exportApp = p.exportApp;
+  CLI::App* reportApp = p.reportApp;
+  const auto& analyses = p.analyses;
+
+  const Operands operands(argc, argv);
   try {
-    app.parse(argc, argv);
+    app.parse(operands.Count(), operands.Values());
   } catch (const CLI::CallForHelp&) {
     out << app.help();
     return FinishedCommand{0};
@@ -255,34 +380,71 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
                              : exportApp->parsed() ? kExportUsage
                              : reportApp->parsed() ? kReportUsage
                                                    : std::string_view();
-    std::string problem = ParseProblem(error);
+    std::string problem = operands.Restored(ParseProblem(error));
+    std::string hint;
+    // A name that begins with - is taken for an option, and then the name is missing.
+    if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr) {
+      std::vector<CLI::App*> apps{&app, importApp, exportApp, reportApp};
+      for (const auto& [sub, kind] : analyses)
+        apps.push_back(sub);
+      for (CLI::App* parsedApp : apps) {
+        for (const std::string& argument : parsedApp->remaining()) {
+          if (hint.empty() && argument.size() > 1 && argument.front() == '-') {
+            problem = LeftOverProblem(argument);
+            hint = operands.DashedNameHint(argument);
+          }
+        }
+      }
+    }
     // An analysis name the report does not know is left over, and then none is found.
     if (reportApp->parsed() && problem == "missing ANALYSIS") {
       for (const std::string& argument : reportApp->remaining()) {
         if (!argument.starts_with("-")) {
-          problem = "unknown analysis '" + argument + "'";
+          problem = "unknown analysis '" + operands.Restored(argument) + "'";
           break;
         }
       }
     }
-    WriteUsageError(err, {problem, usage});
+    WriteUsageError(err, {problem, usage, hint});
     return FinishedCommand{kUsageExit};
   }
 
-  auto fail = [&](std::string problem, std::string_view usage) -> Command {
-    WriteUsageError(err, {std::move(problem), usage});
+  auto fail = [&](std::string problem, std::string_view usage, std::string hint = "") -> Command {
+    WriteUsageError(err, {std::move(problem), usage, std::move(hint)});
     return FinishedCommand{kUsageExit};
   };
+  // An argument left over, told apart before its placeholder is given back: after "--" it is
+  // a name, not an option.
+  auto leftOver = [&](const std::string& argument, std::string_view usage) -> Command {
+    return fail(operands.Restored(LeftOverProblem(argument)), usage,
+                operands.DashedNameHint(argument));
+  };
   for (const std::string& argument : app.remaining())
-    return fail(LeftOverProblem(argument), "");
+    return leftOver(argument, "");
+  operands.RestoreIn(start.dataSetName);
+  operands.RestoreIn(import.csvPath);
+  operands.RestoreIn(import.dataSetName);
+  operands.RestoreIn(delimiterText);
+  operands.RestoreIn(columnList);
+  operands.RestoreIn(exportCommand.dataSetName);
+  operands.RestoreIn(exportCommand.csvPath);
+  operands.RestoreIn(report.dataSetName);
+  operands.RestoreIn(report.variables);
+  operands.RestoreIn(report.groupValues);
+  operands.RestoreIn(report.predictions);
+  operands.RestoreIn(report.script);
 
   if (importApp->parsed()) {
     for (const std::string& argument : importApp->remaining())
-      return fail(LeftOverProblem(argument), kImportUsage);
+      return leftOver(argument, kImportUsage);
     if (!start.dataSetName.empty()) return fail(LeftOverProblem(start.dataSetName), "");
-    if (!ReadDelimiter(delimiterText, import.delimiter)) {
-      return fail("--delimiter takes one character or 'tab', not '" + delimiterText + "'",
-                  kImportUsage);
+    if (importApp->count("--delimiter") > 0) {
+      char delimiter = ',';
+      if (!ReadDelimiter(delimiterText, delimiter)) {
+        return fail("--delimiter takes one character or 'tab', not '" + delimiterText + "'",
+                    kImportUsage);
+      }
+      import.delimiter = delimiter;
     }
     if (importApp->count("--columns") > 0) {
       import.columns = SplitColumns(columnList);
@@ -292,19 +454,43 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
   }
   if (exportApp->parsed()) {
     for (const std::string& argument : exportApp->remaining())
-      return fail(LeftOverProblem(argument), kExportUsage);
+      return leftOver(argument, kExportUsage);
     if (!start.dataSetName.empty()) return fail(LeftOverProblem(start.dataSetName), "");
     return exportCommand;
   }
   if (reportApp->parsed()) {
     if (!start.dataSetName.empty()) return fail(LeftOverProblem(start.dataSetName), "");
-    for (const std::string& argument : reportApp->remaining())
-      return fail(LeftOverProblem(argument), kReportUsage);
+    bool analysed = false;
     for (const auto& [sub, kind] : analyses) {
       if (!sub->parsed()) continue;
+      analysed = true;
       report.analysis = kind;
+    }
+    const bool scripted = reportApp->count("--script") > 0;
+    if (!analysed && !scripted) {
+      // A name that begins with - was taken for an option: say how to give it.
+      for (const std::string& argument : reportApp->remaining()) {
+        if (argument.size() > 1 && argument.starts_with("-")) {
+          return leftOver(argument, kReportUsage);
+        }
+      }
+      for (const std::string& argument : reportApp->remaining())
+        return fail("unknown analysis '" + operands.Restored(argument) + "'", kReportUsage);
+      return fail("missing ANALYSIS", kReportUsage);
+    }
+    for (const std::string& argument : reportApp->remaining())
+      return leftOver(argument, kReportUsage);
+    for (const auto& [sub, kind] : analyses) {
+      if (!sub->parsed()) continue;
       for (const std::string& argument : sub->remaining())
-        return fail(LeftOverProblem(argument), kReportUsage);
+        return leftOver(argument, kReportUsage);
+    }
+    if (analysed && scripted) {
+      return fail("--script takes the analyses from its file: give no ANALYSIS beside it",
+                  kReportUsage);
+    }
+    if (scripted && report.script == kStandardStream && report.dataSetName == kStandardStream) {
+      return fail("the data set and the script cannot both be standard input", kReportUsage);
     }
     for (const std::string& value : report.predictions) {
       if (!IsTypedNumber(value)) {
@@ -314,7 +500,16 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
     }
     return report;
   }
+  if (start.dataSetName == "-") {
+    return fail("- is standard input, where the program reads its keys", "",
+                "a data set file named - is ./-");
+  }
   return start;
+}
+
+Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  CommandLine commandLine;
+  return commandLine.Parse(argc, argv, out, err);
 }
 
 }  // namespace tabulor

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,16 +18,16 @@ struct StartCommand {
 };
 
 struct ImportCommand {
-  std::string csvPath;  // "-" is standard input
-  std::string dataSetName;
+  std::string csvPath;      // "-" is standard input
+  std::string dataSetName;  // "-" is standard output
   bool force = false;
-  char delimiter = ',';
+  std::optional<char> delimiter = std::nullopt;  // nothing: a comma, or a tab for UTF-16
   std::vector<std::string> columns;
 };
 
 struct ExportCommand {
-  std::string dataSetName;
-  std::string csvPath;  // "" is standard output
+  std::string dataSetName;  // "-" is standard input
+  std::string csvPath;      // "" or "-" is standard output
   bool force = false;
 };
 
@@ -42,6 +44,8 @@ struct ReportCommand {
   std::vector<std::string> predictions;  // correlation --predict, as typed into the field
   bool wide = false;                     // crosstab --wide
   bool printerBytes = false;             // --printer
+  bool json = false;                     // --json: the figures as JSON
+  std::string script;  // --script: one analysis per line of this file ("-": standard input)
 };
 
 // Help, the version, or a usage error: already written, only the exit code is left.
@@ -53,7 +57,23 @@ using Command =
     std::variant<FinishedCommand, StartCommand, ImportCommand, ExportCommand, ReportCommand>;
 
 // Reads the arguments. Help and the version go to out; a usage error is written to err as
-// "tabulor: <problem>" followed by the usage, and gives kUsageExit.
+// "tabulor: <problem>" followed by the usage, and gives kUsageExit. After "--" every argument
+// is a name, even one that begins with -.
 Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+// The same parser kept for many command lines, as a script's lines.
+class CommandLine {
+ public:
+  CommandLine();
+  ~CommandLine();
+  CommandLine(const CommandLine&) = delete;
+  CommandLine& operator=(const CommandLine&) = delete;
+
+  Command Parse(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
 
 }  // namespace tabulor

@@ -1,56 +1,23 @@
 #include "app/csv_commands.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "app/data_set_reading.hpp"
+#include "app/standard_streams.hpp"
 #include "records/csv_export.hpp"
 #include "records/csv_import.hpp"
+#include "records/csv_text.hpp"
 #include "records/data_set_file.hpp"
 
 namespace tabulor {
 namespace {
 
-// No CSV file that could fit a data set, even through --columns, comes near this.
-constexpr std::size_t kLargestCsv = std::size_t{64} << 20;
 // What the Load prompt takes.
 constexpr std::size_t kLoadPromptWidth = 8;
-
-// The whole file, or standard input for "-"; problem says why not.
-std::optional<std::string> ReadInput(const std::string& path, std::string& problem) {
-  int fd = path == "-" ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    problem = std::strerror(errno);
-    return std::nullopt;
-  }
-  std::string bytes;
-  char buffer[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) problem = std::strerror(errno);
-    if (n <= 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-    if (bytes.size() > kLargestCsv) {
-      problem = "larger than 64 MiB";
-      break;
-    }
-  }
-  if (fd != STDIN_FILENO) ::close(fd);
-  if (!problem.empty()) return std::nullopt;
-  return bytes;
-}
-
-std::string ShownPath(const std::string& path) {
-  return path == "-" ? "standard input" : path;
-}
 
 // Writes a new file, or replaces one only when asked to; false after telling err why not.
 bool WriteOutput(FileStore& files, const std::string& path, std::string_view bytes, bool force,
@@ -58,46 +25,81 @@ bool WriteOutput(FileStore& files, const std::string& path, std::string_view byt
   FileStatus status = force ? files.Replace(path, bytes) : files.Create(path, bytes);
   if (status.Ok()) return true;
   if (status.problem == FileProblem::kExists) {
-    err << "tabulor: " << path << " exists; --force replaces it\n";
+    err << "tabulor: " << ShownFileName(path) << " exists; --force replaces it\n";
   } else {
-    err << "tabulor: cannot write " << path << ": " << FileProblemText(status) << '\n';
+    err << "tabulor: cannot write " << ShownFileName(path) << ": " << FileProblemText(status)
+        << '\n';
   }
   return false;
 }
 
+// A file name as a shell gives it to a command, after ./ when it would read as an option.
+std::string ShellWord(const std::string& name) {
+  return QuotedForShell(name.starts_with('-') ? "./" + name : name);
+}
+
+// How to make UTF-8 of a file in the code page spreadsheets on Windows write, which Latin-1
+// files also read as.
+std::string ConversionAdvice(const ImportCommand& command) {
+  constexpr std::string_view kIconv = "iconv -f WINDOWS-1252 -t UTF-8";
+  if (command.csvPath == kStandardStream) {
+    return std::string(kIconv) + " | tabulor import - " + ShellWord(command.dataSetName);
+  }
+  std::filesystem::path path(command.csvPath);
+  std::filesystem::path converted = path;
+  converted.replace_filename(path.stem().string() + "-utf8" +
+                             (path.has_extension() ? path.extension().string() : ".csv"));
+  return std::string(kIconv) + " " + ShellWord(command.csvPath) + " > " +
+         ShellWord(converted.string());
+}
+
 }  // namespace
 
-int RunImport(const ImportCommand& command, FileStore& files, std::ostream& err) {
-  std::string problem;
-  std::optional<std::string> bytes = ReadInput(command.csvPath, problem);
-  const std::string source = ShownPath(command.csvPath);
-  if (!bytes) {
-    err << "tabulor: cannot read " << source << ": " << problem << '\n';
+int RunImport(const ImportCommand& command, FileStore& files, std::ostream& out,
+              std::ostream& err) {
+  const std::string source = ShownFileName(command.csvPath, "input");
+  const bool toStandardOutput = command.dataSetName == kStandardStream;
+  const std::string target = ShownFileName(command.dataSetName, "output");
+  CsvImporter importer({.delimiter = command.delimiter, .columns = command.columns});
+  auto part = [&importer](std::string_view bytes) { return importer.Add(bytes); };
+  // The importer itself stops wanting more beyond any file a data set could come from.
+  FileStatus read = command.csvPath == kStandardStream
+                        ? ReadStandardInput(part, std::numeric_limits<std::size_t>::max())
+                        : files.ReadInParts(command.csvPath, part);
+  if (!read.Ok()) {
+    err << "tabulor: cannot read " << source << ": " << FileProblemText(read) << '\n';
+    if (read.problem == FileProblem::kIsPipe) {
+      err << "tabulor: - reads standard input, as in: ... | tabulor import - "
+          << ShellWord(command.dataSetName) << '\n';
+    }
     return 1;
   }
-  CsvImport result =
-      ImportCsv(*bytes, {.delimiter = command.delimiter, .columns = command.columns});
+  CsvImport result = importer.Finish();
   if (result.outcome != CsvImport::Outcome::kImported) {
-    err << "tabulor: " << source;
-    if (result.line > 0) err << ':' << result.line;
-    err << ": " << result.refusal << '\n';
-    err << "tabulor: nothing written to " << command.dataSetName << '\n';
+    std::string text = "tabulor: " + source;
+    if (result.line > 0) text += ':' + std::to_string(result.line);
+    text += ": " + result.refusal + "\n";
+    if (result.outcome == CsvImport::Outcome::kNotUtf8) {
+      text += "tabulor: a file in Windows-1252 or Latin-1 becomes UTF-8 with: " +
+              ConversionAdvice(command) + "\n";
+    }
+    err << text << "tabulor: nothing written to " << target << '\n';
     return result.outcome == CsvImport::Outcome::kUnknownColumn ? kUsageExit : 1;
   }
-  if (!WriteOutput(files, command.dataSetName, FormatDataSetFile(result.data), command.force,
-                   err)) {
+  const std::string file = FormatDataSetFile(result.data);
+  if (toStandardOutput ? !WriteStandardOutput(out, file, err)
+                       : !WriteOutput(files, command.dataSetName, file, command.force, err)) {
     return 1;
   }
   // One write: stderr is unbuffered, and the summary has a line for every variable.
   std::vector<std::string> summary = ImportSummary(result);
-  std::string text =
-      "tabulor: wrote " + command.dataSetName + " from " + source + ", " + summary.front() + "\n";
+  std::string text = "tabulor: wrote " + target + " from " + source + ", " + summary.front() + "\n";
   for (std::size_t i = 1; i < summary.size(); ++i)
     text += summary[i] + "\n";
   std::string base = std::filesystem::path(command.dataSetName).filename().string();
-  if (base.size() > kLoadPromptWidth) {
+  if (!toStandardOutput && base.size() > kLoadPromptWidth) {
     text += "tabulor: the Load prompt takes at most 8 characters; open this one with 'tabulor " +
-            command.dataSetName + "'\n";
+            EscapeControlCodes(command.dataSetName) + "'\n";
   }
   err << text;
   return 0;
@@ -108,14 +110,8 @@ int RunExport(const ExportCommand& command, FileStore& files, std::ostream& out,
   std::optional<DataSet> data = ReadDataSetForCommand(files, command.dataSetName, err);
   if (!data) return 1;
   std::string csv = ExportCsv(*data);
-  if (command.csvPath.empty()) {
-    out << csv;
-    out.flush();
-    if (!out) {
-      err << "tabulor: cannot write to standard output\n";
-      return 1;
-    }
-    return 0;
+  if (command.csvPath.empty() || command.csvPath == kStandardStream) {
+    return WriteStandardOutput(out, csv, err) ? 0 : 1;
   }
   return WriteOutput(files, command.csvPath, csv, command.force, err) ? 0 : 1;
 }

@@ -3,24 +3,43 @@
 #include <cstring>
 #include <ostream>
 
+#include "app/standard_streams.hpp"
 #include "records/data_set_file.hpp"
 
 namespace tabulor {
+namespace {
+
+// Far more than the largest data set file, as the file store's own limit.
+constexpr std::size_t kLargestDataSetInput = std::size_t{1} << 20;
+
+FileContent ReadStandardInputWhole() {
+  FileContent content;
+  content.status = ReadStandardInput(
+      [&content](std::string_view part) {
+        content.bytes.append(part);
+        return true;
+      },
+      kLargestDataSetInput);
+  return content;
+}
+
+}  // namespace
 
 std::optional<DataSet> ReadDataSetForCommand(FileStore& files, const std::string& name,
                                              std::ostream& err) {
-  FileContent content = files.Read(name);
+  const std::string shown = ShownFileName(name);
+  FileContent content = name == kStandardStream ? ReadStandardInputWhole() : files.Read(name);
   if (content.status.problem == FileProblem::kNotFound) {
-    err << "tabulor: " << name << " not found, or not a file that can be read\n";
+    err << "tabulor: " << shown << " not found, or not a file that can be read\n";
     return std::nullopt;
   }
   if (!content.status.Ok()) {
-    err << "tabulor: " << name << " cannot be read: " << FileProblemText(content.status) << '\n';
+    err << "tabulor: " << shown << " cannot be read: " << FileProblemText(content.status) << '\n';
     return std::nullopt;
   }
   DataSetFileCheck check = CheckDataSetFile(content.bytes);
   if (!check.refusal.empty()) {
-    err << "tabulor: " << name << " is not a data set file (";
+    err << "tabulor: " << shown << " is not a data set file (";
     if (check.line > 0) err << "line " << check.line << ": ";
     err << check.refusal << ")\n";
     return std::nullopt;
@@ -28,7 +47,7 @@ std::optional<DataSet> ReadDataSetForCommand(FileStore& files, const std::string
   DataSet data;
   TakeDataSetFile(check.file, data);
   if (check.file.RecordLineCount > data.RecordCount) {
-    err << "tabulor: note: record " << data.RecordCount + 1 << " of " << name
+    err << "tabulor: note: record " << data.RecordCount + 1 << " of " << shown
         << " is blank, so the data set ends before it\n";
   }
   return data;

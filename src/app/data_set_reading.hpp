@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "records/data_set.hpp"
 #include "platform/file_store.hpp"
+#include "records/data_set.hpp"
 
 namespace tabulor {
 
-// The data set file named on the command line, checked as Load checks it. Nothing when it cannot
-// be read or Load would refuse it; err then says why.
+// The data set file named on the command line (standard input for "-"), checked as Load checks
+// it. Nothing when it cannot be read or Load would refuse it; err then says why.
 std::optional<DataSet> ReadDataSetForCommand(FileStore& files, const std::string& name,
                                              std::ostream& err);
 

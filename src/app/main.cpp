@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "app/program.hpp"
 #include "app/report_command.hpp"
 #include "app/rescue_unsaved_work.hpp"
+#include "app/standard_streams.hpp"
 #include "app/start_up.hpp"
 #include "platform/cp437.hpp"
 #include "platform/ncurses_terminal.hpp"
@@ -82,14 +84,19 @@ int Main(int argc, char** argv) {
   }
   // The commands leave their input in place, so their files need not wait for the disk.
   tabulor::PosixFileStore files(/*syncWrites=*/false);
+  // Beyond the file-size limit a write fails with EFBIG, which the commands report, instead of
+  // ending the process with SIGXFSZ and a file cut short without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
+  // Written with write(2), so that a failed write keeps its reason.
+  tabulor::DescriptorOutput standardOutput(STDOUT_FILENO);
   if (const auto* import = std::get_if<tabulor::ImportCommand>(&command)) {
-    return tabulor::RunImport(*import, files, std::cerr);
+    return tabulor::RunImport(*import, files, standardOutput, std::cerr);
   }
   if (const auto* exportCommand = std::get_if<tabulor::ExportCommand>(&command)) {
-    return tabulor::RunExport(*exportCommand, files, std::cout, std::cerr);
+    return tabulor::RunExport(*exportCommand, files, standardOutput, std::cerr);
   }
   if (const auto* report = std::get_if<tabulor::ReportCommand>(&command)) {
-    return tabulor::RunReport(*report, files, TableDirectories(), std::cout, std::cerr);
+    return tabulor::RunReport(*report, files, TableDirectories(), standardOutput, std::cerr);
   }
   const std::string& startingDataSet = std::get<tabulor::StartCommand>(command).dataSetName;
   if (!::isatty(STDIN_FILENO)) {

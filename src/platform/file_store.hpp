@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,15 @@ class FileStore {
   // The whole content of a regular file. Nothing the name leads to may make this wait: a pipe,
   // a device or a socket is refused without being read.
   virtual FileContent Read(const std::string& path) = 0;
+  // The content of a regular file in parts, in order, for a file that may be larger than Read
+  // takes; reading stops when part returns false. A name is refused as Read refuses it, but a
+  // file of any size is read.
+  virtual FileStatus ReadInParts(const std::string& path,
+                                 const std::function<bool(std::string_view)>& part) {
+    FileContent content = Read(path);
+    if (content.status.Ok()) part(content.bytes);
+    return content.status;
+  }
   // Writes a temporary file beside the target and renames it over the target in one step, so
   // the name leads to the whole old file or the whole new one, never to none or a part. A
   // symbolic link is followed and its target replaced. The target keeps its permissions, owner

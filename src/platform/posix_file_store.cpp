@@ -102,43 +102,67 @@ void PosixFileStore::Reached(ReplaceStep step) {
   if (stepWatch_) stepWatch_(step);
 }
 
-FileContent PosixFileStore::Read(const std::string& path) {
+// A regular file opened to be read, after the rule for links; anySize takes a file of any
+// size. The kind is judged before the file is opened: opening a device can have effects of its
+// own.
+FileStatus PosixFileStore::OpenToRead(const std::string& path, bool anySize, Descriptor& file) {
+  auto problem = [anySize](const struct stat& info) {
+    return anySize ? KindProblem(info) : ReadableProblem(info);
+  };
   for (int lookup = 0; lookup < kLookups; ++lookup) {
     FilePlace place = LocateFile(path);
-    if (!place.status.Ok()) return {"", place.status};
-    if (!place.exists) return {"", Problem(FileProblem::kNotFound, ENOENT)};
-    // The kind is judged before the file is opened: opening a device can have effects of its
-    // own.
-    if (FileStatus status = ReadableProblem(place.info); !status.Ok()) return {"", status};
+    if (!place.status.Ok()) return place.status;
+    if (!place.exists) return Problem(FileProblem::kNotFound, ENOENT);
+    if (FileStatus status = problem(place.info); !status.Ok()) return status;
 
     // O_NONBLOCK: should the name have been changed into a FIFO meanwhile, the open must not
     // wait for a writer; fstat below then refuses it. O_NOFOLLOW: a link made meanwhile is
     // looked up again, under the rule for links.
-    Descriptor file(::openat(place.directory.get(), place.name.c_str(),
-                             O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+    file = Descriptor(::openat(place.directory.get(), place.name.c_str(),
+                               O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
     if (!file.Valid()) {
       if (errno == ELOOP || errno == ENOENT) continue;
-      return {"", OpenProblem(errno)};
+      return OpenProblem(errno);
     }
     struct stat info {};
-    if (::fstat(file.get(), &info) != 0) return {"", Problem(FileProblem::kCannotRead)};
-    if (FileStatus status = ReadableProblem(info); !status.Ok()) return {"", status};
-
-    FileContent content;
-    char buffer[4096];
-    for (;;) {
-      ssize_t n = ::read(file.get(), buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) return {"", Problem(FileProblem::kCannotRead)};
-      if (n == 0) break;
-      content.bytes.append(buffer, static_cast<std::size_t>(n));
-      if (static_cast<off_t>(content.bytes.size()) > kLargestFile) {
-        return {"", Problem(FileProblem::kTooLarge, EFBIG)};
-      }
-    }
-    return content;
+    if (::fstat(file.get(), &info) != 0) return Problem(FileProblem::kCannotRead);
+    return problem(info);
   }
-  return {"", Problem(FileProblem::kCannotRead, EAGAIN)};
+  return Problem(FileProblem::kCannotRead, EAGAIN);
+}
+
+FileContent PosixFileStore::Read(const std::string& path) {
+  Descriptor file;
+  if (FileStatus status = OpenToRead(path, /*anySize=*/false, file); !status.Ok()) {
+    return {"", status};
+  }
+  FileContent content;
+  char buffer[4096];
+  for (;;) {
+    ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return {"", Problem(FileProblem::kCannotRead)};
+    if (n == 0) break;
+    content.bytes.append(buffer, static_cast<std::size_t>(n));
+    if (static_cast<off_t>(content.bytes.size()) > kLargestFile) {
+      return {"", Problem(FileProblem::kTooLarge, EFBIG)};
+    }
+  }
+  return content;
+}
+
+FileStatus PosixFileStore::ReadInParts(const std::string& path,
+                                       const std::function<bool(std::string_view)>& part) {
+  Descriptor file;
+  if (FileStatus status = OpenToRead(path, /*anySize=*/true, file); !status.Ok()) return status;
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return Problem(FileProblem::kCannotRead);
+    if (n == 0 || !part(std::string_view(buffer, static_cast<std::size_t>(n)))) break;
+  }
+  return {};
 }
 
 FileStatus PosixFileStore::Replace(const std::string& path, std::string_view bytes) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "platform/descriptor.hpp"
 #include "platform/file_store.hpp"
 
 namespace tabulor {
@@ -27,6 +28,8 @@ class PosixFileStore : public FileStore {
   explicit PosixFileStore(bool syncWrites = true) : syncWrites_(syncWrites) {}
 
   FileContent Read(const std::string& path) override;
+  FileStatus ReadInParts(const std::string& path,
+                         const std::function<bool(std::string_view)>& part) override;
   FileStatus Replace(const std::string& path, std::string_view bytes) override;
   FileStatus Create(const std::string& path, std::string_view bytes) override;
   FileStatus CreateWithPermissionsOf(const std::string& path, std::string_view bytes,
@@ -36,6 +39,7 @@ class PosixFileStore : public FileStore {
   void WatchSteps(std::function<void(ReplaceStep)> watch) { stepWatch_ = std::move(watch); }
 
  private:
+  FileStatus OpenToRead(const std::string& path, bool anySize, Descriptor& file);
   FileStatus CreateWithMode(const std::string& path, std::string_view bytes, mode_t mode);
   void Reached(ReplaceStep step);
 

@@ -3,56 +3,97 @@
 #include <csv.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <optional>
-#include <set>
-#include <system_error>
+#include <cassert>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
 
+#include "records/csv_cells.hpp"
+#include "records/csv_column_names.hpp"
+#include "records/csv_encoding.hpp"
 #include "records/csv_text.hpp"
 #include "records/data_set_file.hpp"
-#include "text/number_text.hpp"
 #include "text/text_functions.hpp"
 
 namespace tabulor {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::size_t kWidestField = kMaxVariableWidth;
+using Outcome = CsvImport::Outcome;
 
-// ---- Reading the CSV structure -------------------------------------------------------------
+// Of a longer header, messages show this many bytes.
+constexpr std::size_t kShownHeaderBytes = 60;
+// Bytes of the file handed to the parser at a time by ImportCsv.
+constexpr std::size_t kPartBytes = 65536;
 
-struct CsvRow {
-  std::vector<std::string> cells;
-  int line = 0;  // where the row starts
-};
-
-struct CsvRows {
-  std::vector<CsvRow> rows;
-  std::string refusal;
-  int line = 0;
-};
-
-struct ParserState {
-  std::vector<CsvRow> rows;
-  std::vector<std::string> cells;
-  std::size_t widestRow = 0;
-  int rowLine = 0;
-  bool atRowStart = true;
-};
-
-void OnField(void* text, std::size_t length, void* data) {
-  auto* state = static_cast<ParserState*>(data);
-  state->cells.emplace_back(static_cast<const char*>(text), length);
+std::string Count(long number, std::string_view one, std::string_view many) {
+  return std::to_string(number) + " " + std::string(number == 1 ? one : many);
 }
 
-void OnRowEnd(int /*terminator*/, void* data) {
-  auto* state = static_cast<ParserState*>(data);
-  state->widestRow = std::max(state->widestRow, state->cells.size());
-  state->rows.push_back({std::move(state->cells), state->rowLine});
-  state->cells.clear();
-  state->cells.reserve(state->widestRow);
-  state->atRowStart = true;
+// ---- Columns -------------------------------------------------------------------------------
+
+// How often one kind of adjustment happened in a column, and on which line first.
+struct Tally {
+  int count = 0;
+  int firstLine = 0;
+  void Add(int line) {
+    if (count++ == 0) firstLine = line;
+  }
+};
+
+// What the import knows of one column of the header, from the cells it has seen.
+struct ColumnState {
+  std::string header;  // as messages show it: no blanks around, control codes escaped, cut
+  std::string name;    // in the character set, as stored (without padding)
+  std::vector<std::string> reasons;  // why name differs from header
+  bool named = false;
+  bool hasData = false;
+  bool numeric = true;  // every cell with text is a number
+  std::size_t numericWidth = 0;
+  std::size_t textWidth = 0;
+  Tally rounded, cut, cutToNumber, unknown, lineBreaks, empty;
+};
+
+// A column taken into the data set.
+struct Column {
+  std::size_t csvIndex = 0;
+  std::string header;
+  std::string name;
+  std::vector<std::string> reasons;
+  bool numeric = true;
+  std::size_t width = 1;
+};
+
+std::string ShownHeader(std::string_view header) {
+  if (header.size() <= kShownHeaderBytes) return EscapeControlCodes(header);
+  std::size_t end = kShownHeaderBytes;
+  while (end > 0 && (static_cast<unsigned char>(header[end]) & 0xc0) == 0x80)
+    --end;
+  return EscapeControlCodes(header.substr(0, end)) + "...";
+}
+
+CsvImport Refusal(Outcome outcome, std::string reason, int line = 0) {
+  CsvImport result;
+  result.outcome = outcome;
+  result.refusal = std::move(reason);
+  result.line = line;
+  return result;
+}
+
+// Where the line that position is on ends: its CR or LF, or the end of the part. memchr is many
+// times faster than a loop over two characters, and rows can be long.
+std::size_t LineEnd(std::string_view part, std::size_t position) {
+  const char* start = part.data() + position;
+  std::size_t length = part.size() - position;
+  const void* lineFeed = std::memchr(start, '\n', length);
+  if (lineFeed != nullptr)
+    length = static_cast<std::size_t>(static_cast<const char*>(lineFeed) - start);
+  const void* carriageReturn = std::memchr(start, '\r', length);
+  if (carriageReturn != nullptr) {
+    length = static_cast<std::size_t>(static_cast<const char*>(carriageReturn) - start);
+  } else if (lineFeed == nullptr) {
+    return part.size();
+  }
+  return position + length;
 }
 
 // Only blanks around an unquoted cell are dropped (a hand-written "a, b"); a tab may be the
@@ -61,342 +102,413 @@ int IsTrimmedBlank(unsigned char c) {
   return c == ' ' ? 1 : 0;
 }
 
-bool IsLineEnd(char c) {
-  return c == '\r' || c == '\n';
-}
-
-// The library finds the cells and rows; it is fed one physical line at a time, so that a fault
-// can be given the line it is on.
-CsvRows ReadCsvRows(std::string_view bytes, char delimiter) {
-  CsvRows result;
-  csv_parser parser{};
-  if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
-    result.refusal = "out of memory";
-    return result;
-  }
-  csv_set_delim(&parser, static_cast<unsigned char>(delimiter));
-  csv_set_space_func(&parser, IsTrimmedBlank);
-
-  ParserState state;
-  int line = 1;
-  std::size_t position = 0;
-  while (position < bytes.size()) {
-    std::size_t end = position;
-    while (end < bytes.size() && !IsLineEnd(bytes[end]))
-      ++end;
-    end = end == bytes.size() ? end : end + 1;
-    std::string_view piece = bytes.substr(position, end - position);
-    if (state.atRowStart && !IsLineEnd(piece.front())) {
-      state.rowLine = line;
-      state.atRowStart = false;
-    }
-    if (csv_parse(&parser, piece.data(), piece.size(), OnField, OnRowEnd, &state) != piece.size()) {
-      result.line = line;
-      result.refusal = csv_error(&parser) == CSV_EPARSE
-                           ? "a quote inside an unquoted cell, or text after a closing quote"
-                           : "the file is too large to read";
-      csv_free(&parser);
-      return result;
-    }
-    // CR LF is one line end; a CR alone ends a line too.
-    char last = piece.back();
-    if (last == '\n' || (last == '\r' && (end == bytes.size() || bytes[end] != '\n'))) ++line;
-    position = end;
-  }
-  if (csv_fini(&parser, OnField, OnRowEnd, &state) != 0) {
-    result.line = state.rowLine;
-    result.refusal = "a quoted cell is never closed";
-    csv_free(&parser);
-    return result;
-  }
-  csv_free(&parser);
-  result.rows = std::move(state.rows);
-  return result;
-}
-
-std::string_view Trimmed(std::string_view text) {
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string WithoutTrailingBlanks(std::string_view text) {
-  std::size_t last = text.find_last_not_of(' ');
-  return last == std::string_view::npos ? "" : std::string(text.substr(0, last + 1));
-}
-
-// ---- Numbers -------------------------------------------------------------------------------
-
-std::string CharsText(double value, std::chars_format format, int precision) {
-  char buffer[400];
-  auto end = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision).ptr;
-  return std::string(buffer, end);
-}
-
-// Fixed form without trailing zeros, and without the 0 before the point, as the program writes
-// numbers.
-std::string FixedText(double value, int decimals) {
-  std::string text = CharsText(value, std::chars_format::fixed, decimals);
-  if (text.find('.') != std::string::npos) {
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') text.pop_back();
-  }
-  if (text.starts_with("0.")) text.erase(0, 1);
-  if (text.starts_with("-0.")) text.erase(1, 1);
-  return text;
-}
-
-// Exponent form with the program's E+XX.
-std::string ExponentText(double value, int digits) {
-  std::string text = CharsText(value, std::chars_format::scientific, digits - 1);
-  std::size_t e = text.find('e');
-  std::string mantissa = text.substr(0, e);
-  if (mantissa.find('.') != std::string::npos) {
-    mantissa.erase(mantissa.find_last_not_of('0') + 1);
-    if (mantissa.back() == '.') mantissa.pop_back();
-  }
-  return mantissa + "E" + text.substr(e + 1);
-}
-
-// The number in at most width characters, as close to its value as the width allows.
-std::string FitNumber(double value, std::size_t width) {
-  std::optional<std::string> fixed;
-  for (int decimals = static_cast<int>(width); decimals >= 0 && !fixed; --decimals) {
-    std::string text = FixedText(value, decimals);
-    bool keepsValue = value == 0 || TextToNumber(text) != 0;
-    if (text.size() <= width && keepsValue) fixed = text;
-  }
-  std::optional<std::string> exponent;
-  for (int digits = static_cast<int>(width); digits >= 1 && !exponent; --digits) {
-    std::string text = ExponentText(value, digits);
-    if (text.size() <= width) exponent = text;
-  }
-  if (!fixed) return exponent.value_or("0");
-  if (!exponent) return *fixed;
-  double fixedError = std::fabs(TextToNumber(*fixed) - value);
-  double exponentError = std::fabs(TextToNumber(*exponent) - value);
-  return exponentError < fixedError ? *exponent : *fixed;
-}
-
-// ---- Columns -------------------------------------------------------------------------------
-
-struct Column {
-  std::size_t csvIndex = 0;          // 0-based in the CSV rows
-  std::string header;                // as in the file, blanks around it removed
-  std::string name;                  // in the character set, as stored (without padding)
-  std::vector<std::string> reasons;  // why name differs from header
-  bool numeric = true;
-  std::size_t width = 1;
-  std::vector<std::string> cells;  // per kept row, without padding
-};
-
-Column NewColumn(std::size_t csvIndex, std::string_view header) {
-  Column column;
-  column.csvIndex = csvIndex;
-  column.header = std::string(Trimmed(header));
-  return column;
-}
-
-// The name Define would store for the header typed at its prompt: the first word, at most ten
-// characters.
-void NameFromHeader(Column& column) {
-  Cp437Conversion converted = Utf8ToCp437(UnguardFormula(column.header));
-  if (converted.unknown) column.reasons.push_back("characters not in the character set as ?");
-  std::string name(Trimmed(converted.text));
-  std::string first = FirstWord(name);
-  if (first != name) column.reasons.push_back("first word only");
-  if (first.size() > kWidestField) {
-    first.resize(kWidestField);
-    column.reasons.push_back("cut to 10 characters");
-  }
-  if (first.empty()) {
-    first = "V" + std::to_string(column.csvIndex + 1);
-    column.reasons.push_back("no name in the header");
-  }
-  column.name = first;
-}
-
-// Names equal after case is ignored (as FindVariable compares them) get a number after them:
-// a name used once keeps it, then the first of equal names, then the others get the lowest
-// numbers no other column uses.
-void MakeNamesUnique(std::vector<Column>& columns) {
-  std::multiset<std::string> wanted;
-  for (const Column& column : columns)
-    wanted.insert(UpperCase(column.name));
-  std::set<std::string> taken;
-  for (Column& column : columns) {
-    std::string upper = UpperCase(column.name);
-    if (!taken.contains(upper)) {
-      taken.insert(upper);
-      continue;
-    }
-    for (int number = 2;; ++number) {
-      std::string suffix = std::to_string(number);
-      std::string candidate =
-          column.name.substr(0, std::min(column.name.size(), kWidestField - suffix.size())) +
-          suffix;
-      std::string candidateUpper = UpperCase(candidate);
-      if (!taken.contains(candidateUpper) && !wanted.contains(candidateUpper)) {
-        column.reasons.push_back("the name of an earlier column");
-        column.name = candidate;
-        taken.insert(candidateUpper);
-        break;
-      }
-    }
-  }
-}
-
-void Note(ImportAdjustment& adjustment, int line, const std::string& variable = "") {
-  if (adjustment.count++ == 0) {
-    adjustment.firstLine = line;
-    adjustment.firstVariable = variable;
-  }
-}
-
-CsvImport Refuse(CsvImport::Outcome outcome, std::string reason, int line = 0) {
-  CsvImport result;
-  result.outcome = outcome;
-  result.refusal = std::move(reason);
-  result.line = line;
-  return result;
-}
-
-std::string Count(long number, std::string_view one, std::string_view many) {
-  return std::to_string(number) + " " + std::string(number == 1 ? one : many);
+// The parser's buffer holds one cell; a longer cell fails to find room, and the parse with it.
+// The parser wants room for one more byte before it reads the byte that ends a cell.
+void* BoundedRealloc(void* buffer, std::size_t size) {
+  return size > kLongestCsvCell + 1 ? nullptr : std::realloc(buffer, size);
 }
 
 }  // namespace
 
-CsvImport ImportCsv(std::string_view bytes, const CsvImportOptions& options) {
-  using Outcome = CsvImport::Outcome;
-  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-  CsvRows csv = ReadCsvRows(bytes, options.delimiter);
-  if (!csv.refusal.empty()) return Refuse(Outcome::kRefused, csv.refusal, csv.line);
-  if (csv.rows.empty()) return Refuse(Outcome::kRefused, "no header row");
+// ---- Reading -------------------------------------------------------------------------------
 
-  const std::vector<std::string>& headers = csv.rows.front().cells;
-  for (std::size_t r = 1; r < csv.rows.size(); ++r) {
-    if (csv.rows[r].cells.size() > headers.size()) {
-      return Refuse(Outcome::kRefused,
-                    Count(static_cast<long>(csv.rows[r].cells.size()), "cell", "cells") +
-                        ", the header has " + std::to_string(headers.size()),
-                    csv.rows[r].line);
+struct CsvImporter::State {
+  explicit State(CsvImportOptions importOptions) : options(std::move(importOptions)) {
+    wanted.resize(options.columns.size());
+  }
+  ~State() {
+    if (parserReady) csv_free(&parser);
+  }
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
+
+  bool Add(std::string_view bytes);
+  CsvImport Finish();
+
+  static void OnField(void* field, std::size_t length, void* data);
+  static void OnRowEnd(int terminator, void* data);
+  void Feed(std::string_view part);
+  void StartParser();
+  std::size_t SkipBlankLines(std::string_view text, std::size_t position);
+  std::optional<std::size_t> EmptyRowEnd(std::string_view text, std::size_t position) const;
+  void Field(std::string_view field);
+  void HeaderField(std::string_view field);
+  void RowEnd();
+  void HeaderEnd();
+  void DataRowEnd(std::size_t fields, std::size_t cells);
+  void Refuse(Outcome outcome, std::string reason, int where);
+  CsvImport Build();
+
+  CsvImportOptions options;
+  CsvDecoder decoder;
+  std::string text;  // the decoded part, reused
+  csv_parser parser{};
+  bool parserReady = false;
+  char delimiter = ',';
+  std::size_t bytesRead = 0;
+
+  // Lines: a line ends with CR LF, LF or a CR alone.
+  int line = 1;
+  bool afterCr = false;
+  bool atRowStart = true;
+  int rowLine = 0;  // where the row being read starts
+
+  std::size_t rows = 0;        // rows the parser has ended, the header among them
+  std::size_t fieldCount = 0;  // cells of the row being read
+  std::vector<CellForms> rowCells;
+  std::size_t rowCellCount = 0;
+
+  bool haveHeader = false;
+  std::vector<ColumnState> columns;                // one per header cell
+  std::vector<std::optional<std::size_t>> wanted;  // the header column of each --columns name
+  std::vector<bool> candidate;                     // columns that may be taken
+  std::vector<std::size_t> candidates;
+  // Columns certain to be taken so far. Beyond 37 the data set cannot hold them, and the cells
+  // are no longer kept.
+  std::size_t live = 0;
+  bool keepingCells = true;
+  struct KeptRow {
+    std::vector<CellForms> cells;  // those with text, of the candidate columns
+  };
+  std::vector<KeptRow> kept;
+  int keptCount = 0;
+  int record201Line = 0;
+  Tally emptyRows, shortRows;
+
+  bool done = false;  // the outcome is certain: the rest of the file need not be read
+  std::optional<CsvImport> refusal;
+};
+
+void CsvImporter::State::OnField(void* field, std::size_t length, void* data) {
+  static_cast<State*>(data)->Field(std::string_view(static_cast<const char*>(field), length));
+}
+
+void CsvImporter::State::OnRowEnd(int /*terminator*/, void* data) {
+  static_cast<State*>(data)->RowEnd();
+}
+
+void CsvImporter::State::Refuse(Outcome outcome, std::string reason, int where) {
+  if (done) return;
+  refusal = Refusal(outcome, std::move(reason), where);
+  done = true;
+}
+
+bool CsvImporter::State::Add(std::string_view bytes) {
+  if (done) return false;
+  std::size_t room = kLargestCsv - bytesRead;
+  bool tooLarge = bytes.size() > room;
+  bytes = bytes.substr(0, std::min(bytes.size(), room));
+  bytesRead += bytes.size();
+  text.clear();
+  bool decoded = decoder.Add(bytes, text);
+  Feed(text);
+  if (!decoded) {
+    Refuse(decoder.NotUtf8() ? Outcome::kNotUtf8 : Outcome::kRefused, decoder.Problem(), line);
+  }
+  if (tooLarge) Refuse(Outcome::kRefused, "larger than 64 MiB, more than a data set needs", 0);
+  return !done;
+}
+
+CsvImport CsvImporter::State::Finish() {
+  if (!done) {
+    text.clear();
+    bool decoded = decoder.Finish(text);
+    Feed(text);
+    if (!decoded) {
+      Refuse(decoder.NotUtf8() ? Outcome::kNotUtf8 : Outcome::kRefused, decoder.Problem(), line);
     }
   }
+  if (!done && parserReady && csv_fini(&parser, OnField, OnRowEnd, this) != 0) {
+    Refuse(Outcome::kRefused, "a quoted cell is never closed", rowLine);
+  }
+  if (refusal) return std::move(*refusal);
+  return Build();
+}
+
+void CsvImporter::State::StartParser() {
+  if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
+    Refuse(Outcome::kRefused, "out of memory", 0);
+    return;
+  }
+  parserReady = true;
+  bool utf16 = decoder.encoding() == CsvDecoder::Encoding::kUtf16LittleEndian ||
+               decoder.encoding() == CsvDecoder::Encoding::kUtf16BigEndian;
+  delimiter = options.delimiter.value_or(utf16 ? '\t' : ',');
+  csv_set_delim(&parser, static_cast<unsigned char>(delimiter));
+  csv_set_space_func(&parser, IsTrimmedBlank);
+  csv_set_realloc_func(&parser, BoundedRealloc);
+  // The buffer grows by this much at a time: a long cell costs a few reallocations.
+  csv_set_blk_size(&parser, 65536);
+}
+
+// Blank lines between rows: the parser would pass over them, and so are they here, many at a
+// time.
+std::size_t CsvImporter::State::SkipBlankLines(std::string_view part, std::size_t position) {
+  for (; position < part.size(); ++position) {
+    char c = part[position];
+    if (c == '\r') {
+      ++line;
+      afterCr = true;
+    } else if (c == '\n') {
+      if (!afterCr) ++line;
+      afterCr = false;
+    } else if (c == ' ' && delimiter != ' ') {
+      afterCr = false;
+    } else {
+      break;
+    }
+  }
+  return position;
+}
+
+// A row of nothing but delimiters and blanks, whole within the part: where its line ends.
+std::optional<std::size_t> CsvImporter::State::EmptyRowEnd(std::string_view part,
+                                                           std::size_t position) const {
+  for (; position < part.size(); ++position) {
+    char c = part[position];
+    if (c == '\r' || c == '\n') return position;
+    if (c != delimiter && c != ' ') return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+void CsvImporter::State::Feed(std::string_view part) {
+  if (part.empty() || done) return;
+  if (!parserReady) StartParser();
+  std::size_t position = 0;
+  while (position < part.size() && !done) {
+    if (atRowStart) {
+      position = SkipBlankLines(part, position);
+      if (position == part.size()) break;
+      afterCr = false;
+      rowLine = line;
+      if (haveHeader) {
+        if (std::optional<std::size_t> end = EmptyRowEnd(part, position)) {
+          std::string_view row = part.substr(position, *end - position);
+          ++rows;
+          DataRowEnd(static_cast<std::size_t>(std::count(row.begin(), row.end(), delimiter)) + 1,
+                     0);
+          position = *end;
+          continue;
+        }
+      }
+      atRowStart = false;
+    }
+    // One line at a time, so that a fault can be given the line it is on.
+    std::size_t end = LineEnd(part, position);
+    end = end == part.size() ? end : end + 1;
+    std::string_view piece = part.substr(position, end - position);
+    position = end;
+    if (csv_parse(&parser, piece.data(), piece.size(), OnField, OnRowEnd, this) != piece.size()) {
+      if (csv_error(&parser) == CSV_EPARSE) {
+        Refuse(Outcome::kRefused, "a quote inside an unquoted cell, or text after a closing quote",
+               line);
+      } else {
+        Refuse(Outcome::kRefused, "a cell of more than 1 MiB, more than a spreadsheet holds",
+               rowLine);
+      }
+      return;
+    }
+    // The piece's only line end is its last character; an LF is the end of a CR LF only when
+    // it is the whole piece and a CR came just before.
+    char last = piece.back();
+    if (last == '\n' && !(afterCr && piece.size() == 1)) ++line;
+    if (last == '\r') ++line;
+    afterCr = last == '\r';
+  }
+}
+
+void CsvImporter::State::Field(std::string_view field) {
+  if (done) return;
+  if (!haveHeader) {
+    HeaderField(field);
+    return;
+  }
+  std::size_t c = fieldCount++;
+  if (c >= columns.size() || !candidate[c]) return;
+  if (rowCellCount == rowCells.size()) rowCells.emplace_back();
+  CellForms& cell = rowCells[rowCellCount++];
+  cell.column = c;
+  JudgeCell(field, cell);
+}
+
+void CsvImporter::State::HeaderField(std::string_view field) {
+  if (columns.size() == kMostCsvColumns) {
+    Refuse(Outcome::kRefused,
+           "more than " + std::to_string(kMostCsvColumns) + " columns, more than a spreadsheet has",
+           rowLine);
+    return;
+  }
+  std::string_view header = WithoutBlanksAround(field);
+  ColumnState& column = columns.emplace_back();
+  column.named = !header.empty();
+  column.header = ShownHeader(header);
+  ColumnName named = NameFromHeader(header, columns.size() - 1);
+  column.name = std::move(named.name);
+  column.reasons = std::move(named.reasons);
+  for (std::size_t w = 0; w < options.columns.size(); ++w) {
+    if (!wanted[w] && UpperCase(header) == UpperCase(WithoutBlanksAround(options.columns[w]))) {
+      wanted[w] = columns.size() - 1;
+    }
+  }
+}
+
+void CsvImporter::State::RowEnd() {
+  if (done) return;
+  ++rows;
+  atRowStart = true;
+  if (!haveHeader) {
+    HeaderEnd();
+    return;
+  }
+  std::size_t fields = fieldCount;
+  std::size_t cells = rowCellCount;
+  fieldCount = 0;
+  rowCellCount = 0;
+  DataRowEnd(fields, cells);
+}
+
+void CsvImporter::State::HeaderEnd() {
+  haveHeader = true;
+  fieldCount = 0;
+  candidate.assign(columns.size(), options.columns.empty());
+  if (options.columns.empty()) {
+    live = static_cast<std::size_t>(std::count_if(columns.begin(), columns.end(),
+                                                  [](const ColumnState& c) { return c.named; }));
+  } else {
+    for (std::size_t w = 0; w < options.columns.size(); ++w) {
+      if (!wanted[w]) {
+        std::string known;
+        for (const ColumnState& column : columns)
+          known += (known.empty() ? "" : ", ") + column.header;
+        Refuse(
+            Outcome::kUnknownColumn,
+            "no column '" + EscapeControlCodes(options.columns[w]) + "'; the columns are: " + known,
+            0);
+        return;
+      }
+      candidate[*wanted[w]] = true;
+    }
+    live = options.columns.size();
+  }
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    if (candidate[c]) candidates.push_back(c);
+  }
+  keepingCells = live <= static_cast<std::size_t>(kMaxFileVariables);
+}
+
+void CsvImporter::State::DataRowEnd(std::size_t fields, std::size_t cells) {
+  if (rows > kMostCsvRows) {
+    Refuse(Outcome::kRefused,
+           "more than " + std::to_string(kMostCsvRows) + " rows, more than a spreadsheet holds",
+           rowLine);
+    return;
+  }
+  if (fields > columns.size()) {
+    Refuse(Outcome::kRefused,
+           Count(static_cast<long>(fields), "cell", "cells") + ", the header has " +
+               std::to_string(columns.size()),
+           rowLine);
+    return;
+  }
+  // A blank record would end the data set, so a row without any text is left out.
+  bool anyText = std::any_of(rowCells.begin(), rowCells.begin() + static_cast<long>(cells),
+                             [](const CellForms& cell) { return !cell.empty; });
+  if (!anyText) {
+    emptyRows.Add(rowLine);
+    return;
+  }
+  if (fields < columns.size()) shortRows.Add(rowLine);
+  if (++keptCount > kMaxRecords) {
+    record201Line = rowLine;
+    done = true;
+    return;
+  }
+  std::size_t next = 0;
+  for (std::size_t c : candidates) {
+    const CellForms* cell =
+        next < cells && rowCells[next].column == c ? &rowCells[next++] : nullptr;
+    ColumnState& column = columns[c];
+    if (cell == nullptr || cell->empty) column.empty.Add(rowLine);
+    if (cell == nullptr) continue;
+    if (cell->unknown) column.unknown.Add(rowLine);
+    if (cell->lineBreak) column.lineBreaks.Add(rowLine);
+    if (cell->empty) continue;
+    if (!column.hasData && !column.named && options.columns.empty()) ++live;
+    column.hasData = true;
+    column.numeric = column.numeric && cell->number;
+    if (cell->number) column.numericWidth = std::max(column.numericWidth, cell->numeric.size());
+    column.textWidth = std::max(column.textWidth, cell->text.size());
+    if (cell->rounded) column.rounded.Add(rowLine);
+    if (cell->cut) column.cut.Add(rowLine);
+    if (cell->numberFromCut) column.cutToNumber.Add(rowLine);
+  }
+  if (live > static_cast<std::size_t>(kMaxFileVariables)) {
+    keepingCells = false;
+    kept = {};
+  }
+  if (!keepingCells) return;
+  KeptRow& row = kept.emplace_back();
+  for (std::size_t k = 0; k < cells; ++k) {
+    if (!rowCells[k].empty) row.cells.push_back(rowCells[k]);
+  }
+}
+
+CsvImport CsvImporter::State::Build() {
+  if (!haveHeader) return Refusal(Outcome::kRefused, "no header row");
 
   // The columns taken, in the order they are wanted.
-  std::vector<Column> columns;
-  auto cellOf = [&](std::size_t r, std::size_t c) -> std::string_view {
-    const std::vector<std::string>& cells = csv.rows[r].cells;
-    return c < cells.size() ? std::string_view(cells[c]) : std::string_view();
+  std::vector<Column> taken;
+  auto take = [&](std::size_t c) {
+    const ColumnState& state = columns[c];
+    taken.push_back({.csvIndex = c,
+                     .header = state.header,
+                     .name = state.name,
+                     .reasons = state.reasons,
+                     .numeric = state.numeric,
+                     .width = 1});
   };
   if (options.columns.empty()) {
-    for (std::size_t c = 0; c < headers.size(); ++c) {
-      Column column = NewColumn(c, headers[c]);
-      bool anyCell = false;
-      for (std::size_t r = 1; r < csv.rows.size() && !anyCell; ++r)
-        anyCell = !Trimmed(cellOf(r, c)).empty();
+    for (std::size_t c = 0; c < columns.size(); ++c) {
       // A spreadsheet's trailing delimiter leaves a column with neither name nor data.
-      if (column.header.empty() && !anyCell) continue;
-      columns.push_back(std::move(column));
+      if (columns[c].named || columns[c].hasData) take(c);
     }
   } else {
-    for (const std::string& wanted : options.columns) {
-      std::optional<std::size_t> found;
-      for (std::size_t c = 0; c < headers.size() && !found; ++c) {
-        if (UpperCase(Trimmed(headers[c])) == UpperCase(Trimmed(wanted))) found = c;
-      }
-      if (!found) {
-        std::string known;
-        for (const std::string& header : headers)
-          known += (known.empty() ? "" : ", ") + std::string(Trimmed(header));
-        return Refuse(Outcome::kUnknownColumn,
-                      "no column '" + wanted + "'; the columns are: " + known);
-      }
-      columns.push_back(NewColumn(*found, headers[*found]));
-    }
+    for (const std::optional<std::size_t>& c : wanted)
+      take(*c);
   }
-  if (columns.empty()) return Refuse(Outcome::kRefused, "no column has a name or data");
-  CsvImport result;
-  result.emptyColumnsLeftOut = static_cast<int>(headers.size()) - static_cast<int>(columns.size());
-  if (!options.columns.empty()) result.emptyColumnsLeftOut = 0;
-  for (Column& column : columns)
-    NameFromHeader(column);
-  MakeNamesUnique(columns);
-
-  // Cells in the character set; rows without any text are left out, since a blank record ends
-  // the data set.
-  std::vector<int> keptLines;
-  std::vector<std::vector<Cp437Conversion>> kept;
-  keptLines.reserve(csv.rows.size());
-  kept.reserve(csv.rows.size());
-  for (std::size_t r = 1; r < csv.rows.size(); ++r) {
-    std::vector<Cp437Conversion> row;
-    row.reserve(columns.size());
-    bool anyText = false;
-    for (const Column& column : columns) {
-      row.push_back(Utf8ToCp437(UnguardFormula(cellOf(r, column.csvIndex))));
-      anyText = anyText || !Trimmed(row.back().text).empty();
-    }
-    int line = csv.rows[r].line;
-    if (!anyText) {
-      Note(result.emptyRows, line);
-      continue;
-    }
-    if (csv.rows[r].cells.size() < headers.size()) Note(result.shortRows, line);
-    keptLines.push_back(line);
-    kept.push_back(std::move(row));
+  if (taken.empty()) return Refusal(Outcome::kRefused, "no column has a name or data");
+  std::vector<ColumnName> names;
+  names.reserve(taken.size());
+  for (const Column& column : taken)
+    names.push_back({column.name, column.reasons});
+  MakeNamesUnique(names);
+  for (std::size_t c = 0; c < taken.size(); ++c) {
+    taken[c].name = names[c].name;
+    taken[c].reasons = names[c].reasons;
   }
-
-  for (std::size_t c = 0; c < columns.size(); ++c) {
-    Column& column = columns[c];
-    for (const std::vector<Cp437Conversion>& row : kept) {
-      std::string_view trimmed = Trimmed(row[c].text);
-      if (!trimmed.empty() && !IsCompleteNumber(trimmed)) column.numeric = false;
-    }
-    column.width = std::max<std::size_t>(1, column.name.size());
-    column.cells.reserve(kept.size());
-    for (std::size_t k = 0; k < kept.size(); ++k) {
-      const Cp437Conversion& converted = kept[k][c];
-      int line = keptLines[k];
-      if (converted.unknown) Note(result.unknownCharacters, line, column.name);
-      if (converted.lineBreak) Note(result.lineBreaks, line, column.name);
-      std::string text;
-      if (column.numeric) {
-        text = Trimmed(converted.text);
-        if (text.empty()) Note(result.emptyNumbers, line, column.name);
-        if (text.size() > kWidestField) {
-          text = FitNumber(TextToNumber(text), kWidestField);
-          Note(result.numbersRounded, line, column.name);
-        }
-      } else {
-        text = WithoutTrailingBlanks(converted.text);
-        if (text.size() > kWidestField) {
-          text.resize(kWidestField);
-          Note(result.textsCut, line, column.name);
-        }
-      }
-      column.width = std::max(column.width, text.size());
-      column.cells.push_back(std::move(text));
-    }
+  for (Column& column : taken) {
+    const ColumnState& state = columns[column.csvIndex];
+    column.width = std::max({std::size_t{1}, column.name.size(),
+                             column.numeric ? state.numericWidth : state.textWidth});
   }
 
   // The data set's limits, each with how far the file is over it.
   std::vector<std::string> over;
-  if (kept.size() > static_cast<std::size_t>(kMaxRecords)) {
-    over.push_back(Count(static_cast<long>(kept.size()), "record", "records") + ", at most " +
-                   std::to_string(kMaxRecords) + " (" + std::to_string(kept.size() - kMaxRecords) +
-                   " too many)");
+  if (keptCount > kMaxRecords) {
+    over.push_back("more than " + std::to_string(kMaxRecords) + " records, at most " +
+                   std::to_string(kMaxRecords) + ": record " + std::to_string(kMaxRecords + 1) +
+                   " starts on line " + std::to_string(record201Line));
   }
   std::size_t recordColumns = 0;
-  for (const Column& column : columns)
+  for (const Column& column : taken)
     recordColumns += column.width + 1;
   bool tooWide = recordColumns > static_cast<std::size_t>(RecordWidth);
-  bool tooMany = columns.size() > static_cast<std::size_t>(kMaxFileVariables);
+  bool tooMany = taken.size() > static_cast<std::size_t>(kMaxFileVariables);
   if (tooMany) {
-    over.push_back(Count(static_cast<long>(columns.size()), "variable", "variables") +
-                   ", at most " + std::to_string(kMaxFileVariables) + " (" +
-                   std::to_string(columns.size() - kMaxFileVariables) + " too many)");
+    over.push_back(Count(static_cast<long>(taken.size()), "variable", "variables") + ", at most " +
+                   std::to_string(kMaxFileVariables) + " (" +
+                   std::to_string(taken.size() - kMaxFileVariables) + " too many)");
   }
   if (tooWide) {
     over.push_back("the variables with a blank after each take " + std::to_string(recordColumns) +
@@ -405,46 +517,80 @@ CsvImport ImportCsv(std::string_view bytes, const CsvImportOptions& options) {
   }
   if (!over.empty()) {
     std::string reason = "too large for a data set:";
-    for (const std::string& line : over)
-      reason += "\n  " + line;
+    for (const std::string& limit : over)
+      reason += "\n  " + limit;
     if (tooWide || tooMany) {
       reason += "\n  choose the columns to take with --columns A,B,C; the columns and widths:\n  ";
       std::string list;
-      for (const Column& column : columns) {
+      for (const Column& column : taken) {
         list += (list.empty() ? "" : ", ") + column.header + " " + std::to_string(column.width);
       }
       reason += list;
     }
-    return Refuse(Outcome::kRefused, reason);
+    return Refusal(Outcome::kRefused, reason);
   }
+  // At most 37 columns are taken, so the cells were kept all along.
+  assert(keepingCells);
 
+  CsvImport result;
+  if (options.columns.empty()) {
+    result.emptyColumnsLeftOut = static_cast<int>(columns.size() - taken.size());
+  }
   // The data set as Load takes over a file.
   DataSetFile file;
-  file.VariableCount = static_cast<std::int16_t>(columns.size());
+  file.VariableCount = static_cast<std::int16_t>(taken.size());
   std::int16_t start = 1;
-  for (std::size_t c = 0; c < columns.size(); ++c) {
-    auto v = static_cast<std::size_t>(c + 1);
-    file.VarName[v] = columns[c].name;
-    file.VarType[v] = columns[c].numeric ? "Numeric" : "String";
-    file.VarWidth[v] = static_cast<std::int16_t>(columns[c].width);
+  for (std::size_t c = 0; c < taken.size(); ++c) {
+    auto v = c + 1;
+    file.VarName[v] = taken[c].name;
+    file.VarType[v] = taken[c].numeric ? "Numeric" : "String";
+    file.VarWidth[v] = static_cast<std::int16_t>(taken[c].width);
     file.VarFileColumn[v] = start;
-    start = static_cast<std::int16_t>(start + columns[c].width + 1);
+    start = static_cast<std::int16_t>(start + taken[c].width + 1);
   }
-  for (std::size_t k = 0; k < kept.size(); ++k) {
+  for (const KeptRow& row : kept) {
     std::string record = BlankRecord;
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-      const Column& column = columns[c];
+    for (std::size_t c = 0; c < taken.size(); ++c) {
+      const Column& column = taken[c];
+      auto cell = std::find_if(row.cells.begin(), row.cells.end(), [&](const CellForms& held) {
+        return held.column == column.csvIndex;
+      });
+      if (cell == row.cells.end()) continue;
       // Numbers right-aligned, texts left-aligned, as the field editors store them.
-      const std::string& text = column.cells[k];
+      const std::string& field = column.numeric ? cell->numeric : cell->text;
       std::size_t at = static_cast<std::size_t>(file.VarFileColumn[c + 1] - 1) +
-                       (column.numeric ? column.width - text.size() : 0);
-      record.replace(at, text.size(), text);
+                       (column.numeric ? column.width - field.size() : 0);
+      record.replace(at, field.size(), field);
     }
     file.RecordLines[++file.RecordLineCount] = std::move(record);
   }
   TakeDataSetFile(file, result.data);
 
-  for (const Column& column : columns) {
+  // Each adjustment counted over the columns, the first in the first column that has it.
+  auto add = [](ImportAdjustment& into, const Tally& tally, const Column& column) {
+    if (tally.count == 0) return;
+    if (into.count == 0) {
+      into.firstLine = tally.firstLine;
+      into.firstVariable = column.name;
+    }
+    into.count += tally.count;
+  };
+  for (const Column& column : taken) {
+    const ColumnState& state = columns[column.csvIndex];
+    if (column.numeric) {
+      add(result.numbersRounded, state.rounded, column);
+      add(result.textsCut, state.cutToNumber, column);
+      add(result.emptyNumbers, state.empty, column);
+    } else {
+      add(result.textsCut, state.cut, column);
+    }
+    add(result.unknownCharacters, state.unknown, column);
+    add(result.lineBreaks, state.lineBreaks, column);
+  }
+  result.emptyRows = {emptyRows.count, emptyRows.firstLine, ""};
+  result.shortRows = {shortRows.count, shortRows.firstLine, ""};
+
+  for (const Column& column : taken) {
     if (column.reasons.empty()) continue;
     std::string why;
     for (const std::string& reason : column.reasons)
@@ -456,52 +602,25 @@ CsvImport ImportCsv(std::string_view bytes, const CsvImportOptions& options) {
   return result;
 }
 
-std::vector<std::string> ImportSummary(const CsvImport& result) {
-  const DataSet& data = result.data;
-  std::vector<std::string> lines;
-  lines.push_back(Count(data.RecordCount, "record", "records") + ", " +
-                  Count(data.VariableCount, "variable", "variables") + ":");
-  for (std::int16_t v = 1; v <= data.VariableCount; ++v) {
-    // Padded in the character set, where every character is one column.
-    std::string name = RemoveBlanks(data.VarName[v]);
-    std::string gap(kWidestField + 2 - name.size(), ' ');
-    lines.push_back("  " + Cp437TextToUtf8(name) + gap +
-                    (data.VarType[v] == "Numeric" ? "Numeric" : "Text   ") + "  width " +
-                    std::to_string(data.VarWidth[v]));
+CsvImporter::CsvImporter(CsvImportOptions options)
+    : state_(std::make_unique<State>(std::move(options))) {}
+
+CsvImporter::~CsvImporter() = default;
+
+bool CsvImporter::Add(std::string_view bytes) {
+  return state_->Add(bytes);
+}
+
+CsvImport CsvImporter::Finish() {
+  return state_->Finish();
+}
+
+CsvImport ImportCsv(std::string_view bytes, const CsvImportOptions& options) {
+  CsvImporter importer(options);
+  for (std::size_t at = 0; at < bytes.size(); at += kPartBytes) {
+    if (!importer.Add(bytes.substr(at, kPartBytes))) break;
   }
-  for (const std::string& renamed : result.renamed)
-    lines.push_back("  name " + renamed);
-  struct Kind {
-    const ImportAdjustment& adjustment;
-    std::string_view one;
-    std::string_view many;
-  };
-  const Kind kinds[] = {
-      {result.numbersRounded, "Numeric cell rounded to fit 10 characters",
-       "Numeric cells rounded to fit 10 characters"},
-      {result.textsCut, "Text cell cut to 10 characters", "Text cells cut to 10 characters"},
-      {result.unknownCharacters, "cell with characters the character set lacks, now ?",
-       "cells with characters the character set lacks, now ?"},
-      {result.lineBreaks, "cell with line breaks, now blanks",
-       "cells with line breaks, now blanks"},
-      {result.emptyNumbers, "empty Numeric cell, which the analyses read as 0",
-       "empty Numeric cells, which the analyses read as 0"},
-      {result.emptyRows, "row without any text left out", "rows without any text left out"},
-      {result.shortRows, "row with fewer cells than the header, the rest empty",
-       "rows with fewer cells than the header, the rest empty"},
-  };
-  for (const Kind& kind : kinds) {
-    const ImportAdjustment& a = kind.adjustment;
-    if (a.count == 0) continue;
-    std::string where = "line " + std::to_string(a.firstLine);
-    if (!a.firstVariable.empty()) where += ", " + Cp437TextToUtf8(a.firstVariable);
-    lines.push_back("  " + Count(a.count, kind.one, kind.many) + " (first: " + where + ")");
-  }
-  if (result.emptyColumnsLeftOut > 0) {
-    lines.push_back("  " + Count(result.emptyColumnsLeftOut, "column", "columns") +
-                    " without name or data left out");
-  }
-  return lines;
+  return importer.Finish();
 }
 
 }  // namespace tabulor

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,8 +11,18 @@
 
 namespace tabulor {
 
+// No CSV file that could fit a data set, even through --columns, comes near this many bytes,
+// rows (a spreadsheet's rows) or columns (a spreadsheet's columns), nor a cell near 1 MiB (a
+// spreadsheet's cell holds 32767 characters).
+inline constexpr std::size_t kLargestCsv = std::size_t{64} << 20;
+inline constexpr std::size_t kMostCsvRows = 1048576;
+inline constexpr std::size_t kMostCsvColumns = 16384;
+inline constexpr std::size_t kLongestCsvCell = std::size_t{1} << 20;
+
 struct CsvImportOptions {
-  char delimiter = ',';
+  // Nothing: a comma, or a tab for UTF-16, which spreadsheets write as tab-delimited "Unicode
+  // text".
+  std::optional<char> delimiter = std::nullopt;
   // The CSV columns to take, by their header text (case ignored), in the order wanted; empty
   // takes every column.
   std::vector<std::string> columns;
@@ -28,10 +41,12 @@ struct CsvImport {
   enum class Outcome {
     kImported,
     kRefused,        // malformed, or over one of the data set's limits
+    kNotUtf8,        // neither UTF-8 nor UTF-16 with its byte order mark: Windows-1252, say
     kUnknownColumn,  // --columns names a column the header lacks
   };
   Outcome outcome = Outcome::kRefused;
-  // For a refusal: why, and the line of the CSV file where (0 when the file as a whole).
+  // For a refusal: why, and the line of the CSV file where (0 when the file as a whole). Text
+  // from the file in it has its control codes escaped.
   std::string refusal;
   int line = 0;
 
@@ -48,8 +63,29 @@ struct CsvImport {
   int emptyColumnsLeftOut = 0;
 };
 
-// Builds a data set from CSV bytes (RFC 4180; CR LF or LF; UTF-8 with or without a byte order
-// mark). Nothing is written anywhere: the caller saves data when the outcome is kImported.
+// Builds a data set from CSV bytes as they are read (RFC 4180; CR LF or LF; UTF-8 with or
+// without a byte order mark, or UTF-16 with one). It keeps no more of the file than the data
+// set can hold, and stops wanting more as soon as the outcome is certain: at a fault, at record
+// 201, beyond the limits above. Nothing is written anywhere: the caller saves the data when
+// the outcome is kImported.
+class CsvImporter {
+ public:
+  explicit CsvImporter(CsvImportOptions options);
+  ~CsvImporter();
+  CsvImporter(const CsvImporter&) = delete;
+  CsvImporter& operator=(const CsvImporter&) = delete;
+
+  // The next bytes of the file, a part of any size; false when the rest need not be read.
+  bool Add(std::string_view bytes);
+  // After the last part (or after Add said no more).
+  CsvImport Finish();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+// The whole file at once.
 CsvImport ImportCsv(std::string_view bytes, const CsvImportOptions& options);
 
 // The summary of a successful import, one line each: the variables with type and width, the

@@ -19,6 +19,10 @@ std::string_view UnguardFormula(std::string_view text);
 // break (RFC 4180), or begins or ends with a blank, which readers may trim.
 std::string CsvField(std::string_view text, char delimiter = ',');
 
+// The length of the valid UTF-8 character (shortest form, no surrogate) at the start of text;
+// 0 when there is none.
+std::size_t Utf8CharacterLength(std::string_view text);
+
 // UTF-8 text in the program's character set, code page 437.
 struct Cp437Conversion {
   std::string text;
@@ -26,9 +30,17 @@ struct Cp437Conversion {
                            // no UTF-8 became ?
   bool lineBreak = false;  // a line break (CR, LF or both) became one blank
 };
+// A letter written as a base letter and a combining accent (as some systems store names) is
+// the one letter it stands for, so u and a combining diaeresis are the code page's u umlaut.
 Cp437Conversion Utf8ToCp437(std::string_view utf8);
 
 // Code page 437 text as UTF-8.
 std::string Cp437TextToUtf8(std::string_view text);
+
+// Text from a file or the command line as it may be written to a terminal: each control code
+// (below 32, 127, and U+0080 to U+009F) and each byte that is not part of UTF-8 becomes \xHH,
+// one per byte, so that no escape sequence in a file moves the cursor, changes colours or
+// retitles the window. Every message of the commands shows outside text through this.
+std::string EscapeControlCodes(std::string_view text);
 
 }  // namespace tabulor

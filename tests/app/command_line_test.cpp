@@ -39,6 +39,13 @@ std::string FirstLine(const std::string& text) {
   return text.substr(0, text.find('\n'));
 }
 
+std::vector<std::string> PredictArguments(int count) {
+  std::vector<std::string> arguments{"report", "CLASS", "correlation", "X", "Y", "--predict"};
+  for (int value = 1; value <= count; ++value)
+    arguments.push_back(std::to_string(value));
+  return arguments;
+}
+
 TEST(CommandLine, UsageErrorsNameTheProblemOnStderrAndExitWithTwo) {
   struct Case {
     std::vector<std::string> arguments;
@@ -83,6 +90,27 @@ TEST(CommandLine, UsageErrorsNameTheProblemOnStderrAndExitWithTwo) {
       {{"report", "CLASS", "correlation", "X", "Y", "--predict", "1e3"},
        "tabulor report: --predict takes numbers of at most 10 digits, - and ., not '1e3'",
        "usage:"},
+      // Before, more than 200 values were "needs a value".
+      {PredictArguments(201),
+       "tabulor report: option '--predict' takes at most 200 values, not 201",
+       "usage: tabulor report"},
+      // A name that begins with - is read after --; what comes after it is never an option.
+      {{"export", "--", "A", "b.csv", "-c"},
+       "tabulor export: unexpected argument '-c'",
+       "usage: tabulor export"},
+      {{"export", "A", "b.csv", "c\x1b]0;title\x07"},
+       "tabulor export: unexpected argument 'c\\x1b]0;title\\x07'",
+       "usage: tabulor export"},
+      {{"-"}, "tabulor: - is standard input, where the program reads its keys", "usage:"},
+      {{"report", "CLASS", "--script", "job.txt", "single", "HEIGHT"},
+       "tabulor report: --script takes the analyses from its file: give no ANALYSIS beside it",
+       "tabulor report NAME --script FILE"},
+      {{"report", "CLASS", "--script"},
+       "tabulor report: option '--script' needs a value",
+       "usage:"},
+      {{"report", "-", "--script", "-"},
+       "tabulor report: the data set and the script cannot both be standard input",
+       "usage:"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.front() + (c.arguments.size() > 1 ? " " + c.arguments[1] : ""));
@@ -92,6 +120,83 @@ TEST(CommandLine, UsageErrorsNameTheProblemOnStderrAndExitWithTwo) {
     EXPECT_NE(parsed.err.find(c.usage), std::string::npos) << parsed.err;
     EXPECT_EQ(parsed.out, "");
   }
+}
+
+// Before, "-dash" as a name gave "missing NAME", with no word of --.
+TEST(CommandLine, ANameThatBeginsWithADashIsRefusedSayingHowToGiveIt) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string message;
+    std::string hint;
+  };
+  const std::string kHint =
+      "a name that begins with - is given after --, which ends the options, as in: ";
+  const Case cases[] = {
+      {{"export", "-dash"},
+       "tabulor export: unknown option '-dash'",
+       "tabulor export: " + kHint + "tabulor export -- -dash"},
+      {{"import", "people.csv", "-N", "--delimiter", ";"},
+       "tabulor import: unknown option '-N'",
+       "tabulor import: " + kHint + "tabulor import people.csv -- -N"},
+      {{"import", "--delimiter", ";", "-x.csv", "N"},
+       "tabulor import: unknown option '-x.csv'",
+       "tabulor import: " + kHint + "tabulor import --delimiter ';' -- -x.csv"},
+      {{"report", "-dash", "single", "X"},
+       "tabulor report: unknown option '-dash'",
+       "tabulor report: " + kHint + "tabulor report -- -dash"},
+      {{"report", "CLASS", "single", "-X"},
+       "tabulor report: unknown option '-X'",
+       "tabulor report: " + kHint + "tabulor report CLASS single -- -X"},
+      {{"-x"}, "tabulor: unknown option '-x'", "tabulor: " + kHint + "tabulor -- -x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    Parsed parsed = Parse(c.arguments);
+    EXPECT_EQ(ExitCode(parsed), kUsageExit);
+    std::string second = parsed.err.substr(parsed.err.find('\n') + 1);
+    EXPECT_EQ(FirstLine(parsed.err), c.message);
+    EXPECT_EQ(FirstLine(second), c.hint);
+  }
+  // An option mistyped is no name: no word of --.
+  Parsed option = Parse({"export", "A", "--frce"});
+  EXPECT_EQ(option.err.find(" -- "), std::string::npos) << option.err;
+}
+
+TEST(CommandLine, AfterTwoDashesEveryArgumentIsAName) {
+  Parsed exportDash = Parse({"export", "--force", "--", "-dash", "--force"});
+  ASSERT_TRUE(std::holds_alternative<ExportCommand>(exportDash.command)) << exportDash.err;
+  EXPECT_EQ(std::get<ExportCommand>(exportDash.command).dataSetName, "-dash");
+  EXPECT_EQ(std::get<ExportCommand>(exportDash.command).csvPath, "--force");
+  EXPECT_TRUE(std::get<ExportCommand>(exportDash.command).force);
+
+  Parsed toFile = Parse({"export", "CLASS", "--", "-out.csv"});
+  ASSERT_TRUE(std::holds_alternative<ExportCommand>(toFile.command)) << toFile.err;
+  EXPECT_EQ(std::get<ExportCommand>(toFile.command).csvPath, "-out.csv");
+
+  Parsed import = Parse({"import", "--columns", "a,b", "--", "-x.csv", "-N"});
+  ASSERT_TRUE(std::holds_alternative<ImportCommand>(import.command)) << import.err;
+  EXPECT_EQ(std::get<ImportCommand>(import.command).csvPath, "-x.csv");
+  EXPECT_EQ(std::get<ImportCommand>(import.command).dataSetName, "-N");
+  EXPECT_EQ(std::get<ImportCommand>(import.command).columns, (std::vector<std::string>{"a", "b"}));
+
+  // The analysis after -- is still the analysis.
+  Parsed report = Parse({"report", "--", "-dash", "paired", "-G", "V", "-1", "--x"});
+  ASSERT_TRUE(std::holds_alternative<ReportCommand>(report.command)) << report.err;
+  const auto& r = std::get<ReportCommand>(report.command);
+  EXPECT_EQ(r.dataSetName, "-dash");
+  EXPECT_EQ(r.analysis, ReportCommand::Analysis::kPaired);
+  EXPECT_EQ(r.variables, (std::vector<std::string>{"-G", "V"}));
+  EXPECT_EQ(r.groupValues, (std::vector<std::string>{"-1", "--x"}));
+
+  Parsed start = Parse({"--", "-dash"});
+  ASSERT_TRUE(std::holds_alternative<StartCommand>(start.command)) << start.err;
+  EXPECT_EQ(std::get<StartCommand>(start.command).dataSetName, "-dash");
+
+  // - stays standard input or output, after -- too.
+  Parsed stdio = Parse({"import", "--", "-", "-"});
+  ASSERT_TRUE(std::holds_alternative<ImportCommand>(stdio.command)) << stdio.err;
+  EXPECT_EQ(std::get<ImportCommand>(stdio.command).csvPath, "-");
+  EXPECT_EQ(std::get<ImportCommand>(stdio.command).dataSetName, "-");
 }
 
 TEST(CommandLine, HelpAndVersionGoToStdout) {
@@ -104,7 +209,9 @@ TEST(CommandLine, HelpAndVersionGoToStdout) {
       {{"-h"}, {"usage: tabulor [NAME]", "man tabulor"}},
       {{"import", "--help"}, {"tabulor import", "--delimiter", "--columns", "man tabulor"}},
       {{"export", "-h"}, {"tabulor export", "--force", "man tabulor"}},
-      {{"report", "--help"}, {"tabulor report", "crosstab", "--printer", "man tabulor"}},
+      {{"report", "--help"},
+       {"tabulor report", "crosstab", "--printer", "--json", "write the figures as JSON",
+        "man tabulor"}},
       {{"report", "CLASS", "correlation", "--help"}, {"--predict", "--spearman"}},
   };
   for (const Case& c : cases) {
@@ -140,6 +247,11 @@ TEST(CommandLine, EachFormGivesItsCommand) {
   EXPECT_EQ(i.delimiter, '\t');
   EXPECT_EQ(i.columns, (std::vector<std::string>{"Name", "Age"}));
 
+  // Without --delimiter the import chooses: a comma, or a tab for UTF-16.
+  Parsed plain = Parse({"import", "people.csv", "PEOPLE"});
+  ASSERT_TRUE(std::holds_alternative<ImportCommand>(plain.command)) << plain.err;
+  EXPECT_EQ(std::get<ImportCommand>(plain.command).delimiter, std::nullopt);
+
   Parsed semicolons = Parse({"import", "-", "P", "--delimiter", ";"});
   ASSERT_TRUE(std::holds_alternative<ImportCommand>(semicolons.command)) << semicolons.err;
   EXPECT_EQ(std::get<ImportCommand>(semicolons.command).csvPath, "-");
@@ -156,6 +268,21 @@ TEST(CommandLine, EachFormGivesItsCommand) {
   EXPECT_EQ(r.predictions, (std::vector<std::string>{"170", "-4.5"}));
   EXPECT_TRUE(r.spearman);
   EXPECT_TRUE(r.printerBytes);
+  EXPECT_FALSE(r.json);
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"report", "CLASS", "single", "HEIGHT", "--json"},
+        std::vector<std::string>{"report", "CLASS", "--json", "single", "HEIGHT"}}) {
+    Parsed json = Parse(arguments);
+    ASSERT_TRUE(std::holds_alternative<ReportCommand>(json.command)) << json.err;
+    EXPECT_TRUE(std::get<ReportCommand>(json.command).json);
+  }
+  Parsed script = Parse({"report", "CLASS", "--script", "-", "--json"});
+  ASSERT_TRUE(std::holds_alternative<ReportCommand>(script.command)) << script.err;
+  EXPECT_EQ(std::get<ReportCommand>(script.command).script, "-");
+  EXPECT_TRUE(std::get<ReportCommand>(script.command).json);
+  Parsed twoHundred = Parse(PredictArguments(200));
+  ASSERT_TRUE(std::holds_alternative<ReportCommand>(twoHundred.command)) << twoHundred.err;
+  EXPECT_EQ(std::get<ReportCommand>(twoHundred.command).predictions.size(), 200u);
 
   struct ReportCase {
     std::vector<std::string> arguments;
@@ -191,6 +318,11 @@ TEST(CommandLine, EachFormGivesItsCommand) {
     EXPECT_EQ(report.printerBytes, c.analysis == Analysis::kCrosstab);
   }
 
+  Parsed dash = Parse({"export", "-", "-"});
+  ASSERT_TRUE(std::holds_alternative<ExportCommand>(dash.command)) << dash.err;
+  EXPECT_EQ(std::get<ExportCommand>(dash.command).dataSetName, "-");
+  EXPECT_EQ(std::get<ExportCommand>(dash.command).csvPath, "-");
+
   Parsed toStdout = Parse({"export", "CLASS"});
   ASSERT_TRUE(std::holds_alternative<ExportCommand>(toStdout.command)) << toStdout.err;
   EXPECT_EQ(std::get<ExportCommand>(toStdout.command).csvPath, "");
@@ -198,6 +330,45 @@ TEST(CommandLine, EachFormGivesItsCommand) {
   ASSERT_TRUE(std::holds_alternative<ExportCommand>(toFile.command)) << toFile.err;
   EXPECT_EQ(std::get<ExportCommand>(toFile.command).csvPath, "class.csv");
   EXPECT_TRUE(std::get<ExportCommand>(toFile.command).force);
+}
+
+// A parser kept for a script's lines forgets each line before the next: nothing of one line's
+// options or names stays for the next.
+TEST(CommandLine, AKeptParserGivesWhatAFreshOneGives) {
+  const std::vector<std::vector<std::string>> lines = {
+      {"report", "CLASS", "correlation", "X", "Y", "--predict", "1", "2", "--spearman"},
+      {"report", "CLASS", "single", "X"},
+      {"report", "CLASS", "crosstab", "X", "Y", "--wide", "--printer"},
+      {"report", "CLASS", "paired", "G", "V", "A", "B"},
+      {"report", "CLASS", "unknown"},
+      {"import", "a.csv", "B", "--delimiter", ";"},
+      {"report", "CLASS", "anova", "G", "V"},
+  };
+  CommandLine kept;
+  for (const std::vector<std::string>& line : lines) {
+    SCOPED_TRACE(line[2]);
+    std::vector<std::string> arguments = line;
+    arguments.insert(arguments.begin(), "tabulor");
+    std::vector<const char*> argv;
+    for (const std::string& argument : arguments)
+      argv.push_back(argument.c_str());
+    std::ostringstream out;
+    std::ostringstream err;
+    Command command = kept.Parse(static_cast<int>(argv.size()), argv.data(), out, err);
+    Parsed fresh = Parse(line);
+    EXPECT_EQ(err.str(), fresh.err);
+    ASSERT_EQ(command.index(), fresh.command.index());
+    if (const auto* report = std::get_if<ReportCommand>(&command)) {
+      const auto& expected = std::get<ReportCommand>(fresh.command);
+      EXPECT_EQ(report->analysis, expected.analysis);
+      EXPECT_EQ(report->variables, expected.variables);
+      EXPECT_EQ(report->groupValues, expected.groupValues);
+      EXPECT_EQ(report->predictions, expected.predictions);
+      EXPECT_EQ(report->spearman, expected.spearman);
+      EXPECT_EQ(report->wide, expected.wide);
+      EXPECT_EQ(report->printerBytes, expected.printerBytes);
+    }
+  }
 }
 
 }  // namespace

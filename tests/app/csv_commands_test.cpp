@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include "records/data_set_file.hpp"
+#include "app/standard_streams.hpp"
 #include "platform/posix_file_store.hpp"
+#include "records/data_set_file.hpp"
 #include "support/scratch_directory.hpp"
 
 namespace tabulor {
@@ -35,13 +40,14 @@ class CsvCommands : public testing::ScratchDirectoryTest {
 
   int Import(const std::string& csv, const std::string& name, bool force = false,
              std::vector<std::string> columns = {}) {
+    out.str("");
     err.str("");
     return RunImport({.csvPath = csv,
-                      .dataSetName = Path(name),
+                      .dataSetName = name == "-" ? name : Path(name),
                       .force = force,
                       .delimiter = ',',
                       .columns = std::move(columns)},
-                     files, err);
+                     files, out, err);
   }
   int Export(const std::string& name, const std::string& csv = "", bool force = false) {
     out.str("");
@@ -86,11 +92,11 @@ TEST_F(CsvCommands, ARefusedImportWritesNothing) {
   };
   const Case cases[] = {
       {"unterminated_quote.csv", {}, 1, "unterminated_quote.csv:3: a quoted cell is never closed"},
-      {"rows_201.csv", {}, 1, "201 records, at most 200 (1 too many)"},
+      {"rows_201.csv", {}, 1, "more than 200 records, at most 200: record 201 starts on line 202"},
       {"too_wide.csv", {}, 1, "choose the columns to take with --columns A,B,C"},
       // A column that is not there is a mistake on the command line.
       {"too_wide.csv", {"c1", "nope"}, 2, "no column 'nope'"},
-      {"missing.csv", {}, 1, "cannot read " + std::string(kFixtures) + "missing.csv: No such file"},
+      {"missing.csv", {}, 1, "cannot read " + std::string(kFixtures) + "missing.csv: not found"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fixture);
@@ -175,6 +181,84 @@ TEST_F(CsvCommands, ExportThenImportGivesTheFileBackByteForByte) {
   EXPECT_EQ(Export(Path("ORIGINAL"), Path("round.csv")), 0) << err.str();
   EXPECT_EQ(Import(Path("round.csv"), "COPY"), 0) << err.str();
   EXPECT_EQ(ReadFile(Path("COPY")), original);
+}
+
+TEST_F(CsvCommands, DashIsStandardOutputForTheDataSetAndForTheCsv) {
+  EXPECT_EQ(Import(std::string(kFixtures) + "quoted_fields.csv", "-"), 0) << err.str();
+  const std::string dataSetFile = out.str();
+  EXPECT_EQ(CheckDataSetFile(dataSetFile).refusal, "");
+  EXPECT_EQ(err.str().substr(0, err.str().find('\n')),
+            "tabulor: wrote standard output from " + std::string(kFixtures) +
+                "quoted_fields.csv, 3 records, 3 variables:");
+  EXPECT_EQ(std::filesystem::directory_iterator(directory_), std::filesystem::directory_iterator())
+      << "a file was written";
+
+  WriteFile(Path("QUOTED"), dataSetFile);
+  EXPECT_EQ(Export(Path("QUOTED"), "-"), 0) << err.str();
+  EXPECT_EQ(out.str().substr(0, out.str().find('\r')), "name,comment,score");
+  EXPECT_FALSE(std::filesystem::exists("-"));
+}
+
+// Before, import read the file itself: a FIFO made it wait, and it read up to 64 MiB whole.
+TEST_F(CsvCommands, ImportReadsThroughTheFileStoreInParts) {
+  // Over the 1 MiB that a whole-file read takes: the long column is read, and left out.
+  std::string csv = "a,notes\n";
+  for (int r = 1; r <= 150; ++r)
+    csv += std::to_string(r) + "," + std::string(10000, 'x') + "\n";
+  WriteFile(Path("long.csv"), csv);
+  ASSERT_GT(csv.size(), std::size_t{1} << 20);
+  EXPECT_EQ(Import(Path("long.csv"), "LONG", false, {"a"}), 0) << err.str();
+  EXPECT_NE(err.str().find("150 records, 1 variable:"), std::string::npos) << err.str();
+
+  ASSERT_EQ(::mkfifo(Path("fifo.csv").c_str(), 0600), 0);
+  EXPECT_EQ(Import(Path("fifo.csv"), "FIFO"), 1);
+  EXPECT_EQ(err.str(), "tabulor: cannot read " + Path("fifo.csv") +
+                           ": is a pipe, not a file\n"
+                           "tabulor: - reads standard input, as in: ... | tabulor import - " +
+                           Path("FIFO") + "\n");
+}
+
+TEST_F(CsvCommands, AFileInAnotherCodePageIsRefusedWithTheLineAndHowToConvertIt) {
+  WriteFile(Path("people.csv"), "Name,Town\nAdams,Berlin\nM\xfcller,K\xf6ln\n");
+  EXPECT_EQ(Import(Path("people.csv"), "PEOPLE"), 1);
+  EXPECT_EQ(err.str(), "tabulor: " + Path("people.csv") +
+                           ":3: not UTF-8 text (the byte 0xFC)\n"
+                           "tabulor: a file in Windows-1252 or Latin-1 becomes UTF-8 with: "
+                           "iconv -f WINDOWS-1252 -t UTF-8 " +
+                           Path("people.csv") + " > " + Path("people-utf8.csv") +
+                           "\n"
+                           "tabulor: nothing written to " +
+                           Path("PEOPLE") + "\n");
+  EXPECT_FALSE(std::filesystem::exists(Path("PEOPLE")));
+
+  // The command it gives works: iconv's output imports with the letters in place.
+  std::string converted = "Name,Town\nAdams,Berlin\nM\xc3\xbcller,K\xc3\xb6ln\n";
+  WriteFile(Path("people-utf8.csv"), converted);
+  EXPECT_EQ(Import(Path("people-utf8.csv"), "PEOPLE"), 0) << err.str();
+  EXPECT_EQ(err.str().find("lacks"), std::string::npos) << err.str();
+}
+
+// A header's escape codes reached the terminal in the summary; a file name's too.
+TEST_F(CsvCommands, MessagesShowControlCodesFromFilesEscaped) {
+  WriteFile(Path("escape.csv"), "\"\x1b[2Jname\",n\nx,1\n");
+  EXPECT_EQ(Import(Path("escape.csv"), "ESC"), 0) << err.str();
+  EXPECT_NE(err.str().find("  name '\\x1b[2Jname' -> ?[2Jname"), std::string::npos) << err.str();
+  EXPECT_EQ(err.str().find('\x1b'), std::string::npos);
+
+  EXPECT_EQ(Import(Path("no\x1b]0;such\x07.csv"), "ESC2"), 1);
+  EXPECT_EQ(err.str(), "tabulor: cannot read " + Path("no\\x1b]0;such\\x07.csv") + ": not found\n");
+}
+
+// Before, a failed write to standard output said only that it failed.
+TEST_F(CsvCommands, AFailedWriteToStandardOutputGivesItsReason) {
+  int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(full, 0);
+  DescriptorOutput deviceFull(full);
+  err.str("");
+  ExportCommand command{.dataSetName = TABULOR_SOURCE_DIR "/examples/CLASS", .csvPath = "-"};
+  EXPECT_EQ(RunExport(command, files, deviceFull, err), 1);
+  EXPECT_EQ(err.str(), "tabulor: cannot write to standard output: No space left on device\n");
+  ::close(full);
 }
 
 }  // namespace

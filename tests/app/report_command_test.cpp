@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "app/command_line.hpp"
 #include "app/start_up.hpp"
-#include "records/data_set_file.hpp"
 #include "platform/posix_file_store.hpp"
 #include "platform/terminal.hpp"
+#include "records/data_set_file.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
 #include "support/shipped_tables.hpp"
@@ -228,6 +232,160 @@ TEST(Report, AnEmptyDataSetIsRefusedWithTheProgramsReason) {
   EXPECT_EQ(RunReport(command, files, {""}, out, err), 1);
   EXPECT_EQ(err.str(), "tabulor: Error -- There are no records to analyze.\n");
   EXPECT_EQ(out.str(), "");
+}
+
+// The command's arguments as a script line gives them, after "tabulor report CLASS".
+ReportCommand ParsedReport(const std::string& line) {
+  std::vector<std::string> arguments{"tabulor", "report", "CLASS"};
+  std::optional<std::vector<std::string>> words = ScriptWords(line);
+  EXPECT_TRUE(words.has_value()) << line;
+  if (words) arguments.insert(arguments.end(), words->begin(), words->end());
+  std::vector<const char*> argv;
+  for (const std::string& argument : arguments)
+    argv.push_back(argument.c_str());
+  std::ostringstream out;
+  std::ostringstream err;
+  Command command = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
+  EXPECT_TRUE(std::holds_alternative<ReportCommand>(command)) << line << ": " << err.str();
+  return std::holds_alternative<ReportCommand>(command) ? std::get<ReportCommand>(command)
+                                                        : ReportCommand{};
+}
+
+ReportRun ScriptRun(const std::string& script, bool printerBytes, bool json) {
+  MemoryFileStore files;
+  AddFiles(files);
+  files.files["JOB"] = script;
+  ReportCommand command;
+  command.dataSetName = "CLASS";
+  command.script = "JOB";
+  command.printerBytes = printerBytes;
+  command.json = json;
+  std::ostringstream out;
+  std::ostringstream err;
+  int exitCode = RunReport(command, files, {""}, out, err);
+  return {exitCode, out.str(), err.str()};
+}
+
+// One user's whole job; each line also run as a command of its own.
+const std::vector<std::string> kJob = {
+    "single HEIGHT",
+    "single WEIGHT",
+    "paired SEX HEIGHT M F",
+    "anova CLASS HEIGHT --groups",
+    "correlation HEIGHT WEIGHT --predict 170",
+    "one-to-all HEIGHT --spearman",
+    "all-to-all",
+    "crosstab SEX CLASS",
+};
+
+TEST(ReportScript, PrintsWhatTheSeparateCommandsPrintOneAfterTheOther) {
+  std::string script = "# the whole job\n\n";
+  for (const std::string& line : kJob)
+    script += line + "\r\n";
+  struct Case {
+    const char* what;
+    bool printerBytes;
+    bool json;
+  };
+  for (const Case& c : {Case{"text", false, false}, Case{"printer bytes", true, false},
+                        Case{"json", false, true}}) {
+    SCOPED_TRACE(c.what);
+    std::string separate;
+    nlohmann::json objects = nlohmann::json::array();
+    for (const std::string& line : kJob) {
+      ReportCommand command = ParsedReport(line);
+      command.printerBytes = c.printerBytes;
+      command.json = c.json;
+      ReportRun run = Report(command);
+      ASSERT_EQ(run.exitCode, 0) << line << ": " << run.err;
+      if (c.json) {
+        objects.push_back(nlohmann::json::parse(run.out));
+      } else {
+        separate += run.out;
+      }
+    }
+    ReportRun scripted = ScriptRun(script, c.printerBytes, c.json);
+    EXPECT_EQ(scripted.exitCode, 0) << scripted.err;
+    if (c.json) {
+      EXPECT_EQ(nlohmann::json::parse(scripted.out), objects);
+      EXPECT_EQ(scripted.out, objects.dump(2) + "\n");
+    } else {
+      EXPECT_EQ(scripted.out, separate);
+    }
+  }
+}
+
+TEST(ReportScript, ARefusedLineSaysWhereAndTheRestRun) {
+  ReportRun run = ScriptRun("single HEIGHT\nanova NAME HEIGHT\nsingle WEIGHT\n", false, false);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err,
+            "tabulor: line 2: Error --   NAME   contains too many groups (maxium 10 allowed).\n");
+  EXPECT_EQ(run.out,
+            Report(ParsedReport("single HEIGHT")).out + Report(ParsedReport("single WEIGHT")).out);
+}
+
+TEST(ReportScript, AUsageErrorInAnyLineRunsNone) {
+  struct Case {
+    std::string script;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"single HEIGHT\nhistogram HEIGHT\n",
+       "tabulor report: line 2: unknown analysis 'histogram'\n"},
+      {"single HEIGHT\n\nsingle WEIGTH\n",
+       "tabulor report: line 3: CLASS has no variable 'WEIGTH'; its variables are: NAME, SEX, AGE, "
+       "HEIGHT, WEIGHT, SCORE, CLASS\n"},
+      {"paired SEX HEIGHT M 'F\n", "tabulor report: line 1: a quote is not closed\n"},
+      {"single HEIGHT --json\n",
+       "tabulor report: line 1: --script, --json and --printer are given for the whole script\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    ReportRun run = ScriptRun(c.script, false, false);
+    EXPECT_EQ(run.exitCode, kUsageExit);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+TEST(ScriptWords, SplitsAtBlanksAndKeepsQuotedBlanks) {
+  struct Case {
+    std::string line;
+    std::optional<std::vector<std::string>> words;
+  };
+  const Case cases[] = {
+      {"  single\tHEIGHT  ", std::vector<std::string>{"single", "HEIGHT"}},
+      {"paired SEX HEIGHT 'NEW YORK' \"a b\"c",
+       std::vector<std::string>{"paired", "SEX", "HEIGHT", "NEW YORK", "a bc"}},
+      {"x ''", std::vector<std::string>{"x", ""}},
+      {"x \"open", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(ScriptWords(c.line), c.words);
+  }
+}
+
+// The figures by name, and a refused analysis as its reason, with the exit code of the refusal.
+TEST(Report, JsonHoldsTheFiguresOrTheRefusal) {
+  ReportCommand single = ParsedReport("single HEIGHT");
+  single.json = true;
+  ReportRun figures = Report(single);
+  ASSERT_EQ(figures.exitCode, 0) << figures.err;
+  const nlohmann::json object = nlohmann::json::parse(figures.out);
+  EXPECT_EQ(object["schema"], 1);
+  EXPECT_EQ(object["analysis"], "single");
+  EXPECT_EQ(object["data_set"], "CLASS");
+  EXPECT_EQ(object["n"], 24);
+
+  ReportCommand refused = ParsedReport("anova NAME HEIGHT");
+  refused.json = true;
+  ReportRun run = Report(refused);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "tabulor: Error --   NAME   contains too many groups (maxium 10 allowed).\n");
+  const nlohmann::json refusal = nlohmann::json::parse(run.out);
+  EXPECT_EQ(refusal["analysis"], "anova");
+  EXPECT_EQ(refusal["refusal"], "  NAME   contains too many groups (maxium 10 allowed).");
 }
 
 TEST(PrintoutAsUtf8, LeavesOutPrinterCodesAndKeepsTheText) {

@@ -168,7 +168,7 @@ TEST(ImportCsv, RefusesMalformedAndOversizedFilesSayingWhereAndByHowMuch) {
        {},
        Outcome::kRefused,
        0,
-       {"201 records, at most 200 (1 too many)"}},
+       {"more than 200 records, at most 200: record 201 starts on line 202"}},
       {"too wide",
        Fixture("too_wide.csv"),
        {},
@@ -233,9 +233,14 @@ TEST(ImportCsv, TypeIsNumericOnlyWhenEveryCellIsANumber) {
     const char* type;
   };
   const Case cases[] = {
-      {"x\n1\n-2.5\n1e3\n", "Numeric"}, {"x\n1\n\n \n2\n", "Numeric"},  // empty cells do not count
-      {"x\n1\n1,5\n", "String"},                                        // "1,5" quoted below
-      {"x\n1\nn/a\n", "String"},        {"x\n1\n-\n", "String"},
+      {"x\n1\n-2.5\n1e3\n", "Numeric"},
+      {"x\n1\n\n \n2\n", "Numeric"},  // empty cells do not count
+      {"x\n1\n1,5\n", "String"},      // "1,5" quoted below
+      {"x\n1\nn/a\n", "String"},
+      {"x\n1\n-\n", "String"},
+      // The field keeps the first ten characters, and an export of them reads as a number.
+      {"x\n1\n0301234567-9\n", "Numeric"},
+      {"x\n1\n030123456-79\n", "String"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.csv);
@@ -285,11 +290,15 @@ TEST(ImportCsv, CharactersOutsideTheCharacterSetAndLineBreaks) {
       {"e acute is 130", "caf\xc3\xa9", "caf\x82", 0, 0},
       {"box drawing is in the set", "\xe2\x94\x82x", "\xb3x", 0, 0},
       {"euro sign is not", "5\xe2\x82\xac", "5?", 1, 0},
-      {"broken UTF-8",
-       "a\xff"
-       "b",
-       "a?b", 1, 0},
-      {"overlong UTF-8", "a\xc0\xafz", "a??z", 1, 0},
+      {"u and a combining diaeresis are u umlaut, 129", "Mu\xcc\x88ller", "M\x81ller", 0, 0},
+      {"A and a combining ring are 143", "A\xcc\x8a", "\x8f", 0, 0},
+      {"the angstrom sign is A with a ring", "\xe2\x84\xab", "\x8f", 0, 0},
+      {"x has no diaeresis in the set", "x\xcc\x88", "x?", 1, 0},
+      {"a lone combining accent",
+       "\xcc\x81"
+       "a",
+       "?a", 1, 0},
+      {"escape code", "a\x1b[1mb", "a?[1mb", 1, 0},
       {"tab inside a cell", "\"a\tb\"", "a?b", 1, 0},
       {"CR LF inside a cell", "\"a\r\nb\"", "a b", 0, 1},
       {"formula guard", "'=1+2", "=1+2", 0, 0},
@@ -313,6 +322,85 @@ TEST(ImportCsv, TabDelimiterAndBlanksAroundUnquotedCells) {
   ASSERT_EQ(blanks.outcome, Outcome::kImported) << blanks.refusal;
   EXPECT_EQ(FormatDataSetFile(blanks.data),
             DataSetFileOf({"N T   ", "a b   ", "- --- "}, {"1   x"}));
+}
+
+// Header texts reached the terminal with their escape codes in the import's messages.
+TEST(ImportCsv, HeaderTextInMessagesHasItsControlCodesEscaped) {
+  const std::string header = "\"Na\x1b[2Jme\",\"\x1b]0;owned\x07\"";
+  CsvImport renamed = ImportCsv(header + "\nx,1\n", CsvImportOptions{});
+  ASSERT_EQ(renamed.outcome, Outcome::kImported) << renamed.refusal;
+  EXPECT_EQ(
+      Lines(renamed.renamed),
+      Lines({"'Na\\x1b[2Jme' -> Na?[2Jme (characters not in the character set as ?)",
+             "'\\x1b]0;owned\\x07' -> ?]0;owned? (characters not in the character set as ?)"}));
+
+  CsvImport unknown = ImportCsv(header + "\n", {.columns = {"b\x1b"}});
+  ASSERT_EQ(unknown.outcome, Outcome::kUnknownColumn);
+  EXPECT_EQ(unknown.refusal,
+            "no column 'b\\x1b'; the columns are: Na\\x1b[2Jme, \\x1b]0;owned\\x07");
+
+  // Eight columns of ten characters take 88 columns of a record.
+  std::string wide = header + ",c3,c4,c5,c6,c7,c8\n" + std::string(10, 'a');
+  for (int c = 2; c <= 8; ++c)
+    wide += "," + std::string(10, 'a');
+  CsvImport tooWide = ImportCsv(wide + "\n", CsvImportOptions{});
+  ASSERT_EQ(tooWide.outcome, Outcome::kRefused);
+  EXPECT_NE(tooWide.refusal.find("Na\\x1b[2Jme 10, \\x1b]0;owned\\x07 10"), std::string::npos)
+      << tooWide.refusal;
+  for (const CsvImport* result : {&renamed, &unknown, &tooWide}) {
+    std::string all = result->refusal;
+    for (const std::string& line : ImportSummary(*result))
+      all += line;
+    EXPECT_EQ(all.find('\x1b'), std::string::npos) << all;
+    EXPECT_EQ(all.find('\x07'), std::string::npos) << all;
+  }
+}
+
+// A CR alone inside a quoted cell, then text and an LF, counted the LF as the end of a CR LF:
+// every line after it was one too low.
+TEST(ImportCsv, LinesEndWithCrLfLfOrACrAloneInsideQuotesToo) {
+  struct Case {
+    const char* what;
+    std::string csv;
+    int line;  // of the text cut to 10 characters
+  };
+  const Case cases[] = {
+      {"LF", "t\nx\nabcdefghijk\n", 3},
+      {"CR LF", "t\r\nx\r\nabcdefghijk\r\n", 3},
+      {"CR alone", "t\rx\rabcdefghijk\r", 3},
+      {"blank lines of each kind", "t\n\r\n\r\n  \nabcdefghijk\n", 5},
+      {"CR LF in a quoted cell", "t\n\"a\r\nb\"\nabcdefghijk\n", 4},
+      {"CR alone in a quoted cell", "t\n\"a\rb\"\nabcdefghijk\n", 4},
+      {"CR alone in a quoted cell, then CR LF", "t\r\n\"a\rb\"\r\nabcdefghijk\r\n", 4},
+      {"LF then CR in a quoted cell", "t\n\"a\n\rb\"\nabcdefghijk\n", 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CsvImport result = ImportCsv(c.csv, CsvImportOptions{});
+    ASSERT_EQ(result.outcome, Outcome::kImported) << result.refusal;
+    EXPECT_EQ(result.textsCut.count, 1);
+    EXPECT_EQ(result.textsCut.firstLine, c.line);
+  }
+}
+
+// Ten blanks and more in front of a text left its field blank: the record was blank, and the
+// data set ended before it.
+TEST(ImportCsv, ATextCutToTenCharactersKeepsSomeOfItsText) {
+  CsvImport result = ImportCsv("t\n\"            x\"\n\"  padded\"\nlast\n", CsvImportOptions{});
+  ASSERT_EQ(result.outcome, Outcome::kImported) << result.refusal;
+  EXPECT_EQ(result.data.RecordCount, 3);
+  EXPECT_EQ(result.data.RecordTable[1].substr(0, 8), "x       ");
+  EXPECT_EQ(result.data.RecordTable[2].substr(0, 8), "  padded");
+  EXPECT_EQ(result.textsCut.count, 1);
+}
+
+TEST(ImportCsv, ATextCutToTenCharactersLosesTheBlankAtTheCut) {
+  CsvImport result = ImportCsv("t,n\nabcdefghi jk,1\nabc,2\n", CsvImportOptions{});
+  ASSERT_EQ(result.outcome, Outcome::kImported) << result.refusal;
+  // Nine characters wide, as wide as its longest field: export and import give it back.
+  EXPECT_EQ(result.data.VarWidth[1], 9);
+  EXPECT_EQ(result.textsCut.count, 1);
+  EXPECT_EQ(result.data.RecordTable[1].substr(0, 11), "abcdefghi 1");
 }
 
 }  // namespace

@@ -72,5 +72,34 @@ TEST(CsvField, QuotesOnlyWhereNeeded) {
   }
 }
 
+// A CSV header that held "\x1b]0;title\x07" retitled the terminal when import named it.
+TEST(EscapeControlCodes, ShowsEveryControlCodeAndStrayByteAsHex) {
+  struct Case {
+    std::string text;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"plain, with blanks", "plain, with blanks"},
+      {"\x1b[31mred\x1b[0m", "\\x1b[31mred\\x1b[0m"},
+      {"\x1b]0;title\x07", "\\x1b]0;title\\x07"},
+      {"tab\tline\ncr\r", "tab\\x09line\\x0acr\\x0d"},
+      {std::string("nul\0del\x7f", 8), "nul\\x00del\\x7f"},
+      // U+009B is the one-character CSI that some terminals obey; its two bytes are shown.
+      {"csi\xc2\x9b"
+       "2J",
+       "csi\\xc2\\x9b2J"},
+      // Letters beyond ASCII stay, even right after an escaped code.
+      {"M\xc3\xbcller \xe2\x82\xac \x1b\xc3\xa9", "M\xc3\xbcller \xe2\x82\xac \\x1b\xc3\xa9"},
+      {"no UTF-8 \xfc"
+       "x",
+       "no UTF-8 \\xfcx"},
+      {"cut off \xe2\x82", "cut off \\xe2\\x82"},
+      {"back\\slash", "back\\slash"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(EscapeControlCodes(c.text), c.shown) << c.shown;
+  }
+}
+
 }  // namespace
 }  // namespace tabulor
