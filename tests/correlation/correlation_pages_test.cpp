@@ -255,6 +255,11 @@ TEST(CorrelationLists, SpearmanWithTiesIsPearsonsROfTheRanks) {
   EXPECT_EQ(one.list.CorrR[1], -1);
   EXPECT_EQ(all.list.CorrR[1], -1);
   EXPECT_EQ(PageRows(OneToAllPage(one, 0), 10, 10).substr(14, 9), "1.000000-");
+  // Ties off a line: Rscript -e 'print(cor(c(3.1,7,7,9.5), c(10,40,20,30),
+  // method="spearman"), digits=17)' gives 0.63245553203367588 (the formula gave 0.65).
+  const DataSet tied = testing::PairData({"3.1", "7", "7", "9.5"}, {"10", "40", "20", "30"});
+  EXPECT_NEAR(OneToAllFiguresOf(tied, 1, false).list.CorrR[1], 0.63245553203367588, 1e-15);
+  EXPECT_NEAR(AllToAllFiguresOf(tied, false).list.CorrR[1], 0.63245553203367588, 1e-15);
 }
 
 TEST(OneToAllPage, TheHeadingsAndTenEntriesFromTheListTop) {
