@@ -141,9 +141,17 @@ std::string JsonText(const nlohmann::json& json) {
   return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
+// The single distribution and the correlation lists judge nothing against a table; the others
+// read the tables, which is a good part of a short command's time.
+bool NeedsTables(ReportCommand::Analysis analysis) {
+  return analysis != Analysis::kSingle && analysis != Analysis::kOneToAll &&
+         analysis != Analysis::kAllToAll;
+}
+
 StatTables LoadTables(FileStore& files, const std::vector<std::string>& tableDirectories,
-                      std::ostream& err) {
+                      bool needed, std::ostream& err) {
   StatTables tables;
+  if (!needed) return tables;
   LoadStatTables(tables, files, tableDirectories);
   if (!tables.loadProblem.empty()) err << "tabulor: " << tables.loadProblem << '\n';
   return tables;
@@ -245,7 +253,7 @@ int RunReport(const ReportCommand& command, FileStore& files,
   if (!data) return 1;
   std::optional<FoundAnalysis> found = FindAnalysis(*data, command, "tabulor report: ", err);
   if (!found) return kUsageExit;
-  const StatTables tables = LoadTables(files, tableDirectories, err);
+  const StatTables tables = LoadTables(files, tableDirectories, NeedsTables(command.analysis), err);
 
   std::string text;
   nlohmann::json figures;
@@ -309,7 +317,10 @@ int RunReportScript(const ReportCommand& command, FileStore& files,
   }
   if (!usable) return kUsageExit;
 
-  const StatTables tables = LoadTables(files, tableDirectories, err);
+  bool tablesNeeded = false;
+  for (const auto& analysis : analyses)
+    tablesNeeded = tablesNeeded || NeedsTables(analysis.second.command.analysis);
+  const StatTables tables = LoadTables(files, tableDirectories, tablesNeeded, err);
   std::string output;
   nlohmann::json all = nlohmann::json::array();
   bool refused = false;

@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "dataset/data_set_commands.hpp"
-#include "records/field_access.hpp"
 #include "dataset/grid.hpp"
+#include "records/field_access.hpp"
 #include "records/variable_deletion.hpp"
 #include "shell/help_line.hpp"
 #include "shell/input_field.hpp"
