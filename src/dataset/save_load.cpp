@@ -135,7 +135,7 @@ bool SaveDataSet(Session& session, DataSet& data, const EditorPosition& editor) 
   DrawGrid(session, data, editor);
   ClearLine(session, 2);
   if (!written) {
-    // The work must not be taken for saved: DataChanged keeps its "Yes". The notice waits for a
+    // The work must not be taken for saved: DataChanged stays true. The notice waits for a
     // key, since the main menu blanks row 3 as soon as Save returns.
     ShowErrorNotice(session, SaveProblemReason(data.DataFileName, status));
   }
@@ -173,7 +173,6 @@ void LoadDataSet(Session& session, DataSet& data, EditorPosition& editor) {
 
 std::string LoadNamedDataSet(Session& session, DataSet& data, EditorPosition& editor,
                              const std::string& typedName) {
-  session.ErrorFlag = false;
   FileContent content = session.files.Read(FileNameForOpening(typedName));
   if (!content.status.Ok()) return LoadProblemMessage(typedName, content.status);
   // The whole file is checked before the data set in memory is given up.
