@@ -124,8 +124,8 @@ bool SaveDataSet(Session& session, DataSet& data, const EditorPosition& editor) 
   if (!ConfirmRowsBelowBlank(session, data, "Save")) return false;
 
   // The answer stands however the field ends: Escape does not cancel.
-  FieldAnswer answer =
-      InputField(session, 2, 1, "SAVE: Enter array name:", 8, data.DataFileName, FieldType::String);
+  FieldAnswer answer = InputField(session, 2, 1, "SAVE: Enter array name:", DataSetNameWidth,
+                                  data.DataFileName, FieldType::String);
   data.DataFileName = answer.result;
   OneMomentPlease(session);
   FileStatus status =
@@ -151,8 +151,8 @@ void LoadDataSet(Session& session, DataSet& data, EditorPosition& editor) {
     ShowHelpLine(session, HelpContext::StepBack);
     if (!declined) declined = AskSaveChanges(session, data, editor);
     if (declined) data.DataChanged = true;
-    FieldAnswer answer =
-        InputField(session, 2, 1, "LOAD: Enter array name:", 8, "", FieldType::String);
+    FieldAnswer answer = InputField(session, 2, 1, "LOAD: Enter array name:", DataSetNameWidth, "",
+                                    FieldType::String);
     data.DataFileName = answer.result;
     if (answer.keyName == Key::Escape) {
       ClearLine(session, 2);
