@@ -101,7 +101,9 @@ class Operands {
         afterMark = true;
         continue;
       }
-      if (afterMark && argument.starts_with('-')) {
+      // A number is never an option, "-.5" no more than "-0.5", which CLI11 alone tells apart.
+      const bool negativeNumber = argument.starts_with('-') && IsCompleteNumber(argument);
+      if ((afterMark && argument.starts_with('-')) || negativeNumber) {
         argument = kStart + std::to_string(originals_.size()) + kEnd;
         originals_.emplace_back(argv[i]);
       }

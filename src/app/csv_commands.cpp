@@ -8,6 +8,7 @@
 
 #include "app/data_set_reading.hpp"
 #include "app/standard_streams.hpp"
+#include "dataset/data_set_commands.hpp"
 #include "records/csv_export.hpp"
 #include "records/csv_import.hpp"
 #include "records/csv_text.hpp"
@@ -17,7 +18,7 @@ namespace tabulor {
 namespace {
 
 // What the Load prompt takes.
-constexpr std::size_t kLoadPromptWidth = 8;
+constexpr auto kLoadPromptWidth = static_cast<std::size_t>(DataSetNameWidth);
 
 // Writes a new file, or replaces one only when asked to; false after telling err why not.
 bool WriteOutput(FileStore& files, const std::string& path, std::string_view bytes, bool force,
@@ -101,8 +102,9 @@ int RunImport(const ImportCommand& command, FileStore& files, std::ostream& out,
   if (!result.delimiterHint.empty()) text += "tabulor: " + result.delimiterHint + "\n";
   std::string base = std::filesystem::path(command.dataSetName).filename().string();
   if (!toStandardOutput && base.size() > kLoadPromptWidth) {
-    text += "tabulor: the Load prompt takes at most 8 characters; open this one with 'tabulor " +
-            EscapeControlCodes(command.dataSetName) + "'\n";
+    text += "tabulor: the Load prompt takes at most " + std::to_string(DataSetNameWidth) +
+            " characters; open this one with 'tabulor " + EscapeControlCodes(command.dataSetName) +
+            "'\n";
   }
   err << text;
   return 0;

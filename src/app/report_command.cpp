@@ -17,6 +17,7 @@
 #include "platform/cp437.hpp"
 #include "records/csv_text.hpp"
 #include "records/field_access.hpp"
+#include "records/record_ordering.hpp"
 #include "report/report_result.hpp"
 #include "tables/load_stat_tables.hpp"
 #include "tables/stat_tables.hpp"
@@ -55,11 +56,12 @@ std::optional<std::string> FindGroupValue(const DataSet& data, std::int16_t g,
                                           const std::string& typed, const std::string& prefix,
                                           std::ostream& err) {
   std::string value = UpperCase(RemoveBlanks(Utf8ToCp437(typed).text));
+  // Matched as the report matches it: a Numeric variable's value by number (1 finds 1.0).
+  if (FindValueRun(data, g, value).count > 0) return value;
   std::vector<std::string> values;
   std::set<std::string> seen;
   for (std::int16_t r = 1; r <= data.RecordCount; ++r) {
     std::string held = UpperCase(RemoveBlanks(FieldText(data, g, r)));
-    if (held == value) return value;
     if (seen.insert(held).second) values.push_back(Cp437TextToUtf8(held));
   }
   err << prefix << "no record has " << Cp437TextToUtf8(RemoveBlanks(data.VarName[g])) << " = "

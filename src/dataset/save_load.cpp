@@ -137,8 +137,8 @@ bool SaveDataSet(Session& session, DataSet& data, const EditorPosition& editor) 
   if (!ConfirmRowsBelowBlank(session, data, "Save")) return false;
 
   // The answer stands however the field ends: Escape does not cancel.
-  FieldAnswer answer =
-      InputField(session, 2, 1, "SAVE: Enter array name:", 8, data.DataFileName, FieldType::String);
+  FieldAnswer answer = InputField(session, 2, 1, "SAVE: Enter array name:", DataSetNameWidth,
+                                  data.DataFileName, FieldType::String);
   data.DataFileName = answer.result;
   OneMomentPlease(session);
   FileStatus status =
@@ -148,7 +148,7 @@ bool SaveDataSet(Session& session, DataSet& data, const EditorPosition& editor) 
   DrawGrid(session, data, editor);
   ClearLine(session, 2);
   if (!written) {
-    // The work must not be taken for saved: DataChanged keeps its "Yes". The notice waits for a
+    // The work must not be taken for saved: DataChanged stays true. The notice waits for a
     // key, since the main menu blanks row 3 as soon as Save returns.
     ShowErrorNotice(session, SaveProblemReason(data.DataFileName, status));
   }
@@ -164,8 +164,8 @@ void LoadDataSet(Session& session, DataSet& data, EditorPosition& editor) {
     ShowHelpLine(session, HelpContext::StepBack);
     if (!declined) declined = AskSaveChanges(session, data, editor);
     if (declined) data.DataChanged = true;
-    FieldAnswer answer =
-        InputField(session, 2, 1, "LOAD: Enter array name:", 8, "", FieldType::String);
+    FieldAnswer answer = InputField(session, 2, 1, "LOAD: Enter array name:", DataSetNameWidth, "",
+                                    FieldType::String);
     data.DataFileName = answer.result;
     if (answer.keyName == Key::Escape) {
       ClearLine(session, 2);
@@ -186,7 +186,6 @@ void LoadDataSet(Session& session, DataSet& data, EditorPosition& editor) {
 
 std::string LoadNamedDataSet(Session& session, DataSet& data, EditorPosition& editor,
                              const std::string& typedName) {
-  session.ErrorFlag = false;
   FileContent content = session.files.Read(FileNameForOpening(typedName));
   if (!content.status.Ok()) return LoadProblemMessage(typedName, content.status);
   // The whole file is checked before the data set in memory is given up.

@@ -185,9 +185,9 @@ Where the output goes is set by TABULOR_PRINTER (see the manual page).
 ANOVA         one-way analysis of variance: do the means of the groups
               of a variable differ? (at most 10 groups)
 Correlation/Regression
-              how two variables go together (Pearson, or Spearman for
-              ranks): a detailed report with a plot and predictions, or
-              lists of the correlations of one or all variables.
+              how two variables go together (Pearson, or Spearman on
+              their ranks): a detailed report with a plot and
+              predictions, or lists of the correlations of one or all.
 Crosstab      counts of records for each pair of categories of two
               variables, with the chi-square test (at most 10 each).
 
@@ -250,9 +250,10 @@ message; so is an empty one: "nothing typed for Group(y)".
 )txt"},
     HelpText{HelpTopic::CoefficientMenu, "the coefficient",
              R"txt(Pearson   the usual correlation of the values themselves.
-Spearman  the rank correlation: Pearson's formula applied to ranks. The
-          values must already be ranks (1, 2, 3 ...); the program does
-          not rank them.
+Spearman  the rank correlation: Pearson's r of the ranks of the values
+          (1 for the lowest, 2 for the next; tied values share their
+          average rank). It asks whether the two rise together at all,
+          not whether along a straight line.
 
 The reports are chosen next, on the same row.
 Keys: Left, Right or the first letter move the highlight, Return
@@ -381,7 +382,7 @@ Slope, Y Intrsct: the line Y = Y Intrsct + Slope * X. A minus sign
           after a number means it is negative.
 The plot: X across, Y up, from the lowest to the highest values; a
 cell shows . for one record, : two, + three, * four, # five or more.
-Spearman gives the same figures for values that are ranks.
+With Spearman, r and its t are those of the ranks of the values.
 Menu or Esc: back to the coefficient. Predict: type an X for the Y
 the line predicts. Print prints rows 4 to 23.
 )txt"},

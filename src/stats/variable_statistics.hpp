@@ -37,7 +37,8 @@ struct VariableSummary {
 // Statistics of a stretch of at least one value (callers refuse empty stretches), given in the
 // order of the variable's sort key: ascending numbers for a Numeric variable, text order for a
 // String one. That order decides the median, the mode, the lowest and the highest value, and
-// the sums run through the values in it.
+// the sums run through the values in it. A spread no larger than rounding dust (IsRoundingDust)
+// is none: squared deviations, variance, standard deviation and error are then 0.
 VariableSummary VariableStatistics(std::span<const double> ordered);
 
 }  // namespace tabulor

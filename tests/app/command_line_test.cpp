@@ -288,6 +288,11 @@ TEST(CommandLine, EachFormGivesItsCommand) {
   EXPECT_EQ(r.analysis, ReportCommand::Analysis::kCorrelation);
   EXPECT_EQ(r.variables, (std::vector<std::string>{"HEIGHT", "WEIGHT"}));
   EXPECT_EQ(r.predictions, (std::vector<std::string>{"170", "-4.5"}));
+  // A number that begins with "-." is a number as "-0." is, not an unknown option.
+  Parsed point = Parse({"report", "CLASS", "correlation", "X", "Y", "--predict", "1", "-.5"});
+  ASSERT_TRUE(std::holds_alternative<ReportCommand>(point.command)) << point.err;
+  EXPECT_EQ(std::get<ReportCommand>(point.command).predictions,
+            (std::vector<std::string>{"1", "-.5"}));
   EXPECT_TRUE(r.spearman);
   EXPECT_TRUE(r.printerBytes);
   EXPECT_FALSE(r.json);

@@ -37,20 +37,21 @@ report_rows() {  # first last last_column command...
 # range, the range read with the decimals of the values it comes from ----
 # 148.1, 150, 168: mean 466.1 / 3 = 155.366667, median 150, no mode; squared deviations
 # 52.8044 + 28.8011 + 159.6011 = 241.2067, variance 120.6033, StdDev 10.981955, StdErr
-# 10.981955 / sqrt 3 = 6.340435; range 168 - 148.1 = 19.9, whose text ' 19.9' is longer than
-# ' 168': the picture '##.######-' from 19.9, too narrow for three integer digits, hence "%".
+# 10.981955 / sqrt 3 = 6.34043; range 168 - 148.1 = 19.9, whose text ' 19.9' is longer than
+# ' 168': the picture '##.######-' from 19.9 is too narrow for three integer digits and would
+# widen four figures with "%"; the picture of the lowest value 148.1, '###.#####-', holds them.
 data_set WIDER X 148.1 150 168
 expected=$(
   cat <<'ROWS'
        n:   3
-    Mean: %155.366667
-  Median: %150.000000
-    Mode:  0.000000
-  StdDev: 10.981955
-  StdErr:  6.340435
- Highest: %168.000000
-  Lowest: %148.100000
-   Range: 19.900000
+    Mean: 155.36667
+  Median: 150.00000
+    Mode:   0.00000
+  StdDev:  10.98195
+  StdErr:   6.34043
+ Highest: 168.00000
+  Lowest: 148.10000
+   Range:  19.90000
 ROWS
 )
 actual=$(report_rows 10 18 28 WIDER single X)

@@ -165,7 +165,8 @@ TEST(CorrelationOneToAllScreen, PrintsTheWholeListWithoutFormFeed) {
   EXPECT_EQ(hp.printer.jobs[0].device, "LPT1:");
   EXPECT_TRUE(hp.printer.jobs[0].closed);
   // Names as stored (centred in their width), then the pictures "#.####-  " and
-  // "##########.####-  " twice; FLAT has no r, so its figures are blank.
+  // "##########.####-  " twice; FLAT has no r, so its figures are blank, and a last line says
+  // why, as row 3 does on the screen.
   const std::string expected =
       "             P e a r s o n   C o r r e l a t i o n   A n a l y s i s\r\n"
       "\r\n"
@@ -176,7 +177,9 @@ TEST(CorrelationOneToAllScreen, PrintsTheWholeListWithoutFormFeed) {
       " DOWN         1.0000-           1.0000-           4.0000   \r\n"
       " HALF         0.5000            0.5000            1.0000   \r\n"
       " FLAT     " +
-      std::string(4 + 9 + 18 + 18, ' ') + "\r\n";
+      std::string(4 + 9 + 18 + 18, ' ') +
+      "\r\n"
+      "1 pair has no r: a variable with a single value, or values too large.\r\n";
   EXPECT_EQ(hp.printer.jobs[0].bytes, expected);
   EXPECT_EQ(hp.Row(3), "1 pair has no r: a variable with a single value, or values too large.");
 }
