@@ -1,6 +1,6 @@
 # Thin wrapper over the CMake presets. Each target first checks the Debian packages it needs
 # (tools/install_deps.sh installs them as root, or names the command to run).
-.PHONY: run test asan fuzz bench build program clean format
+.PHONY: run test asan fuzz bench build program clean format man
 
 build:
 	@sh tools/install_deps.sh all
@@ -37,6 +37,12 @@ bench:
 	cmake --build --preset release
 	./bench/run_benchmarks.sh build/release
 	./bench/command_line_job.sh build/release
+
+# The manual page's help pages, from the program's help texts (src/shell/help_texts.cpp).
+man:
+	cmake --preset dev >/dev/null
+	cmake --build --preset dev --target tabulor_help_roff
+	sh tools/help_pages/help_pages_man.sh write build/dev/tests/tabulor_help_roff docs/tabulor.1
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')

@@ -1,6 +1,7 @@
 #!/bin/bash
 # One table of the figures that matter: keystrokes, analyses, Sort, Save and Load (Google
-# Benchmark, headless), then start-up, idle CPU and terminal bytes of the real program in tmux.
+# Benchmark, headless), then start-up, idle CPU and terminal bytes of the real program in tmux,
+# then writes, bytes and CPU per key and the start to the title on a pseudo-terminal.
 # Usage: bench/run_benchmarks.sh [build dir]   (default build/release)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -49,3 +50,4 @@ for b in json.load(open(sys.argv[1]))["benchmarks"]:
     print(f"{label:<52} {text:>12}")
 PY
 "$here/idle_cpu.sh" "$build/tabulor" 10 | sed 's/:  */|/' | awk -F'|' '{ printf "%-52s %12s\n", $1, $2 }'
+"$build/bench/tabulor_terminal_bench" "$build/tabulor" "$build/bench/tabulor_write_bytes"

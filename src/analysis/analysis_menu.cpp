@@ -5,9 +5,11 @@
 #include "crosstab/crosstab_reports.hpp"
 #include "dataset/grid.hpp"
 #include "distribution/distribution_reports.hpp"
+#include "records/field_access.hpp"
 #include "shell/help_line.hpp"
 #include "shell/input_field.hpp"
 #include "shell/menu_bar.hpp"
+#include "shell/messages.hpp"
 #include "shell/screen_routines.hpp"
 #include "text/text_functions.hpp"
 
@@ -38,6 +40,20 @@ std::string GroupValue(Session& session, int col, std::string_view prompt) {
   return UpperCase(RemoveBlanks(answer.result));
 }
 
+// An empty group value finds the records whose field of g is blank; where there are none, the
+// refusal says that nothing was typed, rather than that no record has the value "".
+std::string EmptyGroupRefusal(const DataSet& data, std::int16_t g, std::string_view x,
+                              std::string_view y) {
+  if (data.RecordCount == 0) return "";  // the analysis refuses that on its own
+  for (std::int16_t r = 1; r <= data.RecordCount; ++r) {
+    if (RemoveBlanks(FieldText(data, g, r)).empty()) return "";
+  }
+  const std::string name = RemoveBlanks(data.VarName[g]);
+  if (x.empty()) return "No records for " + name + ": nothing typed for Group(x).";
+  if (y.empty()) return "No records for " + name + ": nothing typed for Group(y).";
+  return "";
+}
+
 void DistributionMenu(const AnalysisWork& work) {
   Session& session = work.session;
   for (;;) {
@@ -63,7 +79,11 @@ void DistributionMenu(const AnalysisWork& work) {
       std::string x = GroupValue(
           session, 1, "For Independent (" + RemoveBlanks(work.data.VarName[g]) + ") Group(x):");
       std::string y = GroupValue(session, 50, "Group(y):");
-      PairedDistribution(session, work.data, work.tables, g, v, x, y);
+      if (const std::string refusal = EmptyGroupRefusal(work.data, g, x, y); !refusal.empty()) {
+        ShowErrorNotice(session, refusal);
+      } else {
+        PairedDistribution(session, work.data, work.tables, g, v, x, y);
+      }
     }
     DrawGrid(session, work.data, work.editor);
   }

@@ -28,8 +28,8 @@ void AnalysisOfVariance(Session& session, const DataSet& data, const StatTables&
   Page page = AnovaPage(figures, AnovaView::kSummary);
   ShowPage(session, page);
   for (;;) {
-    MenuAnswer answer =
-        MenuBar(session, 2, 1, "Menu GroupDetail Summary Print", anova.AnovaMenuIndex);
+    MenuAnswer answer = MenuBar(session, 2, 1, "Menu GroupDetail Summary Print",
+                                anova.AnovaMenuIndex, HelpTopic::AnovaReport);
     if (answer.keyName == Key::Escape) return;
     if (answer.keyName != Key::Return) continue;
     if (answer.choice == "Menu") return;

@@ -22,6 +22,7 @@ namespace {
 // Why a figure of the summary is blank, or empty when all are there.
 std::string BlankFigureNote(const AnovaFigures& f) {
   if (f.sumsOverflow) return "The values are too large for the sums: their figures are blank.";
+  if (f.sumsUnderflow) return "The sums are too small for double precision: SS and MS are blank.";
   if (!f.MSW) return "Every group holds one record: no within d.f., so MSW, F and p are blank.";
   if (!f.F) return "There is no variation within the groups, so F and p are blank.";
   return "";

@@ -30,14 +30,16 @@ nlohmann::json FiguresJson(const DataSet& data, std::int16_t g, const AnalysisOf
   const std::string_view reason = BlankReason(f);
   const AnovaFigures& s = f.sums;
   PutFigure(object, "grand_mean", f.grandMean, reason);
-  PutFigure(object, "ss_between", s.SSB, reason);
+  // Sums that lost their digits below the smallest double are blank, as on the page.
+  auto sum = [&s](std::optional<double> value) { return s.sumsUnderflow ? std::nullopt : value; };
+  PutFigure(object, "ss_between", sum(s.SSB), reason);
   object["df_between"] = s.dfB;
-  PutFigure(object, "ms_between", s.MSB, reason);
+  PutFigure(object, "ms_between", sum(s.MSB), reason);
   PutFigure(object, "f", s.F, reason);
-  PutFigure(object, "ss_within", s.SSW, reason);
+  PutFigure(object, "ss_within", sum(s.SSW), reason);
   object["df_within"] = s.dfW;
-  PutFigure(object, "ms_within", s.MSW, reason);
-  PutFigure(object, "ss_total", s.SSB + s.SSW, reason);
+  PutFigure(object, "ms_within", sum(s.MSW), reason);
+  PutFigure(object, "ss_total", sum(s.SSB + s.SSW), reason);
   if (s.F) {
     object["p_text"] = f.significance;
   } else {

@@ -6,6 +6,7 @@
 #include "records/csv_text.hpp"
 #include "text/number_text.hpp"
 
+#include <charconv>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -17,7 +18,8 @@ namespace {
 
 constexpr std::string_view kProgramUsage = "tabulor [NAME]";
 constexpr std::string_view kImportUsage =
-    "tabulor import FILE.csv NAME [--force] [--delimiter C] [--decimal-comma] [--columns A,B,C]";
+    "tabulor import FILE.csv NAME [--force] [--delimiter C] [--decimal-comma]\n"
+    "                      [--columns A,B,C] [--rows FIRST-LAST]";
 constexpr std::string_view kExportUsage =
     "tabulor export NAME [FILE.csv] [--force] [--delimiter C] [--decimal-comma]";
 constexpr std::string_view kReportUsage =
@@ -101,7 +103,9 @@ class Operands {
         afterMark = true;
         continue;
       }
-      if (afterMark && argument.starts_with('-')) {
+      // A number is never an option, "-.5" no more than "-0.5", which CLI11 alone tells apart.
+      const bool negativeNumber = argument.starts_with('-') && IsCompleteNumber(argument);
+      if ((afterMark && argument.starts_with('-')) || negativeNumber) {
         argument = kStart + std::to_string(originals_.size()) + kEnd;
         originals_.emplace_back(argv[i]);
       }
@@ -200,6 +204,26 @@ bool IsTypedNumber(const std::string& text) {
   return IsCompleteNumber(text);
 }
 
+// FIRST-LAST, two counts from 1 with FIRST at most LAST.
+std::optional<std::pair<int, int>> ReadRows(const std::string& text) {
+  const std::size_t dash = text.find('-');
+  if (dash == std::string::npos) return std::nullopt;
+  auto count = [](std::string_view digits) -> std::optional<int> {
+    int value = 0;
+    auto [end, problem] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || problem != std::errc{} || end != digits.data() + digits.size() ||
+        value < 1) {
+      return std::nullopt;
+    }
+    return value;
+  };
+  const std::string_view all(text);
+  const std::optional<int> first = count(all.substr(0, dash));
+  const std::optional<int> last = count(all.substr(dash + 1));
+  if (!first || !last || *first > *last) return std::nullopt;
+  return std::pair{*first, *last};
+}
+
 std::vector<std::string> SplitColumns(const std::string& list) {
   std::vector<std::string> columns;
   std::string column;
@@ -211,8 +235,27 @@ std::vector<std::string> SplitColumns(const std::string& list) {
 
 }  // namespace
 
-Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-  CLI::App app{"Tabulor, an interactive statistical calculator for an 80x25 terminal.", "tabulor"};
+// The command line's parser, made once: CLI11 builds its options, which costs more than
+// parsing, and a script parses a line at a time.
+struct CommandLine::Parts {
+  Parts();
+
+  CLI::App app{"Tabulor, an interactive statistical calculator for an 80x24 terminal.", "tabulor"};
+  StartCommand start;
+  ImportCommand import;
+  std::string delimiterText = ",";
+  std::string columnList;
+  std::string rowRange;
+  ExportCommand exportCommand;
+  std::string exportDelimiterText = ",";
+  ReportCommand report;
+  CLI::App* importApp = nullptr;
+  CLI::App* exportApp = nullptr;
+  CLI::App* reportApp = nullptr;
+  std::vector<std::pair<CLI::App*, ReportCommand::Analysis>> analyses;
+};
+
+CommandLine::Parts::Parts() {
   // Set before the commands are added, so that each of them has -h and --help too.
   app.set_help_flag("-h,--help", "Show this help and exit");
   app.set_version_flag("--version", std::string("tabulor ") + TABULOR_VERSION,
@@ -228,14 +271,10 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
   app.allow_extras();
   app.require_subcommand(0, 1);
 
-  StartCommand start;
   app.add_option("NAME", start.dataSetName, "Data set file to load before the main menu")
       ->type_name("");
 
-  ImportCommand import;
-  std::string delimiterText = ",";
-  std::string columnList;
-  CLI::App* importApp =
+  importApp =
       app.add_subcommand("import", "Make the data set file NAME from a CSV file (- for stdin)");
   importApp->allow_extras();
   importApp->footer("The summary of what was taken and adjusted goes to stderr.\n" +
@@ -251,11 +290,14 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
       ->type_name("C");
   importApp->add_option("--columns", columnList, "Take only these columns, in this order")
       ->type_name("A,B,C");
+  importApp
+      ->add_option("--rows", rowRange,
+                   "Take only these records (rows with text after the header, from 1)")
+      ->type_name("FIRST-LAST");
   importApp->add_flag("--decimal-comma", import.decimalComma,
                       "A comma in a number is its point (implied by --delimiter ';')");
 
-  ExportCommand exportCommand;
-  CLI::App* exportApp =
+  exportApp =
       app.add_subcommand("export", "Write the data set NAME as CSV (to stdout without FILE.csv)");
   exportApp->allow_extras();
   exportApp->footer(std::string(kFooterOfCommands));
@@ -264,14 +306,13 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
       ->required();
   exportApp->add_option("FILE.csv", exportCommand.csvPath, "CSV file to write")->type_name("");
   exportApp->add_flag("--force", exportCommand.force, "Replace FILE.csv if it exists");
-  std::string exportDelimiterText = ",";
-  exportApp->add_option("--delimiter", exportDelimiterText, "Cell delimiter: one character, or tab")
+  exportApp
+      ->add_option("--delimiter", exportDelimiterText, "Cell delimiter: one character, or tab")
       ->type_name("C");
   exportApp->add_flag("--decimal-comma", exportCommand.decimalComma,
                       "Numbers with a comma for the point (implied by --delimiter ';')");
 
-  ReportCommand report;
-  CLI::App* reportApp = app.add_subcommand(
+  reportApp = app.add_subcommand(
       "report", "Print one analysis of the data set NAME to stdout, without a terminal");
   reportApp->allow_extras();
   reportApp->require_subcommand(0, 1);
@@ -291,7 +332,6 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
                    "Run one analysis per line of FILE (- is standard input)")
       ->type_name("FILE");
   using Analysis = ReportCommand::Analysis;
-  std::vector<std::pair<CLI::App*, Analysis>> analyses;
   auto analysis = [&](const char* name, const char* description, Analysis kind,
                       const std::vector<std::string>& arguments, const char* options = "") {
     CLI::App* sub = reportApp->add_subcommand(name, description);
@@ -337,14 +377,60 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
   analysis("crosstab", "Cross tabulation: X across, Y down", Analysis::kCrosstab, {"X", "Y"},
            " [--wide]")
       ->add_flag("--wide", report.wide, "The 132-column printout, however few X categories");
+}
+
+CommandLine::CommandLine() : parts_(std::make_unique<Parts>()) {}
+CommandLine::~CommandLine() = default;
+
+Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
+                           std::ostream& err) {
+  Parts& p = *parts_;
+  p.app.clear();
+  p.start = {};
+  p.import = {};
+  p.delimiterText = ",";
+  p.columnList.clear();
+  p.rowRange.clear();
+  p.exportCommand = {};
+  p.exportDelimiterText = ",";
+  p.report = {};
+  CLI::App& app = p.app;
+  StartCommand& start = p.start;
+  ImportCommand& import = p.import;
+  std::string& delimiterText = p.delimiterText;
+  std::string& columnList = p.columnList;
+  ExportCommand& exportCommand = p.exportCommand;
+  ReportCommand& report = p.report;
+  CLI::App* importApp = p.importApp;
+  CLI::App* exportApp = p.exportApp;
+  CLI::App* reportApp = p.reportApp;
+  const auto& analyses = p.analyses;
 
   const Operands operands(argc, argv);
+  // Help and the version of the whole program take nothing beside them: "tabulor --help NAME"
+  // asks for one thing too many.
+  auto aloneOr = [&](std::string_view flags) -> std::optional<Command> {
+    if (importApp->parsed() || exportApp->parsed() || reportApp->parsed()) return std::nullopt;
+    for (int i = 1; i < argc; ++i) {
+      const std::string argument = argv[i];
+      if (flags.find(" " + argument + " ") == std::string_view::npos) {
+        const bool known = argument == "-h" || argument == "--help" || argument == "--version";
+        WriteUsageError(err, {known ? "unexpected argument '" + argument + "'"
+                                    : operands.Restored(LeftOverProblem(argument)),
+                              "", ""});
+        return FinishedCommand{kUsageExit};
+      }
+    }
+    return std::nullopt;
+  };
   try {
     app.parse(operands.Count(), operands.Values());
   } catch (const CLI::CallForHelp&) {
+    if (std::optional<Command> refused = aloneOr(" -h --help ")) return *refused;
     out << app.help();
     return FinishedCommand{0};
   } catch (const CLI::CallForVersion&) {
+    if (std::optional<Command> refused = aloneOr(" --version ")) return *refused;
     out << app.version() << '\n';
     return FinishedCommand{0};
   } catch (const CLI::ParseError& error) {
@@ -399,9 +485,10 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
   operands.RestoreIn(import.dataSetName);
   operands.RestoreIn(delimiterText);
   operands.RestoreIn(columnList);
+  operands.RestoreIn(p.rowRange);
   operands.RestoreIn(exportCommand.dataSetName);
   operands.RestoreIn(exportCommand.csvPath);
-  operands.RestoreIn(exportDelimiterText);
+  operands.RestoreIn(p.exportDelimiterText);
   operands.RestoreIn(report.dataSetName);
   operands.RestoreIn(report.variables);
   operands.RestoreIn(report.groupValues);
@@ -424,6 +511,14 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
       import.columns = SplitColumns(columnList);
       if (import.columns.empty()) return fail("--columns names no column", kImportUsage);
     }
+    if (importApp->count("--rows") > 0) {
+      import.rows = ReadRows(p.rowRange);
+      if (!import.rows) {
+        return fail(
+            "--rows takes FIRST-LAST, two counts from 1 such as 1-200, not '" + p.rowRange + "'",
+            kImportUsage);
+      }
+    }
     return import;
   }
   if (exportApp->parsed()) {
@@ -431,8 +526,8 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
       return leftOver(argument, kExportUsage);
     if (!start.dataSetName.empty()) return fail(LeftOverProblem(start.dataSetName), "");
     if (exportApp->count("--delimiter") > 0 &&
-        !ReadDelimiter(exportDelimiterText, exportCommand.delimiter)) {
-      return fail("--delimiter takes one character or 'tab', not '" + exportDelimiterText + "'",
+        !ReadDelimiter(p.exportDelimiterText, exportCommand.delimiter)) {
+      return fail("--delimiter takes one character or 'tab', not '" + p.exportDelimiterText + "'",
                   kExportUsage);
     }
     return exportCommand;
@@ -484,6 +579,11 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
                 "a data set file named - is ./-");
   }
   return start;
+}
+
+Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  CommandLine commandLine;
+  return commandLine.Parse(argc, argv, out, err);
 }
 
 }  // namespace tabulor

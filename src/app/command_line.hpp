@@ -1,8 +1,10 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -22,6 +24,7 @@ struct ImportCommand {
   bool force = false;
   std::optional<char> delimiter = std::nullopt;  // nothing: a comma, or a tab for UTF-16
   std::vector<std::string> columns;
+  std::optional<std::pair<int, int>> rows = std::nullopt;  // --rows FIRST-LAST
   bool decimalComma = false;  // --decimal-comma; a semicolon as delimiter implies it
 };
 
@@ -62,5 +65,20 @@ using Command =
 // "tabulor: <problem>" followed by the usage, and gives kUsageExit. After "--" every argument
 // is a name, even one that begins with -.
 Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+// The same parser kept for many command lines, as a script's lines.
+class CommandLine {
+ public:
+  CommandLine();
+  ~CommandLine();
+  CommandLine(const CommandLine&) = delete;
+  CommandLine& operator=(const CommandLine&) = delete;
+
+  Command Parse(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
 
 }  // namespace tabulor

@@ -8,6 +8,7 @@
 
 #include "app/data_set_reading.hpp"
 #include "app/standard_streams.hpp"
+#include "dataset/data_set_commands.hpp"
 #include "records/csv_export.hpp"
 #include "records/csv_import.hpp"
 #include "records/csv_text.hpp"
@@ -17,7 +18,7 @@ namespace tabulor {
 namespace {
 
 // What the Load prompt takes.
-constexpr std::size_t kLoadPromptWidth = 8;
+constexpr auto kLoadPromptWidth = static_cast<std::size_t>(DataSetNameWidth);
 
 // Writes a new file, or replaces one only when asked to; false after telling err why not.
 bool WriteOutput(FileStore& files, const std::string& path, std::string_view bytes, bool force,
@@ -62,6 +63,7 @@ int RunImport(const ImportCommand& command, FileStore& files, std::ostream& out,
   const std::string target = ShownFileName(command.dataSetName, "output");
   CsvImporter importer({.delimiter = command.delimiter,
                         .columns = command.columns,
+                        .rows = command.rows,
                         .decimalComma = command.decimalComma});
   auto part = [&importer](std::string_view bytes) { return importer.Add(bytes); };
   // The importer itself stops wanting more beyond any file a data set could come from.
@@ -85,6 +87,7 @@ int RunImport(const ImportCommand& command, FileStore& files, std::ostream& out,
       text += "tabulor: a file in Windows-1252 or Latin-1 becomes UTF-8 with: " +
               ConversionAdvice(command) + "\n";
     }
+    if (!result.delimiterHint.empty()) text += "tabulor: " + result.delimiterHint + "\n";
     err << text << "tabulor: nothing written to " << target << '\n';
     return result.outcome == CsvImport::Outcome::kUnknownColumn ? kUsageExit : 1;
   }
@@ -98,10 +101,12 @@ int RunImport(const ImportCommand& command, FileStore& files, std::ostream& out,
   std::string text = "tabulor: wrote " + target + " from " + source + ", " + summary.front() + "\n";
   for (std::size_t i = 1; i < summary.size(); ++i)
     text += summary[i] + "\n";
+  if (!result.delimiterHint.empty()) text += "tabulor: " + result.delimiterHint + "\n";
   std::string base = std::filesystem::path(command.dataSetName).filename().string();
   if (!toStandardOutput && base.size() > kLoadPromptWidth) {
-    text += "tabulor: the Load prompt takes at most 8 characters; open this one with 'tabulor " +
-            EscapeControlCodes(command.dataSetName) + "'\n";
+    text += "tabulor: the Load prompt takes at most " + std::to_string(DataSetNameWidth) +
+            " characters; open this one with 'tabulor " + EscapeControlCodes(command.dataSetName) +
+            "'\n";
   }
   err << text;
   return 0;

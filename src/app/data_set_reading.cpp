@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/standard_streams.hpp"
+#include "records/csv_lookalike.hpp"
 #include "records/data_set_file.hpp"
 
 namespace tabulor {
@@ -38,6 +39,11 @@ std::optional<DataSet> ReadDataSetForCommand(FileStore& files, const std::string
     return std::nullopt;
   }
   DataSetFileCheck check = CheckDataSetFile(content.bytes);
+  if (!check.refusal.empty() && LooksLikeCsv(name, content.bytes)) {
+    err << "tabulor: " << shown << " is a CSV file, not a data set file; make one of it with\n"
+        << "  tabulor import " << shown << " NAME\n";
+    return std::nullopt;
+  }
   if (!check.refusal.empty()) {
     err << "tabulor: " << shown << " is not a data set file (";
     if (check.line > 0) err << "line " << check.line << ": ";

@@ -117,6 +117,7 @@ int main(int argc, char** argv) {
     return Main(argc, argv);
   } catch (const tabulor::TerminalUnsuitable& unsuitable) {
     std::fprintf(stderr, "tabulor: %s\n", unsuitable.what());
+    if (!unsuitable.hint.empty()) std::fprintf(stderr, "tabulor: %s\n", unsuitable.hint.c_str());
     return 2;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "tabulor: %s\n", error.what());

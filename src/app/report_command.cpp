@@ -14,8 +14,10 @@
 #include "correlation/correlation_reports.hpp"
 #include "crosstab/crosstab_reports.hpp"
 #include "distribution/distribution_reports.hpp"
+#include "platform/cp437.hpp"
 #include "records/csv_text.hpp"
 #include "records/field_access.hpp"
+#include "records/record_ordering.hpp"
 #include "report/report_result.hpp"
 #include "tables/load_stat_tables.hpp"
 #include "tables/stat_tables.hpp"
@@ -54,11 +56,12 @@ std::optional<std::string> FindGroupValue(const DataSet& data, std::int16_t g,
                                           const std::string& typed, const std::string& prefix,
                                           std::ostream& err) {
   std::string value = UpperCase(RemoveBlanks(Utf8ToCp437(typed).text));
+  // Matched as the report matches it: a Numeric variable's value by number (1 finds 1.0).
+  if (FindValueRun(data, g, value).count > 0) return value;
   std::vector<std::string> values;
   std::set<std::string> seen;
   for (std::int16_t r = 1; r <= data.RecordCount; ++r) {
     std::string held = UpperCase(RemoveBlanks(FieldText(data, g, r)));
-    if (held == value) return value;
     if (seen.insert(held).second) values.push_back(Cp437TextToUtf8(held));
   }
   err << prefix << "no record has " << Cp437TextToUtf8(RemoveBlanks(data.VarName[g])) << " = "
@@ -138,9 +141,17 @@ std::string JsonText(const nlohmann::json& json) {
   return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
+// The single distribution and the correlation lists judge nothing against a table; the others
+// read the tables, which is a good part of a short command's time.
+bool NeedsTables(ReportCommand::Analysis analysis) {
+  return analysis != Analysis::kSingle && analysis != Analysis::kOneToAll &&
+         analysis != Analysis::kAllToAll;
+}
+
 StatTables LoadTables(FileStore& files, const std::vector<std::string>& tableDirectories,
-                      std::ostream& err) {
+                      bool needed, std::ostream& err) {
   StatTables tables;
+  if (!needed) return tables;
   LoadStatTables(tables, files, tableDirectories);
   if (!tables.loadProblem.empty()) err << "tabulor: " << tables.loadProblem << '\n';
   return tables;
@@ -224,7 +235,7 @@ std::string PrintoutAsUtf8(std::string_view printed) {
     if (line.ends_with('\r')) line.remove_suffix(1);
     std::string kept;
     for (char c : line) {
-      if (static_cast<unsigned char>(c) >= 32) kept += Cp437TextToUtf8(std::string_view(&c, 1));
+      if (static_cast<unsigned char>(c) >= 32) kept += Cp437ToUtf8(static_cast<unsigned char>(c));
     }
     // An empty line stays; one that held nothing but codes, such as the form feed, goes.
     bool onlyCodes = kept.empty() && !line.empty();
@@ -242,7 +253,7 @@ int RunReport(const ReportCommand& command, FileStore& files,
   if (!data) return 1;
   std::optional<FoundAnalysis> found = FindAnalysis(*data, command, "tabulor report: ", err);
   if (!found) return kUsageExit;
-  const StatTables tables = LoadTables(files, tableDirectories, err);
+  const StatTables tables = LoadTables(files, tableDirectories, NeedsTables(command.analysis), err);
 
   std::string text;
   nlohmann::json figures;
@@ -262,6 +273,7 @@ int RunReportScript(const ReportCommand& command, FileStore& files,
 
   // Every line is read and its names found before any runs: a usage error in one runs none.
   std::vector<std::pair<std::string, FoundAnalysis>> analyses;
+  CommandLine commandLine;
   bool usable = true;
   for (const auto& [number, line] : ScriptLines(*script)) {
     const std::string where = "line " + std::to_string(number) + ": ";
@@ -279,7 +291,8 @@ int RunReportScript(const ReportCommand& command, FileStore& files,
       argv.push_back(argument.c_str());
     std::ostringstream ignored;
     std::ostringstream problem;
-    Command parsed = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), ignored, problem);
+    Command parsed =
+        commandLine.Parse(static_cast<int>(argv.size()), argv.data(), ignored, problem);
     const auto* lineCommand = std::get_if<ReportCommand>(&parsed);
     if (lineCommand == nullptr || !lineCommand->script.empty() || lineCommand->json ||
         lineCommand->printerBytes) {
@@ -304,7 +317,10 @@ int RunReportScript(const ReportCommand& command, FileStore& files,
   }
   if (!usable) return kUsageExit;
 
-  const StatTables tables = LoadTables(files, tableDirectories, err);
+  bool tablesNeeded = false;
+  for (const auto& analysis : analyses)
+    tablesNeeded = tablesNeeded || NeedsTables(analysis.second.command.analysis);
+  const StatTables tables = LoadTables(files, tableDirectories, tablesNeeded, err);
   std::string output;
   nlohmann::json all = nlohmann::json::array();
   bool refused = false;

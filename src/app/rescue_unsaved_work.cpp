@@ -9,13 +9,14 @@
 #include <string_view>
 #include <system_error>
 
+#include "dataset/data_set_commands.hpp"
 #include "records/data_set_file.hpp"
 
 namespace tabulor {
 namespace {
 
 // The Load prompt takes names of up to 8 characters.
-constexpr std::size_t kLoadNameLength = 8;
+constexpr auto kLoadNameLength = static_cast<std::size_t>(DataSetNameWidth);
 constexpr int kMostNumbered = 99;
 // When another user has taken every numbered name, random ones: 36^4 of them.
 constexpr int kRandomAttempts = 100;

@@ -1,8 +1,8 @@
 #include "app/start_up.hpp"
 
 #include "app/starting_data_set.hpp"
-#include "records/field_access.hpp"
 #include "dataset/grid.hpp"
+#include "records/field_access.hpp"
 #include "shell/screen_routines.hpp"
 #include "tables/load_stat_tables.hpp"
 

@@ -7,7 +7,7 @@ namespace tabulor {
 namespace {
 
 // The width of the Save and Load prompts' fields.
-constexpr std::size_t kNameField = 8;
+constexpr auto kNameField = static_cast<std::size_t>(DataSetNameWidth);
 
 }  // namespace
 
@@ -21,7 +21,9 @@ std::string LoadStartingDataSet(Program& program, const std::string& name) {
   bool offered = fits && refusal.empty();
   program.data.DataFileName = offered ? PaddedRight(name, static_cast<int>(kNameField)) : "";
   if (!refusal.empty()) return refusal;
-  if (!fits) return "Note -- Save offers no name: " + name + " has more than 8 characters.";
+  if (!fits)
+    return "Note -- Save offers no name: " + name + " has more than " + std::to_string(kNameField) +
+           " characters.";
   return "";
 }
 

@@ -69,7 +69,8 @@ CorrelationDetailFigures CorrelationDetailFiguresOf(const DataSet& data, const S
   d.r = pair.r;
   d.rShown = pair.rShown;
 
-  double unexplained = std::fabs(1 - d.r * d.r);
+  // 1 - r^2 as the pair keeps it: in its digits near |r| = 1, and 0 only on a line.
+  const double unexplained = pair.unexplained;
   if (d.rShown) d.StdErr = d.SdY * std::sqrt(unexplained);
   d.Df = static_cast<std::int16_t>(n - 2);
   d.dfAboveZero = d.Df > 0;

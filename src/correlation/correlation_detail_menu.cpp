@@ -34,8 +34,8 @@ void PredictionLoop(Session& session, const CorrelationDetailFigures& figures, P
   }
   for (;;) {
     ShowHelpLine(session, HelpContext::StepBack);
-    FieldAnswer field =
-        InputField(session, 2, 30, RemoveBlanks(figures.xName) + ":", 10, "", FieldType::Numeric);
+    FieldAnswer field = InputField(session, 2, 30, RemoveBlanks(figures.xName) + ":", 10, "",
+                                   FieldType::Numeric, {.help = HelpTopic::PredictX});
     if (field.keyName == Key::Escape) return;
     page = CorrelationDetailPage(figures, PredictY(figures.detail, TextToNumber(field.result)));
     for (int row = kPredictionFirstRow; row <= Page::kLastRow; ++row)
@@ -72,7 +72,8 @@ void CorrelationDetail(Session& session, const DataSet& data, const StatTables& 
   for (;;) {
     ShowNote(session, page);
     ClearLine(session, 2);
-    MenuAnswer answer = MenuBar(session, 2, 1, "Menu Predict Print", state.DetailMenuIndex);
+    MenuAnswer answer = MenuBar(session, 2, 1, "Menu Predict Print", state.DetailMenuIndex,
+                                HelpTopic::CorrelationDetailReport);
     if (answer.keyName == Key::Escape) return;
     if (answer.keyName != Key::Return) continue;
     if (answer.choice == "Menu") return;

@@ -61,7 +61,7 @@ bool PutFigures(Page& page, const CorrelationDetailFigures& f) {
   page.Put(15, 50, "          X");
   // MinX may cover the blanks before the axis letter X in column 60, not the letter.
   page.Put(15, 40, figure(kBoundPicture, d.MinX, true, 20));
-  page.Put(15, 63, figure(kBoundPicture, d.MaxX, true, 18));
+  page.Put(15, 63, figure(kBoundPicture, d.MaxX, true, RoomToPrintedEnd(63)));
   return tooWide;
 }
 
@@ -79,13 +79,13 @@ bool PutPrediction(Page& page, const Prediction& p) {
   page.Put(kPredictionFirstRow, 1, "Predictor(X):");
   page.Put(kPredictionFirstRow, 15, figure(p.xPrime, 16));
   page.Put(kPredictionFirstRow, 31, "   Y Prime:");
-  page.Put(kPredictionFirstRow, 43, figure(p.yPrime, 38));
+  page.Put(kPredictionFirstRow, 43, figure(p.yPrime, RoomToPrintedEnd(43)));
   for (std::size_t k = 1; k <= 4; ++k) {
     const Bounds& band = p.bands[k];
     int row = 19 + static_cast<int>(k);
     page.Put(row, 10, figure(band.lower, 17));
     page.Put(row, 27, figure(band.upper, 17));
-    page.Put(row, 44, figure(p.range[k], 37));
+    page.Put(row, 44, figure(p.range[k], RoomToPrintedEnd(44)));
   }
   return tooWide;
 }

@@ -43,16 +43,23 @@ void PrintAllToAll(Session& session, const Printout& printout) {
   ClearLine(session, 3);
 }
 
-// How a list pages and prints: the keys that page it, the last top it pages to whatever its
-// length, its page, and its printing.
+// How a list pages and prints: the last top it pages to whatever its length, its page, its
+// printing, and its help page.
 struct ListReport {
-  Key up;
-  Key down;
   std::int16_t lastTop;
   Page (*page)(const CorrelationListFigures&, std::int16_t);
   Printout (*printout)(const CorrelationListFigures&);
   void (*print)(Session&, const Printout&);
+  HelpTopic help;
 };
+
+// Both lists page with Up and Down as well as with PgUp and PgDn.
+bool PagesUp(Key key) {
+  return key == Key::UpArrow || key == Key::PageUp;
+}
+bool PagesDown(Key key) {
+  return key == Key::DownArrow || key == Key::PageDown;
+}
 
 // The menu of a list until it is left: paging, printing, and row 3's note after each key.
 void ListMenu(Session& session, const CorrelationListFigures& figures, std::int16_t& listTop,
@@ -64,13 +71,13 @@ void ListMenu(Session& session, const CorrelationListFigures& figures, std::int1
     if (!note.empty()) ShowTextLine(session, 3, 1, note);
     ClearLine(session, 2);
     session.CurrentReport = report;
-    MenuAnswer answer = MenuBar(session, 2, 1, "Menu Print", menuIndex);
-    if (answer.keyName == kind.up) {
+    MenuAnswer answer = MenuBar(session, 2, 1, "Menu Print", menuIndex, kind.help);
+    if (PagesUp(answer.keyName)) {
       if (listTop != 0) {
         listTop = static_cast<std::int16_t>(listTop - kListPageRows);
         ShowPage(session, kind.page(figures, listTop));
       }
-    } else if (answer.keyName == kind.down) {
+    } else if (PagesDown(answer.keyName)) {
       if (listTop != kind.lastTop) {
         listTop = static_cast<std::int16_t>(listTop + kListPageRows);
         ShowPage(session, kind.page(figures, listTop));
@@ -104,10 +111,10 @@ void CorrelationOneToAll(Session& session, const DataSet& data, CorrelationState
   }
   state.list = figures.list;
   ShowPage(session, OneToAllPage(figures, state.list.ListTop));
-  ListMenu(session, figures, state.list.ListTop, ReportShown::CorrelationOneToAll,
-           state.OneToAllMenuIndex,
-           {Key::UpArrow, Key::DownArrow, kOneToAllLastTop, OneToAllPage, OneToAllPrintout,
-            PrintOneToAll});
+  ListMenu(
+      session, figures, state.list.ListTop, ReportShown::CorrelationOneToAll,
+      state.OneToAllMenuIndex,
+      {kOneToAllLastTop, OneToAllPage, OneToAllPrintout, PrintOneToAll, HelpTopic::OneToAllReport});
 }
 
 void CorrelationAllToAll(Session& session, const DataSet& data, CorrelationState& state,
@@ -123,10 +130,10 @@ void CorrelationAllToAll(Session& session, const DataSet& data, CorrelationState
   const CorrelationListFigures figures = AllToAllFiguresOf(data, IsPearson(method));
   state.list = figures.list;
   ShowPage(session, AllToAllPage(figures, state.list.ListTop));
-  ListMenu(session, figures, state.list.ListTop, ReportShown::CorrelationAllToAll,
-           state.AllToAllMenuIndex,
-           {Key::PageUp, Key::PageDown, kAllToAllLastTop, AllToAllPage, AllToAllPrintout,
-            PrintAllToAll});
+  ListMenu(
+      session, figures, state.list.ListTop, ReportShown::CorrelationAllToAll,
+      state.AllToAllMenuIndex,
+      {kAllToAllLastTop, AllToAllPage, AllToAllPrintout, PrintAllToAll, HelpTopic::AllToAllReport});
 }
 
 }  // namespace tabulor

@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view kScreenR = "#.######-";
 constexpr std::string_view kScreenLine = "##########.######-";
+constexpr std::string_view kPrintedLine = "##########.####-  ";
 
 const std::string& NameOf(const CorrelationListFigures& f, std::int16_t v) {
   return f.names[static_cast<std::size_t>(v)];
@@ -64,13 +65,13 @@ std::string PrintedTitle(bool pearson) {
 }
 
 // The line of a one-to-all entry on screen: the slope has the columns up to the intercept's,
-// the intercept those up to column 80. tooWide is set when either does not fit.
+// the intercept those up to the last printed column. tooWide is set when either does not fit.
 std::string ScreenSlope(const CorrelationList& list, std::size_t slot, bool& tooWide) {
   return FigureTextWithin(kScreenLine, list.CorrSlope[slot], list.CorrLineShown[slot], 20, tooWide);
 }
 std::string ScreenIntercept(const CorrelationList& list, std::size_t slot, bool& tooWide) {
-  return FigureTextWithin(kScreenLine, list.CorrIntercept[slot], list.CorrLineShown[slot], 35,
-                          tooWide);
+  return FigureTextWithin(kScreenLine, list.CorrIntercept[slot], list.CorrLineShown[slot],
+                          RoomToPrintedEnd(46), tooWide);
 }
 
 bool AnyLineTooWide(const CorrelationList& list) {
@@ -133,6 +134,11 @@ Page AllToAllPage(const CorrelationListFigures& f, std::int16_t listTop) {
 
 Printout OneToAllPrintout(const CorrelationListFigures& f) {
   const CorrelationList& list = f.list;
+  bool tooWide = false;
+  // Slope and intercept in their pictures, blank where that would widen them.
+  auto line = [&](double value, bool shown) {
+    return FigureTextWithin(kPrintedLine, value, shown, kPrintedLine.size(), tooWide);
+  };
   Printout printout = {{PrintedTitle(f.pearson)},
                        {""},
                        {"1 to All: Independent(X): " + NameOf(f, f.x)},
@@ -141,12 +147,16 @@ Printout OneToAllPrintout(const CorrelationListFigures& f) {
                        {"------------  ------  ----------------  ----------------"}};
   for (std::int16_t j = 1; j <= list.CorrCount; ++j) {
     auto slot = static_cast<std::size_t>(j);
-    printout.push_back(
-        {PaddedRight(NameOf(f, list.CorrY[slot]), 10) + "    " +
-         FigureText("#.####-  ", list.CorrR[slot], list.CorrRShown[slot]) +
-         FigureText("##########.####-  ", list.CorrSlope[slot], list.CorrLineShown[slot]) +
-         FigureText("##########.####-  ", list.CorrIntercept[slot], list.CorrLineShown[slot])});
+    printout.push_back({PaddedRight(NameOf(f, list.CorrY[slot]), 10) + "    " +
+                        FigureText("#.####-  ", list.CorrR[slot], list.CorrRShown[slot]) +
+                        line(list.CorrSlope[slot], list.CorrLineShown[slot]) +
+                        line(list.CorrIntercept[slot], list.CorrLineShown[slot])});
   }
+  // Row 3 is not printed: the paper says what was left out and why figures are blank in its
+  // last lines.
+  for (const std::string& note : f.leftOut.notes)
+    printout.push_back({note});
+  if (const std::string note = ListNote(list, tooWide); !note.empty()) printout.push_back({note});
   return printout;
 }
 
@@ -165,6 +175,9 @@ Printout AllToAllPrintout(const CorrelationListFigures& f) {
                         PaddedRight(NameOf(f, list.CorrY[slot]), 10) + "      " +
                         FigureText(kScreenR, list.CorrR[slot], list.CorrRShown[slot])});
   }
+  for (const std::string& note : f.leftOut.notes)
+    printout.push_back({note});
+  if (const std::string note = ListNote(list, false); !note.empty()) printout.push_back({note});
   printout.push_back({"\f"});
   return printout;
 }

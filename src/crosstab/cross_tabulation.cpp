@@ -1,6 +1,7 @@
 #include "crosstab/crosstab_page.hpp"
 #include "crosstab/crosstab_reports.hpp"
 #include "dataset/empty_data_set.hpp"
+#include "shell/busy_box.hpp"
 #include "shell/menu_bar.hpp"
 #include "shell/messages.hpp"
 #include "shell/screen_routines.hpp"
@@ -32,12 +33,14 @@ void CrossTabulation(Session& session, const DataSet& data, const StatTables& ta
                      CrosstabState& s, std::int16_t x, std::int16_t y) {
   if (RefuseEmptyDataSet(session, data)) return;
 
-  OneMomentPlease(session);
+  BusyBox busy(session);
   session.CurrentReport = ReportShown::Crosstab;
   s.CrossColumnOffset = 0;
   s.CrossRowOffset = 0;
   s.figures = CrosstabFiguresOf(data, tables, x, y);
   if (!s.figures.refusal.empty()) {
+    // The refusal waits for Return: "One moment please..." would say it is still working.
+    busy.Remove();
     ShowErrorNotice(session, s.figures.refusal);
     ClearLine(session, 2);
     session.CurrentReport = ReportShown::None;
@@ -47,7 +50,8 @@ void CrossTabulation(Session& session, const DataSet& data, const StatTables& ta
   ShowPage(session, CrosstabPage(s.figures, s.CrossColumnOffset, s.CrossRowOffset));
   for (;;) {
     ClearLine(session, 2);
-    MenuAnswer answer = MenuBar(session, 2, 1, "Menu Print", s.CrosstabMenuIndex);
+    MenuAnswer answer =
+        MenuBar(session, 2, 1, "Menu Print", s.CrosstabMenuIndex, HelpTopic::CrosstabReport);
     const Key key = answer.keyName;
     if (key == Key::Escape || (key == Key::Return && answer.choice == "Menu")) break;
     if (key == Key::Return && answer.choice == "Print") {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "tables/critical_values.hpp"
+#include "text/figure_text.hpp"
 #include "text/number_picture.hpp"
 
 namespace tabulor {
@@ -12,23 +12,17 @@ namespace {
 
 const std::string kTitle = "C r o s s t a b   A n a l y s i s";
 
-// Row 6 ends at column 80. A chi-square beyond its picture widens it and pushes the p text
-// along; the one text that can then pass column 80 (a large chi-square on a d.f. beyond the
-// table) has a short form for the screen. The printout keeps the whole text.
-std::string ScreenPText(const std::string& pText, std::size_t room) {
-  if (pText.size() <= room) return pText;
-  if (pText == kDfBeyondTableText) return "p: df too large";
-  return pText.substr(0, room);  // no other text meets a widened chi-square of 200 records
+std::string ChiSquareText(double chiSquare) {
+  return FormatPicture(ChiSquarePictureOf(chiSquare), chiSquare);
 }
 
+// Row 6 ends at column 80, and the chi-square always takes the 9 columns of its picture: the p
+// texts fit after it (the longest, "p: d.f. too large", ends in column 80).
 void PutHeading(Page& page, const CrosstabFigures& f) {
   page.Put(4, 23, kTitle);
   page.Put(6, 1, "X: " + f.xName + "  Y: " + f.yName);
   page.Put(6, 29, "d.f.: " + FormatPicture(kCrosstabTotalPicture, f.CrossDf));
-  const std::string chiSquareText =
-      "Chi-Square: " + FormatPicture(kChiSquarePicture, f.ChiSquare) + " ";
-  const std::size_t used = 41 + chiSquareText.size();
-  page.Put(6, 42, chiSquareText + ScreenPText(f.CrossPText, used < 80 ? 80 - used : 0));
+  page.Put(6, 42, "Chi-Square: " + ChiSquareText(f.ChiSquare) + " " + f.CrossPText);
 }
 
 // Each shown X category takes 11 columns from column 15, each shown Y category 3 rows from row
@@ -71,6 +65,11 @@ void PutTable(Page& page, const CrosstabFigures& f, std::int16_t columnOffset,
 
 }  // namespace
 
+std::string_view ChiSquarePictureOf(double chiSquare) {
+  return PictureThatFits({kChiSquarePicture, "####.###-"}, chiSquare, kChiSquarePicture.size())
+      .value_or(kChiSquarePicture);
+}
+
 Page CrosstabPage(const CrosstabFigures& figures, std::int16_t columnOffset,
                   std::int16_t rowOffset) {
   Page page;
@@ -97,7 +96,7 @@ Printout CrosstabPrintout(const CrosstabFigures& f, bool wide) {
   line(" ");
   line("X: " + f.xName + "  Y: " + f.yName +
        "  d.f.: " + FormatPicture(kCrosstabTotalPicture, f.CrossDf) +
-       "  Chi-Square: " + FormatPicture(kChiSquarePicture, f.ChiSquare) + f.CrossPText);
+       "  Chi-Square: " + ChiSquareText(f.ChiSquare) + f.CrossPText);
   line(" ");
 
   std::string labels(15, ' ');
@@ -123,6 +122,9 @@ Printout CrosstabPrintout(const CrosstabFigures& f, bool wide) {
     totals += FormatPicture(kCrosstabCountPicture, f.CrossColumnTotal[k]);
   line(totals + FormatPicture(kCrosstabTotalPicture, f.CrossGrandTotal));
 
+  // What was left out, as row 3 says it on the screen.
+  for (const std::string& note : f.leftOut.notes)
+    line(note);
   line("\x0C");
   line("\x12");
   return printout;

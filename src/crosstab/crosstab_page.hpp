@@ -15,6 +15,10 @@ inline constexpr std::string_view kCrosstabExpectedPicture = "###.####   ";
 inline constexpr std::string_view kCrosstabTotalPicture = "###";  // the grand total, d.f.
 inline constexpr std::string_view kChiSquarePicture = "###.####-";
 
+// The picture chi-square is written in: kChiSquarePicture, or where that would widen it (up to
+// 200 * 9 = 1800 with 200 records) one as wide with a fourth integer digit.
+std::string_view ChiSquarePictureOf(double chiSquare);
+
 // The screen shows at most this many X categories and Y categories at once.
 inline constexpr std::int16_t kShownColumns = 5;
 inline constexpr std::int16_t kShownRows = 4;

@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "dataset/data_set_commands.hpp"
-#include "records/field_access.hpp"
 #include "dataset/grid.hpp"
+#include "records/field_access.hpp"
 #include "records/variable_deletion.hpp"
 #include "shell/help_line.hpp"
 #include "shell/input_field.hpp"
@@ -71,6 +71,14 @@ void DefinitionLoop(Session& session, DataSet& data, std::int16_t first) {
         std::string name = answer.result;
         CentreName(data.VarWidth[i], name);
         data.VarName[i] = name;
+        // The field is as wide as the variable: letters typed beyond it were refused, and the
+        // name the analyses will know is the shorter one.
+        if (answer.overflowed) {
+          ShowTextLine(session, 3, 1,
+                       "Name cut to its width of" +
+                           NumberToText(static_cast<int>(data.VarWidth[i])) + ": " +
+                           RemoveBlanks(name) + ".  Esc twice goes back to the width.");
+        }
         step = Step::kType;
         break;
       }

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "dataset/data_set_commands.hpp"
 #include "dataset/grid.hpp"
 #include "records/field_access.hpp"
@@ -6,6 +8,7 @@
 #include "shell/messages.hpp"
 #include "shell/screen_layout.hpp"
 #include "shell/screen_routines.hpp"
+#include "text/number_text.hpp"
 #include "text/text_functions.hpp"
 
 namespace tabulor {
@@ -57,13 +60,26 @@ void GoToLastRecord(const DataSet& data, EditorPosition& editor) {
   editor.CurrentRecord = last;
 }
 
-void DeleteLine(Session& session, DataSet& data, const EditorPosition& editor) {
+std::string LineText(std::int16_t record) {
+  return "line " + RemoveBlanks(NumberToText(static_cast<int>(record)));
+}
+
+// A field's text as row 3 names it.
+std::string ValueText(const std::string& field) {
+  const std::string value = RemoveBlanks(field);
+  return value.empty() ? "blank" : value;
+}
+
+void DeleteLine(Session& session, DataSet& data, EditorPosition& editor) {
   const std::int16_t current = editor.CurrentRecord;
   if (current > data.RecordCount) return;
+  EditChange change = EditHistory::Begin(data, LineText(current) + " deleted", editor.Spot(),
+                                         current, data.RecordCount);
   data.DataChanged = true;
   for (std::int16_t r = current; r < data.RecordCount; ++r)
     data.RecordTable[r] = data.RecordTable[r + 1];
   data.RecordTable[data.RecordCount] = BlankRecord;
+  editor.history.Record(data, std::move(change));
   DrawGrid(session, data, editor);
 }
 
@@ -78,12 +94,31 @@ void InsertLine(Session& session, DataSet& data, EditorPosition& editor) {
   }
   const std::int16_t current = editor.CurrentRecord;
   const std::int16_t last = current <= data.RecordCount ? data.RecordCount : kMaxRecords - 1;
+  EditChange change =
+      EditHistory::Begin(data, "blank " + LineText(current) + " inserted", editor.Spot(), current,
+                         static_cast<std::int16_t>(last + 1));
   data.DataChanged = true;
   for (std::int16_t r = last; r >= current; --r)
     data.RecordTable[r + 1] = data.RecordTable[r];
   data.RecordTable[current] = BlankRecord;
+  editor.history.Record(data, std::move(change));
   editor.CurrentVariable = 1;
   DrawGrid(session, data, editor);
+}
+
+// Undo and redo put the rows of a change back and the cursor where the change was made; the
+// data set counts as changed either way, even when it is back as it was loaded.
+void StepThroughHistory(Session& session, DataSet& data, EditorPosition& editor, Key key) {
+  const bool undo = key == Key::Undo;
+  const EditChange* change = undo ? editor.history.Undo(data) : editor.history.Redo(data);
+  if (change == nullptr) {
+    ShowMessage(session, 3, 1, undo ? "Nothing to undo." : "Nothing to redo.");
+    return;
+  }
+  data.DataChanged = true;
+  editor.GoTo(change->spot);
+  DrawGrid(session, data, editor);
+  ShowTextLine(session, 3, 1, (undo ? "Undone: " : "Redone: ") + change->what + ".");
 }
 
 }  // namespace
@@ -97,6 +132,7 @@ void EditData(Session& session, DataSet& data, EditorPosition& editor) {
   if (editor.CurrentVariable < 1 || editor.CurrentVariable > data.VariableCount) {
     editor.CurrentVariable = 1;
   }
+  editor.history.Resume(data);
 
   DrawGrid(session, data, editor);
   ShowHelpLine(session, HelpContext::Grid);
@@ -113,22 +149,36 @@ void EditData(Session& session, DataSet& data, EditorPosition& editor) {
     const std::string field = FieldText(data, v, editor.CurrentRecord);
     const FieldAnswer answer =
         InputField(session, 2, 1, prompt, data.VarWidth[v], field,
-                   IsNumeric(data, v) ? FieldType::Numeric : FieldType::String);
+                   IsNumeric(data, v) ? FieldType::Numeric : FieldType::String,
+                   {.help = HelpTopic::GridCell, .takesUndo = true});
     if (answer.result != field) data.DataChanged = true;
 
     const Key key = answer.keyName;
+    // What undo or redo said on row 3 stands until the next key.
+    ClearLine(session, 3);
     if (key == Key::Escape) {
       ClearLine(session, 3);
       ClearLine(session, 2);
       ShowRecordPlain(session, data, editor);
+      editor.history.Leave(data);
       return;
     }
-    if (key == Key::Delete) {
+    if (key == Key::Undo || key == Key::Redo) {
+      StepThroughHistory(session, data, editor, key);
+    } else if (key == Key::Delete) {
       DeleteLine(session, data, editor);
     } else if (key == Key::Insert) {
       InsertLine(session, data, editor);
     } else {
-      WriteField(data, v, editor.CurrentRecord, answer.result);
+      if (answer.result != field) {
+        EditChange change = EditHistory::Begin(
+            data,
+            RemoveBlanks(data.VarName[v]) + " in " + LineText(editor.CurrentRecord) +
+                " changed from " + ValueText(field) + " to " + ValueText(answer.result),
+            editor.Spot(), editor.CurrentRecord, editor.CurrentRecord);
+        WriteField(data, v, editor.CurrentRecord, answer.result);
+        editor.history.Record(data, std::move(change));
+      }
       ShowRecordPlain(session, data, editor);
       if (key == Key::Return) {
         if (v == data.VariableCount) {

@@ -3,11 +3,13 @@
 #include "dataset/data_set_commands.hpp"
 #include "dataset/grid.hpp"
 #include "dataset/unsaved_rows.hpp"
+#include "records/csv_lookalike.hpp"
 #include "records/data_set_file.hpp"
 #include "records/field_access.hpp"
 #include "shell/help_line.hpp"
 #include "shell/input_field.hpp"
 #include "shell/messages.hpp"
+#include "shell/screen_layout.hpp"
 #include "shell/screen_routines.hpp"
 #include "text/number_text.hpp"
 #include "text/text_functions.hpp"
@@ -91,6 +93,17 @@ std::string SaveProblemReason(const std::string& typed, const FileStatus& status
   }
 }
 
+// A CSV file given for a data set is pointed to the command that makes one of it; the message
+// must fit row 3.
+std::string CsvRefusalMessage(const std::string& name) {
+  std::string message =
+      "Error -- " + name + " is CSV, not a data set: run tabulor import " + name + " NAME";
+  if (message.size() > BlankLine.size()) {
+    message = "Error -- The file is CSV, not a data set: run tabulor import FILE NAME";
+  }
+  return message;
+}
+
 std::string RefusalMessage(const std::string& name, const DataSetFileCheck& check) {
   std::string where;
   if (check.line > 0) where = "line " + RemoveBlanks(NumberToText(check.line)) + ": ";
@@ -112,8 +125,8 @@ bool SaveDataSet(Session& session, DataSet& data, const EditorPosition& editor) 
   if (!ConfirmRowsBelowBlank(session, data, "Save")) return false;
 
   // The answer stands however the field ends: Escape does not cancel.
-  FieldAnswer answer =
-      InputField(session, 2, 1, "SAVE: Enter array name:", 8, data.DataFileName, FieldType::String);
+  FieldAnswer answer = InputField(session, 2, 1, "SAVE: Enter array name:", DataSetNameWidth,
+                                  data.DataFileName, FieldType::String);
   data.DataFileName = answer.result;
   OneMomentPlease(session);
   FileStatus status =
@@ -123,7 +136,7 @@ bool SaveDataSet(Session& session, DataSet& data, const EditorPosition& editor) 
   DrawGrid(session, data, editor);
   ClearLine(session, 2);
   if (!written) {
-    // The work must not be taken for saved: DataChanged keeps its "Yes". The notice waits for a
+    // The work must not be taken for saved: DataChanged stays true. The notice waits for a
     // key, since the main menu blanks row 3 as soon as Save returns.
     ShowErrorNotice(session, SaveProblemReason(data.DataFileName, status));
   }
@@ -139,8 +152,8 @@ void LoadDataSet(Session& session, DataSet& data, EditorPosition& editor) {
     ShowHelpLine(session, HelpContext::StepBack);
     if (!declined) declined = AskSaveChanges(session, data, editor);
     if (declined) data.DataChanged = true;
-    FieldAnswer answer =
-        InputField(session, 2, 1, "LOAD: Enter array name:", 8, "", FieldType::String);
+    FieldAnswer answer = InputField(session, 2, 1, "LOAD: Enter array name:", DataSetNameWidth, "",
+                                    FieldType::String);
     data.DataFileName = answer.result;
     if (answer.keyName == Key::Escape) {
       ClearLine(session, 2);
@@ -161,12 +174,15 @@ void LoadDataSet(Session& session, DataSet& data, EditorPosition& editor) {
 
 std::string LoadNamedDataSet(Session& session, DataSet& data, EditorPosition& editor,
                              const std::string& typedName) {
-  session.ErrorFlag = false;
   FileContent content = session.files.Read(FileNameForOpening(typedName));
   if (!content.status.Ok()) return LoadProblemMessage(typedName, content.status);
   // The whole file is checked before the data set in memory is given up.
   DataSetFileCheck check = CheckDataSetFile(content.bytes);
-  if (!check.refusal.empty()) return RefusalMessage(FileNameForOpening(typedName), check);
+  if (!check.refusal.empty()) {
+    const std::string name = FileNameForOpening(typedName);
+    return LooksLikeCsv(name, content.bytes) ? CsvRefusalMessage(name)
+                                             : RefusalMessage(name, check);
+  }
 
   NewDataSet(session, data, editor);
   OneMomentPlease(session);

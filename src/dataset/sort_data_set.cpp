@@ -1,8 +1,8 @@
 #include <string>
 
 #include "dataset/data_set_commands.hpp"
-#include "records/field_access.hpp"
 #include "dataset/grid.hpp"
+#include "records/field_access.hpp"
 #include "records/record_ordering.hpp"
 #include "shell/input_field.hpp"
 #include "shell/screen_routines.hpp"

@@ -23,7 +23,7 @@ void PairedDistribution(Session& session, const DataSet& data, const StatTables&
   }
   const Page page = PairedDistributionPage(f);
   ShowPage(session, page);
-  DistributionReportMenu(session, page);
+  DistributionReportMenu(session, page, HelpTopic::PairedReport);
   ClearLine(session, 3);
 }
 

@@ -20,9 +20,12 @@ PairedFigures PairedDistributionFigures(const DataSet& data, const StatTables& t
     return f;
   }
   // The runs lie where a sort by g puts them: a copy is sorted, so the records keep their order.
+  // A blank group field is in neither group (it would read as the group 0 of a Numeric g),
+  // unless an empty value asks for the records whose field is blank.
+  const bool blankAsked = xValue.empty() || yValue.empty();
   std::vector<bool> grouped(static_cast<std::size_t>(data.RecordCount));
   for (std::int16_t r = 1; r <= data.RecordCount; ++r)
-    grouped[static_cast<std::size_t>(r - 1)] = !IsBlankField(data, g, r);
+    grouped[static_cast<std::size_t>(r - 1)] = blankAsked || !IsBlankField(data, g, r);
   DataSet byGroup = KeptRecords(data, grouped);
   SortRecordsByVariable(byGroup, g, 1, byGroup.RecordCount);
   const ValueRun xRun = FindValueRun(byGroup, g, xValue);

@@ -38,7 +38,8 @@ struct PairedFigures {
 
 // The groups are the first runs of xValue and yValue in the records ordered by g, as the sort
 // would leave them; the records themselves are not moved. A record whose g field is blank is in
-// neither group; a dependent field that is not a number is left out of its group.
+// neither group, unless xValue or yValue is empty, which names such records; a dependent field
+// that is not a number is left out of its group.
 PairedFigures PairedDistributionFigures(const DataSet& data, const StatTables& tables,
                                         std::int16_t g, std::int16_t v, std::string_view xValue,
                                         std::string_view yValue);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "distribution/value_picture.hpp"
+#include "text/figure_text.hpp"
 #include "text/number_picture.hpp"
 #include "text/text_functions.hpp"
 
@@ -43,10 +44,8 @@ std::vector<PlacedRow> StatisticRows(const PairedFigures& f, const std::string& 
 
 // t in "##.###-", or with an exponent where it needs more columns; none fits beyond 1E+99.
 std::optional<std::string> TText(double t) {
-  for (const char* picture : {"##.###-", "#^^^^-"}) {
-    std::string text = FormatPicture(picture, t);
-    if (static_cast<int>(text.size()) <= kTRoom) return JustifiedRight(text, kTRoom);
-  }
+  std::optional<std::string> text = FittedFigure({"##.###-", "#^^^^-"}, t, kTRoom);
+  if (text) return JustifiedRight(*text, kTRoom);
   return std::nullopt;
 }
 

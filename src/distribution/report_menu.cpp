@@ -8,10 +8,10 @@
 
 namespace tabulor {
 
-void DistributionReportMenu(Session& session, const Page& page) {
+void DistributionReportMenu(Session& session, const Page& page, HelpTopic help) {
   for (;;) {
     std::int16_t index = 1;
-    MenuAnswer answer = MenuBar(session, 2, 1, "Menu Print", index);
+    MenuAnswer answer = MenuBar(session, 2, 1, "Menu Print", index, help);
     if (answer.keyName == Key::Escape) return;
     if (answer.keyName != Key::Return) continue;
     if (answer.choice == "Menu") return;

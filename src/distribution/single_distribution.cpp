@@ -21,7 +21,7 @@ void SingleDistribution(Session& session, const DataSet& data, std::int16_t v) {
   }
   const Page page = SingleDistributionPage(f);
   ShowPage(session, page);
-  DistributionReportMenu(session, page);
+  DistributionReportMenu(session, page, HelpTopic::SingleReport);
   ClearLine(session, 3);
 }
 

@@ -6,10 +6,17 @@
 #include <vector>
 
 #include "distribution/value_picture.hpp"
+#include "text/figure_text.hpp"
 #include "text/number_picture.hpp"
+#include "text/printout.hpp"
 
 namespace tabulor {
 namespace {
+
+constexpr std::string_view kWidePicture = "######^^^^";
+constexpr std::string_view kThreeDigitExponent = "#####^^^^^";
+// Variance and sum from column 11 up to the last column Print copies.
+constexpr std::size_t kWideRoom = kLastPrintedColumn - 10;
 
 // Rows 10 to 19: the statistics on the left, the histogram on the right.
 std::vector<PlacedRow> StatisticRows(const SingleFigures& f, const std::string& p) {
@@ -49,7 +56,16 @@ std::string BlankFigureNote(const SingleFigures& f) {
   return "";
 }
 
+std::string WideFigureText(const std::optional<double>& value) {
+  if (!value) return std::string(kWidePicture.size(), ' ');
+  return FigureOrBlank(SingleWidePicture(*value), value);
+}
+
 }  // namespace
+
+std::string_view SingleWidePicture(double value) {
+  return FittedFigure(kWidePicture, value, kWideRoom) ? kWidePicture : kThreeDigitExponent;
+}
 
 std::string SingleDistributionPicture(const SingleFigures& f) {
   return FittingPicture(ValuePicture(StretchSample(f.summary)), StretchSampleWithLowest(f.summary),
@@ -65,8 +81,8 @@ Page SingleDistributionPage(const SingleFigures& f) {
   page.Put(8, 30, "MidPt z  MidPt Raw  Freq  Histogram");
   page.Put(9, 30, "-------- ---------- ----  ---------------");
   PutRows(page, 10, StatisticRows(f, SingleDistributionPicture(f)));
-  page.Put(20, 1, "Variance: " + FigureOrBlank("######^^^^", f.variance));
-  page.Put(21, 1, "     Sum: " + FigureOrBlank("######^^^^", f.sum));
+  page.Put(20, 1, "Variance: " + WideFigureText(f.variance));
+  page.Put(21, 1, "     Sum: " + WideFigureText(f.sum));
   page.notes = f.leftOut.notes;
   if (std::string note = BlankFigureNote(f); !note.empty()) page.notes.push_back(note);
   return page;

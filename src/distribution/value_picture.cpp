@@ -10,6 +10,7 @@
 
 #include "text/number_picture.hpp"
 #include "text/number_text.hpp"
+#include "text/printout.hpp"
 #include "text/text_functions.hpp"
 
 namespace tabulor {
@@ -89,8 +90,10 @@ bool Parted(std::span<const PlacedRow> rows) {
       }
       before = &placed;
     }
-    if (before != nullptr && before->col + static_cast<int>(before->text.size()) > 81) {
-      return false;
+    // Print copies columns 1 to 77: nothing but blanks may lie beyond.
+    if (before != nullptr) {
+      const std::size_t visible = before->text.find_last_not_of(' ') + 1;
+      if (before->col + static_cast<int>(visible) - 1 > kLastPrintedColumn) return false;
     }
   }
   return true;
@@ -98,31 +101,28 @@ bool Parted(std::span<const PlacedRow> rows) {
 
 std::string FittingPicture(const std::string& picture, double widerSample,
                            const FigureLayout& layout) {
+  // A figure widened with "%" is a misread number, even where it keeps clear of the next.
+  auto whole = [](const std::vector<PlacedRow>& rows) {
+    for (const PlacedRow& row : rows) {
+      for (const PlacedText& placed : row) {
+        if (placed.text.find('%') != std::string::npos) return false;
+      }
+    }
+    return Parted(rows);
+  };
   std::vector<std::string> candidates = {picture, ValuePicture(widerSample)};
   for (int digits = 1; digits <= 8; ++digits)
     candidates.push_back(std::string(digits, '#') + "." + std::string(8 - digits, '#') + "-");
   candidates.emplace_back("#########-");
-  // Three-digit exponents widen an exponent field by one and a "%".
   for (const char* exponent : {"#.###^^^^-", "#.##^^^^-", "#.#^^^^-", "#^^^^-"})
     candidates.emplace_back(exponent);
-  if (Parted(layout(picture))) return picture;
-  // A replacement holds every figure in its own width, without the "%" of a widened field.
-  auto widened = [](const std::vector<PlacedRow>& rows) {
-    for (const PlacedRow& row : rows) {
-      for (const PlacedText& placed : row) {
-        if (placed.text.find('%') != std::string::npos) return true;
-      }
-    }
-    return false;
-  };
+  // Three-digit exponents: ten columns hold any double in the last of these.
+  for (const char* exponent : {"#.##^^^^^-", "#.#^^^^^-", "#^^^^^-"})
+    candidates.emplace_back(exponent);
   for (const std::string& candidate : candidates) {
-    const std::vector<PlacedRow> rows = layout(candidate);
-    if (Parted(rows) && !widened(rows)) return candidate;
+    if (whole(layout(candidate))) return candidate;
   }
-  for (const std::string& candidate : candidates) {
-    if (Parted(layout(candidate))) return candidate;
-  }
-  return picture;
+  return candidates.back();
 }
 
 void PutRows(Page& page, int firstRow, std::span<const PlacedRow> rows) {

@@ -34,14 +34,15 @@ using PlacedRow = std::vector<PlacedText>;
 using FigureLayout = std::function<std::vector<PlacedRow>(const std::string& picture)>;
 
 // Whether each text keeps to its place: it ends before the next text of its row begins, parted
-// from it by a blank (the next text's own leading blank counts), and within column 80.
+// from it by a blank (the next text's own leading blank counts), and its last character that is
+// not a blank lies within the columns Print copies (1 to 77).
 bool Parted(std::span<const PlacedRow> rows);
 
-// The value picture of a report. On ordinary data the figures laid out in picture (the
-// sample's) are parted, and it is kept. Otherwise the first that parts them and writes each in
-// its own width (no "%") of: the picture of widerSample (one that takes the lowest values into
-// account), fixed pictures with 1 to 9 integer digits and the decimals that 10 columns leave,
-// and exponent pictures.
+// The value picture of a report: picture (the sample's) where every figure laid out in it is
+// whole, as on ordinary data: parted from the next and not widened with "%". Otherwise the first
+// that keeps every figure whole of: the picture of widerSample (one that takes the lowest values
+// into account), fixed pictures with 1 to 9 integer digits and the decimals that 10 columns
+// leave, and exponent pictures, the last with room for three exponent digits.
 std::string FittingPicture(const std::string& picture, double widerSample,
                            const FigureLayout& layout);
 // Puts the rows on the page from firstRow down.

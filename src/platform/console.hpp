@@ -22,8 +22,14 @@ class Console {
   void Clear();
 
   std::uint8_t Foreground() const { return fg_; }
+  std::uint8_t Background() const { return bg_; }
+  // Where the next write goes.
+  int CursorRow() const { return row_; }
+  int CursorColumn() const { return col_; }
 
   const Screen& screen() const { return screen_; }
+
+  bool operator==(const Console&) const = default;
 
  private:
   Screen screen_;

@@ -1,11 +1,14 @@
 #include "platform/file_place.hpp"
 
 #include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -58,6 +61,40 @@ Descriptor OpenDirectory(int at, const char* name) {
   return Descriptor(::openat(at, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
+// The common case in two system calls: where no component of the directory part is a link, no
+// link can have been planted on the way, and the kernel opens the directory in one call. Nothing
+// when a link is on the way or the system has no openat2: the walk below then decides.
+std::optional<FilePlace> LocateWithoutLinks(const std::string& path, bool followLast) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::string directory =
+      slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (name.empty() || name == "." || name == "..") return std::nullopt;
+  open_how how{};
+  how.flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+  how.resolve = RESOLVE_NO_SYMLINKS;
+  const long fd = ::syscall(SYS_openat2, AT_FDCWD, directory.c_str(), &how, sizeof how);
+  FilePlace place;
+  if (fd < 0) {
+    // A link on the way (ELOOP), or a system without openat2 or that forbids it.
+    if (errno == ELOOP || errno == ENOSYS || errno == EPERM || errno == EAGAIN) return std::nullopt;
+    place.status = OpenProblem(errno);
+    return place;
+  }
+  place.directory = Descriptor(static_cast<int>(fd));
+  struct stat info {};
+  if (::fstatat(place.directory.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno != ENOENT) return std::nullopt;
+    place.name = std::move(name);
+    return place;
+  }
+  if (S_ISLNK(info.st_mode) && followLast) return std::nullopt;
+  place.name = std::move(name);
+  place.exists = true;
+  place.info = info;
+  return place;
+}
+
 }  // namespace
 
 FileStatus OpenProblem(int error) {
@@ -83,6 +120,8 @@ FilePlace LocateFile(const std::string& path, bool followLast) {
     place.status = Failed(FileProblem::kNotFound, ENOENT);
     return place;
   }
+  if (std::optional<FilePlace> direct = LocateWithoutLinks(path, followLast))
+    return std::move(*direct);
   std::deque<std::string> rest;
   PushComponents(path, rest);
   place.directory = OpenDirectory(AT_FDCWD, path.front() == '/' ? "/" : ".");

@@ -20,15 +20,18 @@ void HeadlessTerminal::TypeAhead(std::string_view notation) {
 std::string HeadlessTerminal::WaitKeyWithin(const Screen& screen, int timeoutMs) {
   lastTimeoutMs_ = timeoutMs;
   shown_ = screen;
-  std::deque<std::string>& from = typedAhead_.empty() ? script_ : typedAhead_;
-  if (from.empty() && source_) {
-    std::optional<std::string> next = source_(screen);
-    if (next) script_.push_back(std::move(*next));
+  for (;;) {
+    std::deque<std::string>& from = typedAhead_.empty() ? script_ : typedAhead_;
+    if (from.empty() && source_) {
+      std::optional<std::string> next = source_(screen);
+      if (next) script_.push_back(std::move(*next));
+    }
+    if (from.empty()) throw RunStopped("key script ended");
+    std::string key = std::move(from.front());
+    from.pop_front();
+    // A wait without an end never runs out: an <idle> cannot answer it.
+    if (!key.empty() || timeoutMs >= 0) return key;
   }
-  if (from.empty()) throw RunStopped("key script ended");
-  std::string key = std::move(from.front());
-  from.pop_front();
-  return key;
 }
 
 void HeadlessTerminal::Show(const Screen& screen) {

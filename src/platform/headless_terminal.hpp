@@ -15,7 +15,8 @@ namespace tabulor {
 
 // The terminal of the tests: keys come from a script, the beeps are counted, and the screen is
 // read from the console model itself. When the script runs out the run ends (RunStopped).
-// In a script, <idle> is a wait that ran out without a key.
+// In a script, <idle> is a wait that ran out without a key; a wait without a timeout passes
+// over it, as a real one never runs out.
 class HeadlessTerminal : public Terminal {
  public:
   HeadlessTerminal() = default;

@@ -1,29 +1,34 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include <termios.h>
+
+#include <optional>
 #include <stdexcept>
 #include <string>
-#include <vector>
+#include <utility>
 
-#include "platform/frame_diff.hpp"
+#include "platform/frame_bytes.hpp"
 #include "platform/key_decoder.hpp"
 #include "platform/terminal.hpp"
-
-struct screen;  // curses' SCREEN
 
 namespace tabulor {
 
 // A terminal the program cannot run on: one without cursor addressing, or a type the terminal
-// database does not know.
+// database does not know. The hint, when there is one, says what to do instead.
 class TerminalUnsuitable : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit TerminalUnsuitable(const std::string& why, std::string hint_ = "")
+      : std::runtime_error(why), hint(std::move(hint_)) {}
+  std::string hint;
 };
 
-// The program on a real terminal through ncursesw. The screen model is shown as the Unicode
-// characters of its CP437 codes, only the changed runs are sent, and keys are decoded from the
-// raw bytes of standard input (KeyDecoder), so ncurses never interprets them.
+// The program on a real terminal, driven through its terminal description (the terminfo
+// database of ncurses). The screen model is shown as the Unicode characters of its CP437 codes;
+// only the changed runs are sent, each frame in one write, and keys are decoded from the raw
+// bytes of standard input (KeyDecoder). Row 25 is never used, so 80x24 is enough. While the
+// terminal is smaller, a request to enlarge it is shown instead and no key is taken: the keys
+// typed meanwhile are discarded. With NO_COLOR set (no-color.org) the terminal's own colours
+// are used, and reverse video for the highlight, as on a terminal without colours.
 class NcursesTerminal : public Terminal {
  public:
   // Takes over the terminal on standard input and output. Throws TerminalUnsuitable before
@@ -33,7 +38,8 @@ class NcursesTerminal : public Terminal {
   NcursesTerminal(const NcursesTerminal&) = delete;
   NcursesTerminal& operator=(const NcursesTerminal&) = delete;
 
-  // Both sleep until a key, the end of the wait or a signal; nothing is polled meanwhile.
+  // Both sleep until a key, the end of the wait or a signal; nothing is polled meanwhile. A
+  // negative timeout has no end.
   // They throw RunStopped on a stop signal (stop_signals.hpp), and with SIGHUP when the
   // terminal is gone. After a stop and continue the terminal modes are set again and the
   // screen is drawn whole.
@@ -49,30 +55,38 @@ class NcursesTerminal : public Terminal {
   bool KeepsLastFrame() const { return keepsLastFrame_; }
 
  private:
-  enum class ColourMode { kNone, kEight, kSixteen };
-
-  // The key that arrives within timeoutMs (-1: however long it takes), or "".
+  // The key that arrives within timeoutMs (negative: however long it takes), or "".
   std::string NextKey(const Screen& screen, int timeoutMs);
   void TakeSignals();
   void Present(const Screen& screen);
-  void DrawRun(const Screen& screen, const CellRun& run);
-  short PairOf(std::uint8_t fg, std::uint8_t bg);
-  // Waits at most timeoutMs (-1: until input or a signal) and feeds what arrives to the
-  // decoder.
+  // Waits at most timeoutMs (negative: until input or a signal) and feeds what arrives to the
+  // decoder, or drops it while the screen cannot be shown.
   void ReadInput(int timeoutMs);
+  // Raw modes and the terminal's full-screen mode, after start-up and after a stop.
+  void TakeOver();
   void Resize();
+  void Discard();
+  // Sends what has been gathered in one write.
+  void Flush();
 
-  ::screen* curses_ = nullptr;
   bool running_ = false;
-  bool unicode_ = true;  // the locale can show Unicode characters
+  bool unicode_ = true;  // the locale's character set is UTF-8
   bool keepsLastFrame_ = false;
   bool tooSmall_ = false;
   bool shownValid_ = false;
+  bool haveModes_ = false;
+  termios modes_{};  // as found, given back by Stop
+  int rows_ = kScreenRows;
+  int columns_ = kScreenColumns;
   Screen shown_;
   KeyDecoder decoder_;
-  ColourMode colours_ = ColourMode::kNone;
-  std::array<short, 256> pairs_{};  // by fg * 16 + bg; 0 until allocated
-  short nextPair_ = 1;
+  std::optional<FrameBytes> frame_;
+  std::string takeOver_;  // enters full-screen mode
+  std::string giveBack_;  // leaves it
+  std::string clear_;
+  std::string clearLine_;
+  std::string bell_;
+  std::string pending_;  // bytes not yet written
 };
 
 }  // namespace tabulor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <string>
 
@@ -29,7 +30,11 @@ class Screen {
   bool operator==(const Screen&) const = default;
 
  private:
-  static std::size_t Index(int row, int col);
+  // Inline: every cell the program writes and every frame compared passes through here.
+  static std::size_t Index(int row, int col) {
+    assert(row >= 1 && row <= kScreenRows && col >= 1 && col <= kScreenColumns);
+    return static_cast<std::size_t>(row - 1) * kScreenColumns + static_cast<std::size_t>(col - 1);
+  }
   std::array<Cell, kScreenRows * kScreenColumns> cells_{};
 };
 

@@ -169,6 +169,7 @@ struct CsvImporter::State {
   void NoteCell(ColumnState& column, const CellForms& cell);
   void Refuse(Outcome outcome, std::string reason, int where);
   CsvImport Build();
+  std::string DelimiterHint() const;
 
   CsvImportOptions options;
   CsvDecoder decoder;
@@ -205,6 +206,11 @@ struct CsvImporter::State {
   };
   std::vector<KeptRow> kept;
   int keptCount = 0;
+  int recordNumber = 0;  // the rows with text so far, those --rows leaves out among them
+  struct {
+    bool semicolon = false;
+    bool tab = false;
+  } firstHeaderHolds;  // the text of the first header cell, as read
   int record201Line = 0;
   Tally emptyRows, shortRows;
 
@@ -255,8 +261,22 @@ CsvImport CsvImporter::State::Finish() {
   if (!done && parserReady && csv_fini(&parser, OnField, OnRowEnd, this) != 0) {
     Refuse(Outcome::kRefused, "a quoted cell is never closed", rowLine);
   }
-  if (refusal) return std::move(*refusal);
-  return Build();
+  CsvImport result = refusal ? std::move(*refusal) : Build();
+  result.delimiterHint = DelimiterHint();
+  return result;
+}
+
+std::string CsvImporter::State::DelimiterHint() const {
+  if (options.delimiter || columns.size() != 1) return "";
+  if (delimiter != ';' && firstHeaderHolds.semicolon) {
+    return "the header is one column that holds ';': for cells divided by ';', add "
+           "--delimiter ';'";
+  }
+  if (delimiter != '\t' && firstHeaderHolds.tab) {
+    return "the header is one column that holds a tab: for cells divided by tabs, add "
+           "--delimiter tab";
+  }
+  return "";
 }
 
 void CsvImporter::State::StartParser() {
@@ -378,6 +398,10 @@ void CsvImporter::State::HeaderField(std::string_view field) {
     return;
   }
   std::string_view header = WithoutBlanksAround(field);
+  if (columns.empty()) {
+    firstHeaderHolds = {header.find(';') != std::string_view::npos,
+                        header.find('\t') != std::string_view::npos};
+  }
   ColumnState& column = columns.emplace_back();
   column.named = !header.empty();
   column.header = ShownHeader(header);
@@ -483,6 +507,13 @@ void CsvImporter::State::DataRowEnd(std::size_t fields, std::size_t cells) {
     emptyRows.Add(rowLine);
     return;
   }
+  // --rows: the records before the first are passed over, and the file ends after the last.
+  ++recordNumber;
+  if (options.rows && recordNumber < options.rows->first) return;
+  if (options.rows && recordNumber > options.rows->second) {
+    done = true;
+    return;
+  }
   if (fields < columns.size()) shortRows.Add(rowLine);
   if (++keptCount > kMaxRecords) {
     record201Line = rowLine;
@@ -567,9 +598,12 @@ CsvImport CsvImporter::State::Build() {
   // The data set's limits, each with how far the file is over it.
   std::vector<std::string> over;
   if (keptCount > kMaxRecords) {
+    const int first = options.rows ? options.rows->first : 1;
     over.push_back("more than " + std::to_string(kMaxRecords) + " records, at most " +
-                   std::to_string(kMaxRecords) + ": record " + std::to_string(kMaxRecords + 1) +
+                   std::to_string(kMaxRecords) + ": record " + std::to_string(first + kMaxRecords) +
                    " starts on line " + std::to_string(record201Line));
+    over.push_back("take 200 of them with --rows FIRST-LAST, as in --rows " +
+                   std::to_string(first) + "-" + std::to_string(first + kMaxRecords - 1));
   }
   std::size_t recordColumns = 0;
   for (const Column& column : taken)
@@ -695,6 +729,7 @@ CsvImport CsvImporter::State::Build() {
     result.renamed.push_back("'" + column.header + "' -> " + Cp437TextToUtf8(column.name) + " (" +
                              why + ")");
   }
+  result.rowsTaken = options.rows;
   result.outcome = Outcome::kImported;
   return result;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "records/data_set.hpp"
@@ -26,6 +27,9 @@ struct CsvImportOptions {
   // The CSV columns to take, by their header text (case ignored), in the order wanted; empty
   // takes every column.
   std::vector<std::string> columns;
+  // The records to take, first and last, counted from 1 over the rows with text after the
+  // header; nothing takes them all.
+  std::optional<std::pair<int, int>> rows = std::nullopt;
   // A comma in a number is its decimal point ("5,1"), as a spreadsheet in such a locale and R's
   // write.csv2 write it; a semicolon as delimiter asks for it too.
   bool decimalComma = false;
@@ -61,6 +65,9 @@ struct CsvImport {
   // from the file in it has its control codes escaped.
   std::string refusal;
   int line = 0;
+  // A header of one column that holds a semicolon or a tab, read without --delimiter: most
+  // likely the file's cells are divided by that. What to try, whatever the outcome; or "".
+  std::string delimiterHint;
 
   DataSet data;  // the variables and records, as Load would leave them
   // Names that differ from their header text: "header text -> name (why)".
@@ -73,6 +80,7 @@ struct CsvImport {
   ImportAdjustment emptyRows;   // rows without any text, left out
   ImportAdjustment shortRows;   // rows with fewer cells than the header
   int emptyColumnsLeftOut = 0;
+  std::optional<std::pair<int, int>> rowsTaken;  // --rows, as given
   // By column, in the order of the variables: cells that are empty or hold a missing marker
   // (NA, NaN, NULL...), stored empty; in a Text column whose cells are mostly numbers, those
   // that are not; in a Text column of numbers, the numbers its quotes or apostrophes keep as

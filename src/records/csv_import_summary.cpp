@@ -31,6 +31,12 @@ std::vector<std::string> ImportSummary(const CsvImport& result) {
                     (data.VarType[v] == "Numeric" ? "Numeric" : "Text   ") + "  width " +
                     std::to_string(data.VarWidth[v]));
   }
+  if (result.rowsTaken) {
+    const auto [first, last] = *result.rowsTaken;
+    lines.push_back("  --rows " + std::to_string(first) + "-" + std::to_string(last) +
+                    ": records " + std::to_string(first) + " to " +
+                    std::to_string(first + data.RecordCount - 1) + " of the file");
+  }
   for (const std::string& renamed : result.renamed)
     lines.push_back("  name " + renamed);
   struct Kind {

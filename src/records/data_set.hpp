@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "records/edit_history.hpp"
+
 namespace tabulor {
 
 inline constexpr std::int16_t kMaxRecords = 200;
@@ -38,12 +40,21 @@ struct DataSet {
   std::array<std::string, 21> GridLines;  // lines 1 to 20 of the grid image
 };
 
-// Where the grid editor stands; kept between uses of Edit.
+// Where the grid editor stands, and what it can undo; kept between uses of Edit.
 struct EditorPosition {
   std::int16_t TopRecord = 1;
   std::int16_t CurrentRecord = 1;
   std::int16_t CursorRow = 1;
   std::int16_t CurrentVariable = 1;
+  EditHistory history{};
+
+  EditSpot Spot() const { return {TopRecord, CurrentRecord, CursorRow, CurrentVariable}; }
+  void GoTo(const EditSpot& spot) {
+    TopRecord = spot.TopRecord;
+    CurrentRecord = spot.CurrentRecord;
+    CursorRow = spot.CursorRow;
+    CurrentVariable = spot.CurrentVariable;
+  }
 };
 
 // The remembered items of the Define menus.

@@ -1,15 +1,28 @@
 #include "shell/input_field.hpp"
 
+#include "shell/help_page.hpp"
 #include "shell/key_name.hpp"
 #include "text/text_functions.hpp"
 
 namespace tabulor {
 namespace {
 
-// Within a field, code 8 is Backspace, not a key that ends the field.
-Key FieldKeyName(const std::string& key) {
+// Within a field, code 8 is Backspace, not a key that ends the field; nor do Ctrl-Z and Ctrl-Y
+// end a field that does not take them. F1 is Help, which the editors answer themselves.
+Key FieldKeyName(const std::string& key, const FieldOptions& options) {
   Key name = KeyName(key);
-  return name == Key::AltUpArrow ? Key::None : name;
+  if (name == Key::AltUpArrow) return Key::None;
+  if ((name == Key::Undo || name == Key::Redo) && !options.takesUndo) return Key::None;
+  return name;
+}
+
+void ShowFieldHelp(Session& session, const FieldOptions& options) {
+  ShowHelpPage(session, options.help.value_or(HelpTopic::General));
+}
+
+// A character a text field takes: one from code 32 (blank) to 126 ("~").
+bool IsTypable(const std::string& key) {
+  return key.size() == 1 && key[0] >= 32 && key[0] <= 126;
 }
 
 bool IsNumberCharacter(const std::string& key) {
@@ -22,18 +35,21 @@ constexpr int kBlinkMs = 500;
 }  // namespace
 
 FieldAnswer InputField(Session& session, int row, int col, std::string_view prompt, int width,
-                       std::string_view value, FieldType type) {
+                       std::string_view value, FieldType type, FieldOptions options) {
   session.PrintAt(row, col, prompt);
-  return EditField(session, row, col + static_cast<int>(prompt.size()) + 1, width, value, type);
+  if (!options.help) options.help = HelpTopicOfField(prompt);
+  return EditField(session, row, col + static_cast<int>(prompt.size()) + 1, width, value, type,
+                   options);
 }
 
 FieldAnswer EditField(Session& session, int row, int col, int width, std::string_view value,
-                      FieldType type) {
-  if (type == FieldType::Numeric) return EditNumberField(session, row, col, width, value);
-  return EditTextField(session, row, col, width, value);
+                      FieldType type, const FieldOptions& options) {
+  if (type == FieldType::Numeric) return EditNumberField(session, row, col, width, value, options);
+  return EditTextField(session, row, col, width, value, options);
 }
 
-FieldAnswer EditNumberField(Session& session, int row, int col, int width, std::string_view value) {
+FieldAnswer EditNumberField(Session& session, int row, int col, int width, std::string_view value,
+                            const FieldOptions& options) {
   if (width < 0) width = 0;
   std::string content = JustifiedRight(value, width);
   session.Highlight();
@@ -43,7 +59,11 @@ FieldAnswer EditNumberField(Session& session, int row, int col, int width, std::
   FieldAnswer answer;
   for (;;) {
     std::string key = session.WaitKey();
-    Key name = FieldKeyName(key);
+    Key name = FieldKeyName(key, options);
+    if (name == Key::Help) {
+      ShowFieldHelp(session, options);
+      continue;
+    }
     if (name != Key::None) {
       answer.keyName = name;
       break;
@@ -76,7 +96,8 @@ FieldAnswer EditNumberField(Session& session, int row, int col, int width, std::
   return answer;
 }
 
-FieldAnswer EditTextField(Session& session, int row, int col, int width, std::string_view value) {
+FieldAnswer EditTextField(Session& session, int row, int col, int width, std::string_view value,
+                          const FieldOptions& options) {
   if (width < 0) width = 0;
   std::string shown = PaddedRight(value, width);
   std::string result;
@@ -101,12 +122,17 @@ FieldAnswer EditTextField(Session& session, int row, int col, int width, std::st
       session.PrintAt(row, insertion, memory.cursorCharacter == "_" ? "_" : ownCharacter());
       continue;
     }
-    Key name = FieldKeyName(key);
+    Key name = FieldKeyName(key, options);
+    if (name == Key::Help) {
+      ShowFieldHelp(session, options);
+      continue;
+    }
     if (name != Key::None) {
       answer.keyName = name;
       break;
     }
     if (key == "\x08") {
+      answer.overflowed = false;
       if (insertion == col) {
         session.Beep();
       } else {
@@ -116,8 +142,9 @@ FieldAnswer EditTextField(Session& session, int row, int col, int width, std::st
         result.pop_back();
       }
     } else if (insertion == end) {
+      if (IsTypable(key)) answer.overflowed = true;
       session.Beep();
-    } else if (key.size() != 1 || key[0] < 32 || key[0] > 126) {
+    } else if (!IsTypable(key)) {
       session.Beep();
     } else {
       if (!typed) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "shell/help_topic.hpp"
 #include "shell/menu_bar.hpp"
 #include "shell/session.hpp"
 
@@ -14,6 +16,17 @@ namespace tabulor {
 struct FieldAnswer {
   std::string result;
   Key keyName = Key::None;
+  // A text field refused a character because it was full, and nothing was erased since: what
+  // was meant is longer than the result.
+  bool overflowed = false;
+};
+
+// What a field does besides taking its value. F1 shows the help page of help, or of the prompt
+// when help is not given; Ctrl-Z and Ctrl-Y end only a field that takes undo (the grid), and are
+// refused with a beep elsewhere.
+struct FieldOptions {
+  std::optional<HelpTopic> help;
+  bool takesUndo = false;
 };
 
 // Numeric fields edit right-aligned like a calculator, String fields left-aligned with a
@@ -22,11 +35,13 @@ enum class FieldType { Numeric, String };
 
 // Writes the prompt at (row, col) and edits a field one column after it.
 FieldAnswer InputField(Session& session, int row, int col, std::string_view prompt, int width,
-                       std::string_view value, FieldType type);
+                       std::string_view value, FieldType type, FieldOptions options = {});
 FieldAnswer EditField(Session& session, int row, int col, int width, std::string_view value,
-                      FieldType type);
-FieldAnswer EditNumberField(Session& session, int row, int col, int width, std::string_view value);
-FieldAnswer EditTextField(Session& session, int row, int col, int width, std::string_view value);
+                      FieldType type, const FieldOptions& options = {});
+FieldAnswer EditNumberField(Session& session, int row, int col, int width, std::string_view value,
+                            const FieldOptions& options = {});
+FieldAnswer EditTextField(Session& session, int row, int col, int width, std::string_view value,
+                          const FieldOptions& options = {});
 
 // A prompt followed by a menu bar on the same row.
 MenuAnswer PromptMenu(Session& session, int row, int col, std::string_view prompt,

@@ -19,6 +19,10 @@ Key KeyName(const std::string& key) {
       return Key::AltDownArrow;
     case 4:
       return Key::AltLeftArrow;
+    case 26:
+      return Key::Undo;  // Ctrl-Z
+    case 25:
+      return Key::Redo;  // Ctrl-Y
     default:
       break;
   }
@@ -44,6 +48,8 @@ Key KeyName(const std::string& key) {
         return Key::Delete;
       case 82:
         return Key::Insert;
+      case 59:
+        return Key::Help;  // F1
       default:
         break;
     }
@@ -87,6 +93,12 @@ std::string_view KeyNameText(Key key) {
       return "Delete";
     case Key::Insert:
       return "Insert";
+    case Key::Help:
+      return "Help";
+    case Key::Undo:
+      return "Undo";
+    case Key::Redo:
+      return "Redo";
   }
   return "None";
 }

@@ -7,6 +7,8 @@
 namespace tabulor {
 
 // The keys the menus, fields and reports act on; every other keystroke is None.
+// Help (F1) opens the help page of the place where it is pressed, and Undo (Ctrl-Z) and Redo
+// (Ctrl-Y) end only the fields that take them (the grid): elsewhere they are as unnamed keys.
 enum class Key {
   None,
   Return,
@@ -25,6 +27,9 @@ enum class Key {
   End,
   Delete,
   Insert,
+  Help,
+  Undo,
+  Redo,
 };
 
 // The key of a non-empty keystroke.

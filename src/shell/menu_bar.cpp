@@ -3,6 +3,7 @@
 #include <array>
 
 #include "shell/help_line.hpp"
+#include "shell/help_page.hpp"
 #include "shell/key_name.hpp"
 #include "text/text_functions.hpp"
 
@@ -22,8 +23,8 @@ HelpContext ContextOfMenu(const Session& session, int row) {
 
 }  // namespace
 
-MenuAnswer MenuBar(Session& session, int row, int col, std::string_view items,
-                   std::int16_t& index) {
+MenuAnswer MenuBar(Session& session, int row, int col, std::string_view items, std::int16_t& index,
+                   std::optional<HelpTopic> help) {
   ShowHelpLine(session, ContextOfMenu(session, row));
 
   std::array<std::string, kSlots + 1> slot;
@@ -51,6 +52,11 @@ MenuAnswer MenuBar(Session& session, int row, int col, std::string_view items,
     }
 
     std::string key = session.WaitKey();
+    Key name = KeyName(key);
+    if (name == Key::Help) {
+      ShowHelpPage(session, help.value_or(HelpTopicOfMenu(row, items)));
+      continue;
+    }
 
     // A letter only moves the highlight: first the items after it, then from the first item on.
     std::string letter = UpperCase(key);
@@ -66,12 +72,11 @@ MenuAnswer MenuBar(Session& session, int row, int col, std::string_view items,
       continue;
     }
 
-    Key name = KeyName(key);
     if (name == Key::LeftArrow) {
       index = index <= 1 ? count : static_cast<std::int16_t>(index - 1);
     } else if (name == Key::RightArrow) {
       index = index >= count ? 1 : static_cast<std::int16_t>(index + 1);
-    } else if (name != Key::None) {
+    } else if (name != Key::None && name != Key::Undo && name != Key::Redo) {
       if (name == Key::Return && index >= 1 && index <= count) answer.choice = slot[index];
       answer.keyName = name;
       break;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "shell/help_topic.hpp"
 #include "shell/key_name.hpp"
 #include "shell/session.hpp"
 
@@ -18,6 +20,9 @@ struct MenuAnswer {
 
 // A row of items separated by single blanks, driven by Left/Right, first letters, Return and
 // Escape. index is the item highlighted first and, on return, the item highlighted last.
-MenuAnswer MenuBar(Session& session, int row, int col, std::string_view items, std::int16_t& index);
+// F1 shows the help page of the bar (found from its row and items unless help names it) and
+// then the bar again, as it was.
+MenuAnswer MenuBar(Session& session, int row, int col, std::string_view items, std::int16_t& index,
+                   std::optional<HelpTopic> help = std::nullopt);
 
 }  // namespace tabulor

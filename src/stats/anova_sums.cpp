@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "stats/rounding_dust.hpp"
 #include "stats/statistics_library.hpp"
 
 namespace tabulor {
@@ -32,29 +33,17 @@ double MeanError(double sum, double sumError, double mean, double n) {
   return (std::fma(-mean, n, sum) + sumError) / n;
 }
 
-// Groups of equal values can leave a within sum of squares of rounding dust (a mean of 0.1,
-// 0.1, 0.1 is not exactly 0.1), which would make F absurdly large. Variation that small is
-// below what double precision resolves in values of that size, so it counts as none.
-bool NoVariationWithin(std::span<const GroupFigures> groups, double SSW) {
-  double sumOfSquares = 0;  // the squares of all values about 0
-  for (const GroupFigures& g : groups)
-    sumOfSquares += g.size * g.mean * g.mean + g.deviations;
-  const double resolution = 64 * std::numeric_limits<double>::epsilon();
-  // An overflowed scale would make any variation look like none.
-  if (!std::isfinite(sumOfSquares)) return SSW == 0;
-  return SSW <= resolution * resolution * sumOfSquares;
-}
-
 // The mean squares and F from the sums of squares and degrees of freedom.
-void DivideSums(AnovaFigures& f, std::span<const GroupFigures> groups) {
+void DivideSums(AnovaFigures& f) {
   f.MSB.reset();
   f.MSW.reset();
   f.F.reset();
   f.sumsOverflow = !std::isfinite(f.SSB) || !std::isfinite(f.SSW);
   if (f.dfB > 0 && std::isfinite(f.SSB)) f.MSB = f.SSB / static_cast<double>(f.dfB);
   if (f.dfW > 0 && std::isfinite(f.SSW)) f.MSW = f.SSW / static_cast<double>(f.dfW);
-  // Without variation within the groups the ratio is unbounded (or 0/0): no F to judge.
-  if (f.MSB && f.MSW && !NoVariationWithin(groups, f.SSW)) f.F = *f.MSB / *f.MSW;
+  // Without variation within the groups the ratio is unbounded (or 0/0): no F to judge. A
+  // group's spread of rounding dust is none (GroupStatistics), so equal values give SSW = 0.
+  if (f.MSB && f.MSW && f.SSW != 0) f.F = *f.MSB / *f.MSW;
 }
 
 // The written formula: SSB = sum of n (mean - grand mean)^2, SSW = sum of the deviations.
@@ -67,7 +56,7 @@ AnovaFigures WrittenFormula(std::span<const GroupFigures> groups, double grandMe
     f.dfW = static_cast<std::int16_t>(f.dfW + g.size - 1);
   }
   f.dfB = static_cast<std::int16_t>(groups.size() - 1);
-  DivideSums(f, groups);
+  DivideSums(f);
   return f;
 }
 
@@ -114,13 +103,30 @@ GroupFigures GroupStatistics(std::span<const double> values) {
     g.sumError += t.error;
   }
   g.mean = g.sum / g.size;
+  const double largest = LargestMagnitude(values);
   g.standardDeviation = StdDevOfRange(values, g.mean);
+  if (largest != 0 && largest < kScaleBelow) {
+    // The squares of such deviations vanish; the standard deviation is taken on the values
+    // times a power of two (exact) and scaled back, where it is a double again.
+    int scale = 0;
+    std::frexp(largest, &scale);
+    std::vector<double> scaled;
+    for (double x : values)
+      scaled.push_back(std::ldexp(x, -scale));
+    g.standardDeviation = std::ldexp(StdDevOfRange(scaled, std::ldexp(g.mean, -scale)), scale);
+  }
   for (double x : values) {
     double d = x - g.mean;
     g.deviations += d * d;
   }
   g.standardError =
       g.standardDeviation / static_cast<double>(std::sqrt(static_cast<float>(g.size)));
+  // Equal values keep a spread of rounding dust about their rounded mean: none.
+  if (IsRoundingDust(g.standardDeviation, values.size(), largest)) {
+    g.deviations = 0;
+    g.standardDeviation = 0;
+    g.standardError = 0;
+  }
   return g;
 }
 
@@ -153,16 +159,23 @@ AnovaFigures Compute(std::span<const std::vector<double>> groups, std::span<cons
     AnovaFigures s = WrittenFormula(FiguresOf(scaledGroups),
                                     MeanOfRecords(SumAndSquares(scaledAll).sum, scaledAll.size()));
     f = s;
-    f.SSB = std::ldexp(s.SSB, 2 * scale);
-    f.SSW = std::ldexp(s.SSW, 2 * scale);
-    if (s.MSB) f.MSB = std::ldexp(*s.MSB, 2 * scale);
-    if (s.MSW) f.MSW = std::ldexp(*s.MSW, 2 * scale);
+    // Scaled back, a sum that is not 0 may fall below the smallest normal double and lose its
+    // digits, or all of them: 9.3E-400 becomes 0.
+    auto unscaled = [&f, scale](double sum) {
+      const double back = std::ldexp(sum, 2 * scale);
+      if (sum != 0 && std::fabs(back) < std::numeric_limits<double>::min()) f.sumsUnderflow = true;
+      return back;
+    };
+    f.SSB = unscaled(s.SSB);
+    f.SSW = unscaled(s.SSW);
+    if (s.MSB) f.MSB = unscaled(*s.MSB);
+    if (s.MSW) f.MSW = unscaled(*s.MSW);
     return f;
   }
 
   if (correctSSB && std::isfinite(f.SSB)) {
     f.SSB = CorrectedSSB(figures, all, grandMean);
-    DivideSums(f, figures);
+    DivideSums(f);
   }
   return f;
 }

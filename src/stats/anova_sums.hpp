@@ -18,14 +18,15 @@ struct GroupFigures {
   double sumError = 0;  // what the rounding of each addition left out of sum
 };
 
-// The figures of one group's values (at least one), summed in the order given.
+// The figures of one group's values (at least one), summed in the order given. A spread no
+// larger than rounding dust (IsRoundingDust) is none: deviations, standard deviation and error 0.
 GroupFigures GroupStatistics(std::span<const double> values);
 
 // The sums of squares, degrees of freedom, mean squares and F ratio of a one-way analysis of
 // variance. A figure whose divisor is zero has no value: MSB with one group, MSW with every
-// group of one record, F then or when there is no variation within the groups. Values written
-// with large exponents can overflow a sum of squares; it then has no value either, nor what is
-// divided from it.
+// group of one record, F then or when there is no variation within the groups (SSW = 0). Values
+// written with large exponents can overflow a sum of squares; it then has no value either, nor what
+// is divided from it.
 struct AnovaFigures {
   double SSB = 0;
   double SSW = 0;
@@ -35,6 +36,9 @@ struct AnovaFigures {
   std::optional<double> MSW;
   std::optional<double> F;
   bool sumsOverflow = false;  // SSB or SSW is not finite
+  // A sum or mean square that is not 0 is too small for a double: its double is 0 or lost
+  // digits, while F, formed on the values scaled up, keeps its value.
+  bool sumsUnderflow = false;
 };
 
 // The figures of groups of values, each group in the order of the group table (largest mean

@@ -21,7 +21,8 @@ struct Histogram {
 };
 
 // The histogram of a stretch of values, whose lowest, range, mean and standard deviation the
-// caller has computed for the same stretch.
+// caller has computed for the same stretch. A value on the upper bound of a class counts in
+// that class, the bounds taken as the decimals the values are written in.
 Histogram BuildHistogram(std::span<const double> values, double lowest, double range, double mean,
                          double standardDeviation);
 

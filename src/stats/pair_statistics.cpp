@@ -8,6 +8,7 @@
 
 #include "stats/ranks.hpp"
 #include "stats/statistics_library.hpp"
+#include "stats/unexplained_variation.hpp"
 
 namespace tabulor {
 
@@ -117,11 +118,15 @@ PairStatistics StatisticsOfPair(const PairColumn& xColumn, const PairColumn& yCo
   Moments used = m;  // the moments r and the slope are formed from
   int xExponent = 0;
   int yExponent = 0;
+  std::vector<double> xScaled;  // the values the moments in used are of, when not x and y
+  std::vector<double> yScaled;
   const bool sound = Sound(m, xVaries, yVaries, pearson);
   if (!sound) {
     xExponent = ScaleExponent(x);
     yExponent = ScaleExponent(y);
-    used = MomentsOf(Scaled(x, xExponent), Scaled(y, yExponent));
+    xScaled = Scaled(x, xExponent);
+    yScaled = Scaled(y, yExponent);
+    used = MomentsOf(xScaled, yScaled);
     m.meanX = std::ldexp(used.meanX, xExponent);
     m.meanY = std::ldexp(used.meanY, yExponent);
     m.sdX = std::ldexp(used.sdX, xExponent);
@@ -139,11 +144,11 @@ PairStatistics StatisticsOfPair(const PairColumn& xColumn, const PairColumn& yCo
   s.Syy = m.syy;
   s.D2 = m.d2;
 
+  ProductSums ranked;
+  const double meanOfRanks = static_cast<double>(n + 1) / 2;
   if (!pearson) {
-    // Values that already are ranks rank to themselves, so they give the same D2 as before.
-    const double meanOfRanks = static_cast<double>(n + 1) / 2;
-    s.D2 =
-        SumsOfProducts(xColumn.ranks, yColumn.ranks, meanOfRanks, meanOfRanks).squaredDifferences;
+    ranked = SumsOfProducts(xColumn.ranks, yColumn.ranks, meanOfRanks, meanOfRanks);
+    s.D2 = ranked.squaredDifferences;
   }
 
   if (!xVaries || !yVaries) return s;
@@ -151,15 +156,21 @@ PairStatistics StatisticsOfPair(const PairColumn& xColumn, const PairColumn& yCo
 
   if (pearson) {
     s.r = used.sxy / std::sqrt(used.sxx * used.syy);
+    s.unexplained = UnexplainedFraction(sound ? x : std::span<const double>(xScaled),
+                                        sound ? y : std::span<const double>(yScaled), used.meanX,
+                                        used.meanY, used.sxy, used.sxx, used.syy);
   } else {
-    // The count term is formed in single precision. Ties get no correction; the ranks keep r
-    // within [-1, 1] all the same.
-    float nf = static_cast<float>(n);
-    float countTerm = nf * (nf * nf - 1.0f);
-    s.r = 1 - 6 * s.D2 / static_cast<double>(countTerm);
+    // Spearman's r is Pearson's r of the average ranks, which accounts for ties; without ties
+    // it is the rank-difference formula 1 - 6 D2 / (n (n^2 - 1)). Ranks are halves of whole
+    // numbers, so their sums are exact.
+    s.r = ranked.crossProducts / std::sqrt(ranked.squaresX * ranked.squaresY);
+    s.unexplained = UnexplainedFraction(xColumn.ranks, yColumn.ranks, meanOfRanks, meanOfRanks,
+                                        ranked.crossProducts, ranked.squaresX, ranked.squaresY);
   }
   s.rShown = std::isfinite(s.r);
   if (!s.rShown) return s;
+  // Only points on one line have |r| = 1; rounding may leave r a hair beyond 1 or short of it.
+  s.r = s.unexplained == 0 ? std::copysign(1.0, s.r) : std::clamp(s.r, -1.0, 1.0);
 
   s.Slope = std::ldexp(s.r * used.sdY / used.sdX, yExponent - xExponent);
   s.Intercept = s.MeanY - s.Slope * s.MeanX;

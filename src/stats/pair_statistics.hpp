@@ -16,14 +16,18 @@ struct PairStatistics {
   double Sxy = 0, D2 = 0, Sxx = 0, Syy = 0;
   double MinX = 0, MaxX = 0, MinY = 0, MaxY = 0;
   double r = 0;
+  // 1 - r^2, kept in its digits (UnexplainedFraction); 0 only when the points lie on a line,
+  // and then r is exactly 1 or -1.
+  double unexplained = 1;
   double Slope = 0, Intercept = 0;
   bool rShown = false;     // false when a variable holds one value in every record
   bool lineShown = false;  // false as well when the line comes out too large to hold
 };
 
 // x and y hold the values of the records in the same order, at least two each (callers refuse
-// fewer). pearson selects Pearson's r; otherwise Spearman's: the rank-difference formula on the
-// ranks of the values (AverageRanks). Either r goes into the same least-squares line of the
+// fewer). pearson selects Pearson's r; otherwise Spearman's: Pearson's r of the average ranks
+// of the values (AverageRanks), which is the rank-difference formula where no value is tied.
+// Either r goes into the same least-squares line of the
 // values: Slope = r * SdY / SdX, Intercept = MeanY - Slope * MeanX.
 PairStatistics StatisticsOfPair(std::span<const double> x, std::span<const double> y, bool pearson);
 

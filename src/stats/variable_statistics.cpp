@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "stats/rounding_dust.hpp"
 #include "text/text_functions.hpp"
 
 namespace tabulor {
@@ -138,13 +139,21 @@ VariableSummary VariableStatistics(std::span<const double> ordered) {
 
   s.mode = Mode(ordered);
 
-  double largest = 0;
-  for (double x : ordered)
-    largest = std::max(largest, std::fabs(x));
+  const double largest = LargestMagnitude(ordered);
   std::frexp(largest, &s.scale);
   if (!std::isfinite(s.squaredDeviations) || !std::isfinite(s.sum) ||
       (largest != 0 && largest < kScaleBelow)) {
     ScaleDeviations(s, ordered);
+  }
+  // Equal values whose mean binary cannot hold exactly keep a spread of rounding dust, which
+  // would give them z midpoints and a t test: it is no spread.
+  if (IsRoundingDust(s.standardDeviation, ordered.size(), largest)) {
+    s.squaredDeviations = 0;
+    s.scaledSquaredDeviations = 0;
+    s.variance = 0;
+    s.standardDeviation = 0;
+    s.standardError = 0;
+    s.varianceOutOfRange = false;
   }
   s.sumOutOfRange = !std::isfinite(s.sum);
   s.rangeOutOfRange = !std::isfinite(s.range);

@@ -36,7 +36,9 @@ struct VariableSummary {
 
 // Statistics of a stretch of at least one value (callers refuse empty stretches), given in
 // ascending order, for a String variable too (OrderedNumbersOf). That order decides the median,
-// the mode, the lowest and the highest value, and the sums run through the values in it.
+// the mode, the lowest and the highest value, and the sums run through the values in it. A
+// spread no larger than rounding dust (IsRoundingDust) is none: squared deviations, variance,
+// standard deviation and error are then 0.
 VariableSummary VariableStatistics(std::span<const double> ordered);
 
 }  // namespace tabulor

@@ -15,6 +15,7 @@ struct PictureField {
   std::size_t decimalPlaces = 0;
   bool hasPoint = false;
   bool exponentForm = false;
+  std::size_t exponentDigits = 0;  // 2 for "^^^^", 3 for "^^^^^"
   bool trailingSign = false;
 };
 
@@ -38,7 +39,8 @@ PictureField FindField(std::string_view picture) {
   }
   if (field.start < picture.size() && picture.substr(i, 4) == "^^^^") {
     field.exponentForm = true;
-    i += 4;
+    field.exponentDigits = picture.substr(i, 5) == "^^^^^" ? 3 : 2;
+    i += field.exponentDigits + 2;
   }
   if (field.start < picture.size() && at('-')) {
     field.trailingSign = true;
@@ -116,10 +118,11 @@ Decimal RoundedSignificant(Decimal d, std::size_t count) {
   return d;
 }
 
-// Two exponent digits, three (or more) when the exponent needs them; the field then widens.
-std::string ExponentField(long long exponent) {
+// At least the field's exponent digits, more when the exponent needs them; the field then
+// widens.
+std::string ExponentField(long long exponent, std::size_t fieldDigits) {
   std::string digits = std::to_string(exponent < 0 ? -exponent : exponent);
-  if (digits.size() < 2) digits.insert(0, "0");
+  if (digits.size() < fieldDigits) digits.insert(0, fieldDigits - digits.size(), '0');
   return std::string("E") + (exponent < 0 ? "-" : "+") + digits;
 }
 
@@ -169,7 +172,7 @@ std::string ExponentFormField(const PictureField& field, double value) {
   if (signInFront && (field.integerPlaces > 0 || negative)) text += negative ? '-' : ' ';
   text += d.digits.substr(0, integerDigits);
   if (field.hasPoint) text += "." + d.digits.substr(integerDigits);
-  text += ExponentField(exponent);
+  text += ExponentField(exponent, field.exponentDigits);
   if (field.trailingSign) text += negative ? '-' : ' ';
   if (text.size() > field.length) text.insert(0, "%");
   return text;

@@ -50,7 +50,7 @@ Printout ScreenCopy(std::span<const std::string> rows) {
   Printout printout(3, PrintedLine{" "});
   for (const std::string& row : rows) {
     std::string line = "   ";
-    for (char ch : std::string_view(row).substr(0, 77))
+    for (char ch : std::string_view(row).substr(0, kLastPrintedColumn))
       line += PrintableCharacter(ch);
     printout.push_back({line});
   }
@@ -62,7 +62,15 @@ Printout ScreenCopy(const Page& page) {
   std::vector<std::string> rows;
   for (int row = Page::kFirstRow; row <= Page::kLastRow; ++row)
     rows.push_back(page.Row(row));
-  return ScreenCopy(rows);
+  Printout printout = ScreenCopy(rows);
+  const auto formFeed = printout.end() - 1;
+  std::vector<PrintedLine> notes;
+  for (const std::string& note : page.notes) {
+    const bool indented = note.size() <= static_cast<std::size_t>(kLastPrintedColumn);
+    notes.push_back({indented ? "   " + note : note});
+  }
+  printout.insert(formFeed, notes.begin(), notes.end());
+  return printout;
 }
 
 }  // namespace tabulor

@@ -26,10 +26,15 @@ std::string PrinterBytes(const Printout& printout);
 // Paper has no box-drawing characters: the lines and the corners the reports' frames use most
 // become plain characters, every other character goes as it is.
 char PrintableCharacter(char ch);
+// The last screen column Print copies: three blanks of margin and columns 1 to 77 fill the
+// 80 columns of the paper.
+inline constexpr int kLastPrintedColumn = 77;
 // Print's copy of screen rows: three blank lines, each row's columns 1 to 77 indented by three
 // blanks with box lines made printable, and a form feed.
 Printout ScreenCopy(std::span<const std::string> rows);
-// The copy of a page's rows 4 to 23.
+// The copy of a page's rows 4 to 23, and after them its notes, which row 3 shows on the screen
+// and Print does not copy: the paper says why figures are blank too. A note is indented like
+// the rows where it fits.
 Printout ScreenCopy(const Page& page);
 
 }  // namespace tabulor

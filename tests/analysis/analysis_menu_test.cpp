@@ -134,6 +134,45 @@ TEST(AnalysisMenu, PairedGroupValuesLoseBlanksAndCase) {
   EXPECT_EQ(RowUtf8(notes[3], 2), "Distribution: Single Paired");
 }
 
+// Escape at the group prompts moves on, as Return does; a group left empty is refused by name
+// unless some record's group field is blank (then those records are the group).
+TEST(AnalysisMenu, AnEmptyGroupIsNamedAsNothingTyped) {
+  struct Case {
+    const char* name;
+    const char* groups;  // the keys at Group(x) and Group(y)
+    bool blankSex;       // one more record, with SEX blank
+    const char* row3;
+  };
+  const Case cases[] = {
+      {"Escape at both", "<esc><esc>", false,
+       "Error -- No records for SEX: nothing typed for Group(x).  Press Return."},
+      {"Return at y", "F<ret><ret>", false,
+       "Error -- No records for SEX: nothing typed for Group(y).  Press Return."},
+      {"a value no record has", "F<ret>Q<ret>", false,
+       "Error -- No records for SEX = Q.  Press Return."},
+      {"blank records are a group", "<ret>F<ret>", true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessProgram hp;
+    testing::LoadShippedTables(hp.program.tables);
+    LoadData(hp);
+    if (c.blankSex) {
+      testing::AddRecord(hp.data(), {"40", "", "175", "2"});
+      testing::AddRecord(hp.data(), {"41", "", "171", "3"});
+    }
+    std::vector<Screen> notes;
+    testing::PlayWithNotes(hp, {std::string("<ret><right><ret>SEX<ret>SCORE<ret>") + c.groups, "x"},
+                           notes);
+    EXPECT_THROW(AnalysisMenu(hp), RunStopped);
+    ASSERT_EQ(notes.size(), 1U);
+    EXPECT_EQ(RowUtf8(notes[0], 3), c.row3);
+    if (c.blankSex) {
+      EXPECT_EQ(RowUtf8(notes[0], 4).substr(12, 11), "P a i r e d");
+    }
+  }
+}
+
 TEST(AnalysisMenu, CoefficientMenuKeepsTheLastCoefficient) {
   HeadlessProgram hp;
   testing::LoadShippedTables(hp.program.tables);

@@ -244,7 +244,7 @@ TEST(AnalysisOfVariance, ExtremeMagnitudes) {
   struct Case {
     const char* what;
     std::vector<std::pair<std::string, std::string>> rows;
-    std::string row6, between;
+    std::string row6, between, note;
   };
   const Case cases[] = {
       // A = 1E150, 1 and B = 1E150, 2 (hand): the means are D/2 + 0.5 and D/2 + 1 for the double
@@ -253,10 +253,12 @@ TEST(AnalysisOfVariance, ExtremeMagnitudes) {
       {"means that differ below the rounding of 1E150",
        {{"A", "1E150"}, {"A", "1"}, {"B", "1E150"}, {"B", "2"}},
        "Independent: TREAT   Dependent: SCORE          p > .05",
-       "Between                0.2500      1               0.2500    0.0000"},
-      // 4, 5 / 3, 4 / 1, 2 times 1E-200 (hand): SSB = 28/3 and SSW = 1.5 times 1E-400, which
-      // round to 0.0000, and F = (28/6) / (1.5/3) = 9.3333 (once blank: "no variation").
-      // F(2, 3) at 5% is 9.552 in data/F5.Tbl.
+       "Between                0.2500      1               0.2500    0.0000",
+       ""},
+      // 4, 5 / 3, 4 / 1, 2 times 1E-200 (hand): SSB = 28/3 and SSW = 1.5 times 1E-400, below
+      // the smallest double, and F = (28/6) / (1.5/3) = 9.3333 (once blank: "no variation").
+      // F(2, 3) at 5% is 9.552 in data/F5.Tbl. The sums showed 0.0000 beside that F: they are
+      // blank, and row 3 says why.
       {"values near 1E-200",
        {{"A", "4E-200"},
         {"A", "5E-200"},
@@ -265,7 +267,8 @@ TEST(AnalysisOfVariance, ExtremeMagnitudes) {
         {"C", "1E-200"},
         {"C", "2E-200"}},
        "Independent: TREAT   Dependent: SCORE          p > .05",
-       "Between                0.0000      2               0.0000    9.3333"},
+       "Between                            2                         9.3333",
+       "The sums are too small for double precision: SS and MS are blank."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -275,7 +278,7 @@ TEST(AnalysisOfVariance, ExtremeMagnitudes) {
     std::vector<Screen> noted;
     testing::PlayWithNotes(hp, {"", "<esc>"}, noted);
     AnalysisOfVariance(hp.session(), hp.data(), hp.program.tables, hp.program.anova, 1, 2);
-    EXPECT_EQ(testing::RowUtf8(noted.at(0), 3), "");
+    EXPECT_EQ(testing::RowUtf8(noted.at(0), 3), c.note);
     EXPECT_EQ(testing::RowUtf8(noted.at(0), 6), c.row6);
     EXPECT_EQ(testing::RowUtf8(noted.at(0), 13), c.between);
   }

@@ -97,5 +97,59 @@ TEST(AnovaPage, ABlankFigureHasItsReasonAmongTheNotes) {
             "Within                 0.0000      0\n");
 }
 
+// Every figure whole in its place, by hand from the groups. SS and MS of 1E15 widened into the
+// d.f. and MS columns (row 13 read "Between   %2275000000000000.0000      2 ..."); they take
+// the exponent picture of the same 18 columns.
+TEST(AnovaPage, LargeSumsAreWrittenWithAnExponentInTheirColumns) {
+  // A 1E7, 3E7 / B 5E7, 7.5E7 / C 2E7, 2.5E7: grand mean 3.5E7, group means 2E7, 6.25E7,
+  // 2.25E7; SSB = 2 (1.5E7^2 + 2.75E7^2 + 1.25E7^2) = 2.275E15, SSW = 2E14 + 3.125E14 +
+  // 1.25E13 = 5.25E14, MSB 1.1375E15, MSW 1.75E14, F 6.5.
+  const Page page = AnovaPage(
+      FiguresOf(
+          {{"A", "1E7"}, {"A", "3E7"}, {"B", "5E7"}, {"B", "7.5E7"}, {"C", "2E7"}, {"C", "2.5E7"}}),
+      AnovaView::kSummary);
+  const std::string expected =
+      "Between     2.27500000000E+15      2    1.13750000000E+15    6.5000\n"
+      "Within      5.25000000000E+14      3    1.75000000000E+14\n"
+      "           ------------------\n"
+      "Total       2.80000000000E+15\n";
+  EXPECT_EQ(PageRows(page, 13, 16), expected) << LineDiff(expected, PageRows(page, 13, 16));
+  EXPECT_TRUE(page.notes.empty());
+}
+
+// A grand mean of 2.75E70 was cut at column 80 (column 77 on paper) and read 2.75E64; F of 1E8
+// ran to column 73 with "%".
+TEST(AnovaPage, AGrandMeanOrFTooLargeForItsPictureTakesAnExponent) {
+  // (1 + 2 + 3 + 5) E70 / 4 = 2.75E70; SSB = 2 (1.25^2 + 1.25^2) E140 = 6.25E140.
+  const Page large = AnovaPage(
+      FiguresOf({{"A", "1E70"}, {"A", "2E70"}, {"B", "3E70"}, {"B", "5E70"}}), AnovaView::kSummary);
+  EXPECT_EQ(PageRows(large, 7, 7), "GrandMean:  2.75000000E+70\n");
+  EXPECT_EQ(PageRows(large, 13, 13).substr(0, 29), "Between     6.2500000000E+140");
+  // A 0, 1E-5 / B 1000, 1000 (by hand): grand mean 500.0000025, SSB = 4 * 499.9999975^2 =
+  // 999999.99 = MSB; SSW = 2 * (5E-6)^2 = 5E-11, MSW = 2.5E-11; F = 3.99999996E16.
+  const Page steep = AnovaPage(FiguresOf({{"A", "0"}, {"A", "1E-5"}, {"B", "1000"}, {"B", "1000"}}),
+                               AnovaView::kSummary);
+  EXPECT_EQ(PageRows(steep, 13, 13).substr(59), " 4.0000E+16\n");
+}
+
+// Mean squares of 4.7E-8 and 5E-9 were written 0.0000 beside F = 9.3333; values of 1E-4 show
+// their digits with an exponent. A 4, 5 / B 3, 4 / C 1, 2 (times 1E-4), as in the worked case
+// of the sums: SSB = 28/3 E-8, SSW = 1.5E-8, F = 28/3 (hand).
+TEST(AnovaPage, ASumThatIsNotZeroIsNotWrittenAsZero) {
+  const Page page = AnovaPage(FiguresOf({{"A", ".0004"},
+                                         {"A", ".0005"},
+                                         {"B", ".0003"},
+                                         {"B", ".0004"},
+                                         {"C", ".0001"},
+                                         {"C", ".0002"}}),
+                              AnovaView::kSummary);
+  const std::string expected =
+      "Between     9.33333333333E-08      2    4.66666666667E-08    9.3333\n"
+      "Within      1.50000000000E-08      3    5.00000000000E-09\n";
+  EXPECT_EQ(PageRows(page, 13, 14), expected) << LineDiff(expected, PageRows(page, 13, 14));
+  // The grand mean 0.0003 shows a digit in the fixed picture and keeps it.
+  EXPECT_EQ(PageRows(page, 7, 7), "GrandMean:          0.0003\n");
+}
+
 }  // namespace
 }  // namespace tabulor

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,8 +47,14 @@ const Rows kConstantGroups = {{"A", "2"}, {"A", "2"}, {"B", "5"}, {"B", "5"}};
 const Rows kOverflow = {{"A", "1E200"}, {"A", "3E200"}, {"B", "1"}, {"B", "2"}};
 // Means that differ below the rounding of 1E150: the corrected sums are shown.
 const Rows kFarApart = {{"A", "1E150"}, {"A", "1"}, {"B", "1E150"}, {"B", "2"}};
-// Means too large for their picture, which widens them.
+// Means too large for their picture, which widened them: written with an exponent.
 const Rows kLargeMeans = {{"A", "9E20"}, {"A", "8E20"}, {"B", "1"}, {"B", "3"}, {"C", "-7E12"}};
+// Sums below the smallest double: blank, F shown.
+const Rows kTinySums = {{"A", "4E-200"}, {"A", "5E-200"}, {"B", "3E-200"},
+                        {"B", "4E-200"}, {"C", "1E-200"}, {"C", "2E-200"}};
+// Mean squares that the fixed picture wrote as 0.0000 beside F = 28/3.
+const Rows kSmallSums = {{"A", ".0004"}, {"A", ".0005"}, {"B", ".0003"},
+                         {"B", ".0004"}, {"C", ".0001"}, {"C", ".0002"}};
 
 TEST(AnalysisOfVarianceReport, PrintsWhatTheInteractivePrintSends) {
   struct Case {
@@ -126,6 +133,14 @@ std::string InPicture(const nlohmann::json& figure, std::string_view picture) {
   return FormatPicture(picture, figure.get<double>());
 }
 
+// A JSON figure in the picture the page chooses for it in its column.
+std::string InPicture(const nlohmann::json& figure, AnovaColumn column, std::string_view own) {
+  if (figure.is_null()) return std::string(own.size(), ' ');
+  const std::optional<std::string_view> picture = AnovaPictureOf(column, figure.get<double>());
+  if (!picture) return std::string(own.size(), ' ');
+  return FormatPicture(*picture, figure.get<double>());
+}
+
 // Whether the page shows text from (row, col) on, as far as room columns: the next item of the
 // row is written over a figure that its picture widened beyond it.
 ::testing::AssertionResult Shows(const Page& page, int row, int col, std::size_t room,
@@ -144,8 +159,8 @@ std::string Trimmed(std::string text) {
 }
 
 TEST(AnalysisOfVarianceReport, EveryJsonFigureIsThePagesFigureInItsPicture) {
-  for (const Rows& rows :
-       {kWorkedExample, kOneRecordEach, kConstantGroups, kOverflow, kFarApart, kLargeMeans}) {
+  for (const Rows& rows : {kWorkedExample, kOneRecordEach, kConstantGroups, kOverflow, kFarApart,
+                           kLargeMeans, kTinySums, kSmallSums}) {
     const DataSet data = MakeData(rows);
     SCOPED_TRACE(testing::Records(data).front());
     const StatTables tables = ShippedTables();
@@ -159,15 +174,21 @@ TEST(AnalysisOfVarianceReport, EveryJsonFigureIsThePagesFigureInItsPicture) {
     EXPECT_EQ(json["independent"], "TREAT");
     EXPECT_EQ(json["dependent"], "SCORE");
     EXPECT_EQ(json["n"], data.RecordCount);
-    EXPECT_TRUE(Shows(summary, 7, 12, 69, InPicture(json["grand_mean"], kAnovaMeanPicture)));
-    EXPECT_TRUE(Shows(summary, 13, 12, 22, InPicture(json["ss_between"], kAnovaSumPicture)));
+    EXPECT_TRUE(Shows(summary, 7, 12, 69,
+                      InPicture(json["grand_mean"], AnovaColumn::kMean, kAnovaMeanPicture)));
+    EXPECT_TRUE(Shows(summary, 13, 12, 22,
+                      InPicture(json["ss_between"], AnovaColumn::kSum, kAnovaSumPicture)));
     EXPECT_TRUE(Shows(summary, 13, 34, 6, InPicture(json["df_between"], kAnovaDfPicture)));
-    EXPECT_TRUE(Shows(summary, 13, 40, 20, InPicture(json["ms_between"], kAnovaSumPicture)));
-    EXPECT_TRUE(Shows(summary, 13, 60, 21, InPicture(json["f"], kAnovaFPicture)));
-    EXPECT_TRUE(Shows(summary, 14, 12, 22, InPicture(json["ss_within"], kAnovaSumPicture)));
+    EXPECT_TRUE(Shows(summary, 13, 40, 20,
+                      InPicture(json["ms_between"], AnovaColumn::kSum, kAnovaSumPicture)));
+    EXPECT_TRUE(Shows(summary, 13, 60, 21, InPicture(json["f"], AnovaColumn::kF, kAnovaFPicture)));
+    EXPECT_TRUE(Shows(summary, 14, 12, 22,
+                      InPicture(json["ss_within"], AnovaColumn::kSum, kAnovaSumPicture)));
     EXPECT_TRUE(Shows(summary, 14, 34, 6, InPicture(json["df_within"], kAnovaDfPicture)));
-    EXPECT_TRUE(Shows(summary, 14, 40, 41, InPicture(json["ms_within"], kAnovaSumPicture)));
-    EXPECT_TRUE(Shows(summary, 16, 12, 69, InPicture(json["ss_total"], kAnovaSumPicture)));
+    EXPECT_TRUE(Shows(summary, 14, 40, 41,
+                      InPicture(json["ms_within"], AnovaColumn::kSum, kAnovaSumPicture)));
+    EXPECT_TRUE(Shows(summary, 16, 12, 69,
+                      InPicture(json["ss_total"], AnovaColumn::kSum, kAnovaSumPicture)));
     // The p text closes row 6; without F there is none.
     const std::string heading = Trimmed(summary.Row(6));
     if (json["p_text"].is_null()) {
@@ -185,9 +206,12 @@ TEST(AnalysisOfVarianceReport, EveryJsonFigureIsThePagesFigureInItsPicture) {
       const int row = 11 + static_cast<int>(i);
       EXPECT_EQ(Trimmed(detail.Row(row).substr(0, 12)), groups[i]["label"]);
       EXPECT_TRUE(Shows(detail, row, 13, 5, InPicture(groups[i]["n"], kAnovaDfPicture)));
-      EXPECT_TRUE(Shows(detail, row, 18, 17, InPicture(groups[i]["mean"], kAnovaMeanPicture)));
-      EXPECT_TRUE(Shows(detail, row, 35, 17, InPicture(groups[i]["std_dev"], kAnovaMeanPicture)));
-      EXPECT_TRUE(Shows(detail, row, 52, 29, InPicture(groups[i]["std_err"], kAnovaMeanPicture)));
+      EXPECT_TRUE(Shows(detail, row, 18, 17,
+                        InPicture(groups[i]["mean"], AnovaColumn::kMean, kAnovaMeanPicture)));
+      EXPECT_TRUE(Shows(detail, row, 35, 17,
+                        InPicture(groups[i]["std_dev"], AnovaColumn::kMean, kAnovaMeanPicture)));
+      EXPECT_TRUE(Shows(detail, row, 52, 29,
+                        InPicture(groups[i]["std_err"], AnovaColumn::kMean, kAnovaMeanPicture)));
     }
 
     // Each blank figure gives the reason the page's note gives.

@@ -10,6 +10,7 @@
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
 #include "support/key_script.hpp"
+#include "support/printed_notes.hpp"
 #include "support/shipped_tables.hpp"
 
 namespace tabulor {
@@ -51,7 +52,9 @@ TEST(AnalysisOfVarianceReport, LeavesOutRecordsWithoutANumberOrAGroup) {
     const ReportResult reference =
         AnalysisOfVarianceReport(MakeData(kWorkedExample), tables, 1, 2, groupDetail);
     ASSERT_EQ(result.refusal, "");
-    EXPECT_EQ(PrinterBytes(result.printout), PrinterBytes(reference.printout));
+    EXPECT_EQ(PrinterBytes(testing::WithoutNoteLines(result.printout, {kNote})),
+              PrinterBytes(reference.printout));
+    EXPECT_EQ(testing::PrintsNote(result.printout, kNote), !std::string(kNote).empty());
     EXPECT_EQ(WithoutLeftOut(result.figures), WithoutLeftOut(reference.figures));
     EXPECT_EQ(result.notes, std::vector<std::string>{kNote});
     EXPECT_EQ(result.figures["notes"], nlohmann::json::array({kNote}));

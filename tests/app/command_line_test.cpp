@@ -72,6 +72,23 @@ TEST(CommandLine, UsageErrorsNameTheProblemOnStderrAndExitWithTwo) {
       {{"import", "a.csv", "B", "--columns", ""},
        "tabulor import: --columns names no column",
        "usage:"},
+      {{"import", "a.csv", "B", "--rows", "200"},
+       "tabulor import: --rows takes FIRST-LAST, two counts from 1 such as 1-200, not '200'",
+       "[--rows FIRST-LAST]"},
+      {{"import", "a.csv", "B", "--rows", "0-200"},
+       "tabulor import: --rows takes FIRST-LAST, two counts from 1 such as 1-200, not '0-200'",
+       "usage:"},
+      {{"import", "a.csv", "B", "--rows", "30-20"},
+       "tabulor import: --rows takes FIRST-LAST, two counts from 1 such as 1-200, not '30-20'",
+       "usage:"},
+      {{"import", "a.csv", "B", "--rows", "1-2x"},
+       "tabulor import: --rows takes FIRST-LAST, two counts from 1 such as 1-200, not '1-2x'",
+       "usage:"},
+      // Help and the version of the program take nothing beside them.
+      {{"--help", "extra"}, "tabulor: unexpected argument 'extra'", "usage: tabulor [NAME]"},
+      {{"CLASS", "-h"}, "tabulor: unexpected argument 'CLASS'", "usage: tabulor [NAME]"},
+      {{"--version", "x"}, "tabulor: unexpected argument 'x'", "usage: tabulor [NAME]"},
+      {{"--help", "--bogus"}, "tabulor: unknown option '--bogus'", "usage: tabulor [NAME]"},
       {{"export"}, "tabulor export: missing NAME", "usage: tabulor export NAME [FILE.csv]"},
       {{"export", "A", "b.csv", "c"}, "tabulor export: unexpected argument 'c'", "usage:"},
       {{"report", "CLASS"}, "tabulor report: missing ANALYSIS", "ANALYSIS: single VAR |"},
@@ -246,6 +263,11 @@ TEST(CommandLine, EachFormGivesItsCommand) {
   EXPECT_TRUE(i.force);
   EXPECT_EQ(i.delimiter, '\t');
   EXPECT_EQ(i.columns, (std::vector<std::string>{"Name", "Age"}));
+  EXPECT_EQ(i.rows, std::nullopt);
+
+  Parsed rows = Parse({"import", "people.csv", "PEOPLE", "--rows", "201-400"});
+  ASSERT_TRUE(std::holds_alternative<ImportCommand>(rows.command)) << rows.err;
+  EXPECT_EQ(std::get<ImportCommand>(rows.command).rows, (std::pair{201, 400}));
 
   // Without --delimiter the import chooses: a comma, or a tab for UTF-16.
   Parsed plain = Parse({"import", "people.csv", "PEOPLE"});
@@ -266,6 +288,11 @@ TEST(CommandLine, EachFormGivesItsCommand) {
   EXPECT_EQ(r.analysis, ReportCommand::Analysis::kCorrelation);
   EXPECT_EQ(r.variables, (std::vector<std::string>{"HEIGHT", "WEIGHT"}));
   EXPECT_EQ(r.predictions, (std::vector<std::string>{"170", "-4.5"}));
+  // A number that begins with "-." is a number as "-0." is, not an unknown option.
+  Parsed point = Parse({"report", "CLASS", "correlation", "X", "Y", "--predict", "1", "-.5"});
+  ASSERT_TRUE(std::holds_alternative<ReportCommand>(point.command)) << point.err;
+  EXPECT_EQ(std::get<ReportCommand>(point.command).predictions,
+            (std::vector<std::string>{"1", "-.5"}));
   EXPECT_TRUE(r.spearman);
   EXPECT_TRUE(r.printerBytes);
   EXPECT_FALSE(r.json);
@@ -330,6 +357,45 @@ TEST(CommandLine, EachFormGivesItsCommand) {
   ASSERT_TRUE(std::holds_alternative<ExportCommand>(toFile.command)) << toFile.err;
   EXPECT_EQ(std::get<ExportCommand>(toFile.command).csvPath, "class.csv");
   EXPECT_TRUE(std::get<ExportCommand>(toFile.command).force);
+}
+
+// A parser kept for a script's lines forgets each line before the next: nothing of one line's
+// options or names stays for the next.
+TEST(CommandLine, AKeptParserGivesWhatAFreshOneGives) {
+  const std::vector<std::vector<std::string>> lines = {
+      {"report", "CLASS", "correlation", "X", "Y", "--predict", "1", "2", "--spearman"},
+      {"report", "CLASS", "single", "X"},
+      {"report", "CLASS", "crosstab", "X", "Y", "--wide", "--printer"},
+      {"report", "CLASS", "paired", "G", "V", "A", "B"},
+      {"report", "CLASS", "unknown"},
+      {"import", "a.csv", "B", "--delimiter", ";"},
+      {"report", "CLASS", "anova", "G", "V"},
+  };
+  CommandLine kept;
+  for (const std::vector<std::string>& line : lines) {
+    SCOPED_TRACE(line[2]);
+    std::vector<std::string> arguments = line;
+    arguments.insert(arguments.begin(), "tabulor");
+    std::vector<const char*> argv;
+    for (const std::string& argument : arguments)
+      argv.push_back(argument.c_str());
+    std::ostringstream out;
+    std::ostringstream err;
+    Command command = kept.Parse(static_cast<int>(argv.size()), argv.data(), out, err);
+    Parsed fresh = Parse(line);
+    EXPECT_EQ(err.str(), fresh.err);
+    ASSERT_EQ(command.index(), fresh.command.index());
+    if (const auto* report = std::get_if<ReportCommand>(&command)) {
+      const auto& expected = std::get<ReportCommand>(fresh.command);
+      EXPECT_EQ(report->analysis, expected.analysis);
+      EXPECT_EQ(report->variables, expected.variables);
+      EXPECT_EQ(report->groupValues, expected.groupValues);
+      EXPECT_EQ(report->predictions, expected.predictions);
+      EXPECT_EQ(report->spearman, expected.spearman);
+      EXPECT_EQ(report->wide, expected.wide);
+      EXPECT_EQ(report->printerBytes, expected.printerBytes);
+    }
+  }
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/start_up.hpp"
-#include "records/data_set_file.hpp"
 #include "platform/terminal.hpp"
+#include "records/data_set_file.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
 #include "support/shipped_tables.hpp"

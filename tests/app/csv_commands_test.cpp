@@ -10,8 +10,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "app/standard_streams.hpp"
 #include "platform/posix_file_store.hpp"
@@ -122,6 +124,46 @@ TEST_F(CsvCommands, ExportToStdoutOrToANewFile) {
   EXPECT_EQ(Export(classFile, Path("class.csv"), true), 0);
 }
 
+// The ways forward import names on stderr: the delimiter a one-column header suggests, taken
+// or refused, and --rows for a file of more than 200 records.
+TEST_F(CsvCommands, ImportNamesTheWayForward) {
+  struct Case {
+    const char* what;
+    std::string csv;
+    std::optional<std::pair<int, int>> rows;
+    int exit;
+    std::string line;  // a line of stderr
+  };
+  std::string many = "x\n";
+  for (int i = 1; i <= 250; ++i)
+    many += std::to_string(i) + "\n";
+  const Case cases[] = {
+      {"semicolons", "a;b\n1;2\n", std::nullopt, 0,
+       "tabulor: the header is one column that holds ';': for cells divided by ';', add "
+       "--delimiter ';'"},
+      {"semicolons and a comma", "a;b\n1;2,5\n", std::nullopt, 1,
+       "tabulor: the header is one column that holds ';': for cells divided by ';', add "
+       "--delimiter ';'"},
+      {"250 records", many, std::nullopt, 1,
+       "  take 200 of them with --rows FIRST-LAST, as in --rows 1-200"},
+      {"250 records, the last 50", many, std::pair{201, 250}, 0,
+       "  --rows 201-250: records 201 to 250 of the file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(Path("in.csv"), c.csv);
+    err.str("");
+    const int exit = RunImport({.csvPath = Path("in.csv"),
+                                .dataSetName = Path("OUT"),
+                                .force = true,
+                                .columns = {},
+                                .rows = c.rows},
+                               files, out, err);
+    EXPECT_EQ(exit, c.exit) << err.str();
+    EXPECT_NE(("\n" + err.str()).find("\n" + c.line + "\n"), std::string::npos) << err.str();
+  }
+}
+
 TEST_F(CsvCommands, ExportRefusesWhatLoadRefuses) {
   WriteFile(Path("JUNK"), "some\r\nother\r\nfile\r\n");
   EXPECT_EQ(Export(Path("JUNK")), 1);
@@ -129,6 +171,12 @@ TEST_F(CsvCommands, ExportRefusesWhatLoadRefuses) {
             "tabulor: " + Path("JUNK") + " is not a data set file (line 3: no variables)\n");
   EXPECT_EQ(Export(Path("NOPE")), 1);
   EXPECT_EQ(err.str(), "tabulor: " + Path("NOPE") + " not found, or not a file that can be read\n");
+  WriteFile(Path("people.csv"), "NAME,AGE\r\nAdams,19\r\n");
+  EXPECT_EQ(Export(Path("people.csv")), 1);
+  EXPECT_EQ(err.str(), "tabulor: " + Path("people.csv") +
+                           " is a CSV file, not a data set file; make one of it with\n"
+                           "  tabulor import " +
+                           Path("people.csv") + " NAME\n");
   EXPECT_EQ(out.str(), "");
 }
 

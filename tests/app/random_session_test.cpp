@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "app/start_up.hpp"
-#include "records/field_access.hpp"
 #include "platform/key_codes.hpp"
 #include "platform/key_notation.hpp"
 #include "platform/posix_file_store.hpp"
+#include "records/field_access.hpp"
 #include "support/headless_program.hpp"
 #include "text/text_functions.hpp"
 

@@ -57,12 +57,24 @@ std::string StepsFile() {
   return FormatDataSetFile(data);
 }
 
+// A Numeric group variable whose records hold 1.0 and 2, and a Numeric X of x values.
+std::string NumbersFile() {
+  DataSet data;
+  testing::AddVariable(data, "DOSE", "Numeric", 4);
+  testing::AddVariable(data, "X", "Numeric", 4);
+  const char* records[][2] = {{"1.0", "3"}, {"2", "7"}, {"1.0", "4"}, {"2", "9"}, {"1.0", "6"}};
+  for (const auto& record : records)
+    testing::AddRecord(data, {record[0], record[1]});
+  return FormatDataSetFile(data);
+}
+
 void AddFiles(MemoryFileStore& files) {
   testing::AddShippedTableFiles(files);
   files.files["CLASS"] = ClassFile();
   files.files["WIDE"] = WideFile();
   files.files["FLAT"] = FlatFile();
   files.files["STEPS"] = StepsFile();
+  files.files["NUMBERS"] = NumbersFile();
 }
 
 // The printer's bytes after the interactive program has run the keys: title, Load of the data
@@ -111,12 +123,23 @@ TEST(Report, PrintsWhatTheInteractivePrintSendsForEveryAnalysis) {
   groups.groupDetail = true;
   ReportCommand predicted = command("CLASS", Analysis::kCorrelation, {"HEIGHT", "WEIGHT"});
   predicted.predictions = {"170", "-4.5"};
+  // A Numeric group value is matched by number, as the group prompt's value is: 1 finds the
+  // records that hold 1.0 (the command refused it with exit 2).
+  ReportCommand byNumber = command("NUMBERS", Analysis::kPaired, {"DOSE", "X"});
+  byNumber.groupValues = {"1", "2"};
+  // -.5 is a number, not an option (the command refused it as an unknown option).
+  ReportCommand pointFive = command("CLASS", Analysis::kCorrelation, {"HEIGHT", "WEIGHT"});
+  pointFive.predictions = {"-.5"};
   ReportCommand spearman = command("CLASS", Analysis::kOneToAll, {"AGE"});
   spearman.spearman = true;
   const Case cases[] = {
       {"single", "CLASS", "D<ret>S<ret>HEIGHT<ret>P<ret><esc>",
        command("CLASS", Analysis::kSingle, {"HEIGHT"})},
       {"paired", "CLASS", "D<ret>P<ret>SEX<ret>HEIGHT<ret>M<ret>F<ret>P<ret><esc>", paired},
+      {"paired, a Numeric group value by number", "NUMBERS",
+       "D<ret>P<ret>DOSE<ret>X<ret>1<ret>2<ret>P<ret><esc>", byNumber},
+      {"correlation predicted at -.5", "CLASS",
+       "C<ret><ret>D<ret>HEIGHT<ret>WEIGHT<ret>P<ret>-.5<ret><esc>P<ret><esc>", pointFive},
       {"anova", "CLASS", "A<ret>CLASS<ret>HEIGHT<ret>P<ret><esc>",
        command("CLASS", Analysis::kAnova, {"CLASS", "HEIGHT"})},
       {"anova group detail", "CLASS", "A<ret>CLASS<ret>HEIGHT<ret>G<ret>P<ret><esc>", groups},

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "app/start_up.hpp"
-#include "records/data_set_file.hpp"
 #include "platform/key_notation.hpp"
 #include "platform/terminal.hpp"
+#include "records/data_set_file.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
 #include "support/shipped_tables.hpp"
@@ -39,6 +39,11 @@ TEST(StartingDataSet, LoadedAsLoadDoesOrRefusedWithTheReasonOnRow3) {
       // A refused file is not offered: Save must not replace a file given by mistake.
       {"NOTES", "Error -- NOTES is not a data set file (line 3: no variables).", 0, ""},
       {"MISSING", "Error -- MISSING not found.", 0, ""},
+      {"people.csv",
+       "Error -- people.csv is CSV, not a data set: run tabulor import people.csv NAME", 0, ""},
+      // Too long a name for row 3 to say it twice.
+      {"data/the_people_of_the_class.csv",
+       "Error -- The file is CSV, not a data set: run tabulor import FILE NAME", 0, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -47,6 +52,8 @@ TEST(StartingDataSet, LoadedAsLoadDoesOrRefusedWithTheReasonOnRow3) {
     for (const char* name : {"PEOPLE", "data/PPL", "data/PEOPLE"})
       hp.files.files[name] = ExampleFile();
     hp.files.files["NOTES"] = "shopping\r\nlist\r\nmilk\r\n";
+    hp.files.files["people.csv"] = "NAME,AGE\r\nAdams,19\r\n";
+    hp.files.files["data/the_people_of_the_class.csv"] = "NAME,AGE\r\nAdams,19\r\n";
     hp.Type("<ret>");  // leaves the title; the script then ends at the main menu
     EXPECT_THROW(RunProgram(hp.program, c.name), RunStopped);
     EXPECT_EQ(hp.Row(3), c.row3);

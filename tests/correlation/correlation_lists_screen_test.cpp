@@ -75,7 +75,8 @@ std::string OneToAllPage(int top) {
   return page;
 }
 
-TEST(CorrelationOneToAllScreen, PagesWithTheArrowsWithinFixedLimits) {
+// Up and Down page the list, and so do PgUp and PgDn, as on the all-to-all list.
+TEST(CorrelationOneToAllScreen, PagesWithEitherPairOfKeysWithinFixedLimits) {
   struct Case {
     const char* keys;
     int top;
@@ -86,7 +87,10 @@ TEST(CorrelationOneToAllScreen, PagesWithTheArrowsWithinFixedLimits) {
       {"<down><down><esc>", 20},                  // entries 21-25 and five blank rows
       {"<down><down><down><esc>", 30},            // ten blank rows
       {"<down><down><down><down><up><esc>", 20},  // the fourth DownArrow does nothing
-      {"<down><pgdn><home><esc>", 10},            // other keys neither page nor leave
+      {"<pgdn><esc>", 10},
+      {"<pgdn><down><pgdn><pgdn><esc>", 30},  // the keys mix, and stop at the same limit
+      {"<pgdn><pgdn><up><pgup><esc>", 0},
+      {"<down><home><end><esc>", 10},  // other keys neither page nor leave
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -161,7 +165,8 @@ TEST(CorrelationOneToAllScreen, PrintsTheWholeListWithoutFormFeed) {
   EXPECT_EQ(hp.printer.jobs[0].device, "LPT1:");
   EXPECT_TRUE(hp.printer.jobs[0].closed);
   // Names as stored (centred in their width), then the pictures "#.####-  " and
-  // "##########.####-  " twice; FLAT has no r, so its figures are blank.
+  // "##########.####-  " twice; FLAT has no r, so its figures are blank, and a last line says
+  // why, as row 3 does on the screen.
   const std::string expected =
       "             P e a r s o n   C o r r e l a t i o n   A n a l y s i s\r\n"
       "\r\n"
@@ -172,7 +177,9 @@ TEST(CorrelationOneToAllScreen, PrintsTheWholeListWithoutFormFeed) {
       " DOWN         1.0000-           1.0000-           4.0000   \r\n"
       " HALF         0.5000            0.5000            1.0000   \r\n"
       " FLAT     " +
-      std::string(4 + 9 + 18 + 18, ' ') + "\r\n";
+      std::string(4 + 9 + 18 + 18, ' ') +
+      "\r\n"
+      "1 pair has no r: a variable with a single value, or values too large.\r\n";
   EXPECT_EQ(hp.printer.jobs[0].bytes, expected);
   EXPECT_EQ(hp.Row(3), "1 pair has no r: a variable with a single value, or values too large.");
 }
@@ -299,21 +306,30 @@ void ThirtySevenVariables(HeadlessProgram& hp) {
   }
 }
 
+// PgUp and PgDn page the list, and so do Up and Down, as on the one-to-all list.
 TEST(CorrelationAllToAllScreen, PagesUpToEntry200AndSaysTheListIsCut) {
   struct Case {
     int pageDowns;
     int pageUps;
     int top;
-  } cases[] = {{19, 0, 190}, {20, 0, 190}, {21, 2, 170}, {0, 1, 0}};
+    const char* down = "<pgdn>";
+    const char* up = "<pgup>";
+  } cases[] = {{19, 0, 190},
+               {20, 0, 190},
+               {21, 2, 170},
+               {0, 1, 0},
+               {20, 0, 190, "<down>", "<up>"},
+               {3, 1, 20, "<down>", "<up>"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.pageDowns << " down, " << c.pageUps << " up");
+    SCOPED_TRACE(::testing::Message()
+                 << c.pageDowns << " " << c.down << ", " << c.pageUps << " " << c.up);
     HeadlessProgram hp;
     ThirtySevenVariables(hp);
     std::string keys;
     for (int k = 0; k < c.pageDowns; ++k)
-      keys += "<pgdn>";
+      keys += c.down;
     for (int k = 0; k < c.pageUps; ++k)
-      keys += "<pgup>";
+      keys += c.up;
     hp.Type(keys + "<esc>");
     CorrelationAllToAll(hp.session(), hp.data(), hp.program.correlation, "Pearson");
     const CorrelationList& list = hp.program.correlation.list;

@@ -11,6 +11,7 @@
 #include "correlation_fixtures.hpp"
 #include "support/shipped_tables.hpp"
 #include "text/printout.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 namespace {
@@ -120,6 +121,79 @@ TEST(CorrelationDetailPage, NoteSaysWhatThePageShownLeavesBlank) {
   }
 }
 
+// Rows 8 and 12 (r and t) and the note of fits that are nearly or exactly perfect. t by the
+// Part's formula r sqrt(N - 2) / sqrt(1 - r^2), sqrt(N - 2) in single precision, with 1 - r^2
+// of the doubles exact from rational arithmetic (python3 fractions, as in the statistics tests):
+// x 1 2 3 4, y 1 2 3 4.0000001: 1 - r^2 = 5.999999673651769E-16, so t = 57735028.489106 times
+// float(sqrt 2) / sqrt 2 = 57735027.501013. 1 - r * r gave 54794157; with five such points
+// (t 86602541.867638 * float(sqrt 3) / sqrt 3) it gave 0 and "r is exactly 1".
+TEST(CorrelationDetailPage, NearlyPerfectFitsKeepTheirTAndOnlyALineIsExact) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> x, y;
+    bool pearson;
+    std::string rRow, tRow;
+    std::vector<std::string> notes;
+  };
+  const Case cases[] = {
+      {"four points a hair off",
+       {"1", "2", "3", "4"},
+       {"1", "2", "3", "4.0000001"},
+       true,
+       "         r:         1.000000",
+       "   t Ratio:  57735027.501013",
+       {}},
+      {"five points a hair off",
+       {"1", "2", "3", "4", "5"},
+       {"1", "2", "3", "4", "5.0000001"},
+       true,
+       "         r:         1.000000",
+       "   t Ratio:  86602540.313272",
+       {}},
+      // The ranks of 1 2 2 2 3 and 3 2 2 2 1 lie on a falling line: Spearman's r is -1 (R's
+      // cor(..., method="spearman")); the rank-difference formula gave 0.600000-.
+      {"tied ranks on a line",
+       {"1", "2", "2", "2", "3"},
+       {"3", "2", "2", "2", "1"},
+       false,
+       "         r:         1.000000-",
+       "   t Ratio:",
+       {"r is exactly 1 or -1: the t ratio is infinite."}},
+      // 0.3 0.6 0.9 are three times 0.1 0.2 0.3: on a line in decimals, off it by rounding dust.
+      {"on a line in decimals",
+       {"0.1", "0.2", "0.3"},
+       {"0.3", "0.6", "0.9"},
+       true,
+       "         r:         1.000000",
+       "   t Ratio:",
+       {"r is exactly 1 or -1: the t ratio is infinite."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DataSet data;  // fields of 10 characters, as 4.0000001 needs
+    testing::AddPairs(data, {"X", "Numeric", 10}, {"Y", "Numeric", 10}, c.x, c.y);
+    const CorrelationDetailFigures figures =
+        CorrelationDetailFiguresOf(data, ShippedTables(), 1, 2, c.pearson);
+    const Page page = CorrelationDetailPage(figures, std::nullopt);
+    EXPECT_EQ(PageRows(page, 8, 8).substr(0, c.rRow.size()), c.rRow);
+    EXPECT_EQ(PageRows(page, 12, 12).substr(0, 30), PaddedRight(c.tRow, 30).substr(0, 30));
+    EXPECT_EQ(page.notes, c.notes);
+  }
+}
+
+// Every X negative: MaxX ends with its trailing minus, which fell in column 78, beyond the
+// columns Print copies, and -1 was printed as 1. It now ends in column 77.
+TEST(CorrelationDetailPage, TheMinusOfANegativeMaxXIsPrinted) {
+  const CorrelationDetailFigures figures = CorrelationDetailFiguresOf(
+      testing::PairData({"-3", "-2", "-1"}, {"1", "3", "2"}), ShippedTables(), 1, 2, true);
+  const Page page = CorrelationDetailPage(figures, std::nullopt);
+  EXPECT_EQ(page.Row(15).substr(62), "        1.0000-   ");
+  EXPECT_EQ(page.Row(15).substr(39, 16), "         3.0000-");  // MinX, as before
+  const Printout copy = ScreenCopy(page);
+  const std::string& printed = copy[3 + 15 - 4].text;
+  EXPECT_EQ(printed.substr(printed.size() - 8), " 1.0000-");
+}
+
 TEST(CorrelationDetailFigures, RefusedWithoutTwoRecords) {
   const StatTables tables;
   EXPECT_EQ(CorrelationDetailFiguresOf(testing::PairData({}, {}), tables, 1, 2, true).refusal,
@@ -151,6 +225,41 @@ CorrelationListFigures TwentyFourEntries() {
     AddRecord(data, fields);
   }
   return OneToAllFiguresOf(data, 1, true);
+}
+
+// A slope of 5E10 (r 0.5 with SdY 1E5 over SdX 1E-6, by hand) does not fit
+// "##########.####-  " and was printed in full, breaking the line; it is blank, and a last line
+// says so, as row 3 does. The intercept 2E5 - 5E10 * 2E-6 = 1E5 fits.
+TEST(OneToAllPrintout, BlanksFiguresTooWideForTheirColumnsAndSaysWhy) {
+  const CorrelationListFigures figures = OneToAllFiguresOf(
+      testing::PairData({"1E-6", "2E-6", "3E-6"}, {"1E5", "3E5", "2E5"}), 1, true);
+  const Printout printout = OneToAllPrintout(figures);
+  ASSERT_EQ(printout.size(), 8u);
+  EXPECT_EQ(printout[6].text,
+            "   Y          0.5000   " + std::string(18, ' ') + "    100000.0000   ");
+  EXPECT_EQ(printout[7].text, "Too-wide figures are blank.");
+  for (const PrintedLine& line : printout)
+    EXPECT_LE(line.text.size(), 80u) << line.text;
+}
+
+// Both lists take Spearman's r as the detail does, Pearson's r of the average ranks: -1 for
+// these tied ranks on a falling line (R: cor(c(1,2,2,2,3), c(3,2,2,2,1), method="spearman")),
+// where the rank-difference formula gave -0.6 in the worked case 1 1 2 2 against 2 2 1 1 and
+// 0.6 here.
+TEST(CorrelationLists, SpearmanWithTiesIsPearsonsROfTheRanks) {
+  const DataSet data = testing::PairData({"1", "2", "2", "2", "3"}, {"3", "2", "2", "2", "1"});
+  const CorrelationListFigures one = OneToAllFiguresOf(data, 1, false);
+  const CorrelationListFigures all = AllToAllFiguresOf(data, false);
+  ASSERT_EQ(one.list.CorrCount, 1);
+  ASSERT_EQ(all.list.CorrCount, 1);
+  EXPECT_EQ(one.list.CorrR[1], -1);
+  EXPECT_EQ(all.list.CorrR[1], -1);
+  EXPECT_EQ(PageRows(OneToAllPage(one, 0), 10, 10).substr(14, 9), "1.000000-");
+  // Ties off a line: Rscript -e 'print(cor(c(3.1,7,7,9.5), c(10,40,20,30),
+  // method="spearman"), digits=17)' gives 0.63245553203367588 (the formula gave 0.65).
+  const DataSet tied = testing::PairData({"3.1", "7", "7", "9.5"}, {"10", "40", "20", "30"});
+  EXPECT_NEAR(OneToAllFiguresOf(tied, 1, false).list.CorrR[1], 0.63245553203367588, 1e-15);
+  EXPECT_NEAR(AllToAllFiguresOf(tied, false).list.CorrR[1], 0.63245553203367588, 1e-15);
 }
 
 TEST(OneToAllPage, TheHeadingsAndTenEntriesFromTheListTop) {
@@ -225,7 +334,10 @@ TEST(CorrelationListPrintouts, TheWholeListInThePrintedColumns) {
   EXPECT_NE(PrinterBytes(one).back(), '\f');
 
   const Printout all = AllToAllPrintout(AllToAllFiguresOf(testing::OneToAllData(), true));
-  ASSERT_EQ(all.size(), 7u + 6u + 1u);
+  // Seven heading lines, the six entries, the reason for the three blank ones, the form feed.
+  ASSERT_EQ(all.size(), 7u + 6u + 1u + 1u);
+  EXPECT_EQ(all[13].text,
+            "3 pairs have no r: a variable with a single value, or values too large.");
   EXPECT_EQ(all.front().text, "");
   // The names as stored (" X " in 3, " DOWN " in 6), each padded to 10 and followed by 6 blanks.
   EXPECT_EQ(all[7].text,

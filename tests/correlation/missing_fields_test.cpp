@@ -13,6 +13,7 @@
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
 #include "support/key_script.hpp"
+#include "support/printed_notes.hpp"
 #include "support/shipped_tables.hpp"
 #include "text/printout.hpp"
 
@@ -97,7 +98,9 @@ TEST(CorrelationDetailReport, TakesTheRecordsWhereBothAreNumbers) {
       const ReportResult reference =
           CorrelationDetailReport(XAndYPairs(), tables, 1, 2, method, predictions);
       ASSERT_EQ(result.refusal, "");
-      EXPECT_EQ(PrinterBytes(result.printout), PrinterBytes(reference.printout));
+      EXPECT_EQ(PrinterBytes(testing::WithoutNoteLines(result.printout, {kXYNote})),
+                PrinterBytes(reference.printout));
+      EXPECT_EQ(testing::PrintsNote(result.printout, kXYNote), !std::string(kXYNote).empty());
       EXPECT_EQ(WithoutLeftOut(result.figures), WithoutLeftOut(reference.figures));
       // The note on what was left out comes first, then those of the reference (Spearman's r
       // of these pairs is 1, with no t).

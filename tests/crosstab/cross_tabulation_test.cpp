@@ -159,21 +159,27 @@ TEST(CrossTabulation, RefusesWhatCannotBeTabulated) {
   }
 }
 
-// Unlike the analysis of variance, the crosstab leaves its busy box in view while the refusal of
-// too many categories waits.
-TEST(CrossTabulation, TheBusyBoxStaysWhileTooManyCategoriesAreRefused) {
+// As in the analysis of variance, the busy box is taken away before the refusal of too many
+// categories waits for Return: the cells it covered are back (it stood over the grid there).
+TEST(CrossTabulation, TheBusyBoxIsTakenAwayBeforeTooManyCategoriesAreRefused) {
   HeadlessProgram hp;
   std::vector<std::pair<std::string, std::string>> rows;
   for (int i = 11; i >= 1; --i)
     rows.push_back({std::to_string(i), "y"});
   MakeData(hp, rows);
+  for (int row = 12; row <= 14; ++row)
+    hp.session().PrintAt(row, 1, std::string(80, static_cast<char>('a' + row - 12)));
+  const Screen before = hp.screen();
   std::vector<Screen> noted;
   testing::PlayWithNotes(hp, {"", "<ret>"}, noted);
   CrossTabulation(hp.session(), hp.data(), hp.program.tables, hp.program.crosstab, 1, 2);
   ASSERT_EQ(noted.size(), 1u);
   EXPECT_EQ(testing::RowUtf8(noted[0], 3),
             "Error -- COLOUR contains too many groups (maximum 10 allowed).  Press Return.");
-  EXPECT_EQ(testing::RowTrimmed(noted[0], 13).substr(26, 24), "\xB3 One moment please... \xB3");
+  for (int row = 12; row <= 14; ++row) {
+    for (int col = 1; col <= 80; ++col)
+      EXPECT_EQ(noted[0].At(row, col), before.At(row, col)) << row << ", " << col;
+  }
 }
 
 TEST(CrossTabulation, MenuKeepsItsItemBetweenVisits) {
@@ -247,8 +253,9 @@ TEST(CrossTabulation, EqualNumbersAreOneCategory) {
 TEST(CrossTabulation, LongProbabilityTextFitsRow6) {
   // X and Y with 10 categories, 20 records on each of the diagonal cells: chi-square
   // 200 * (10 - 1) = 1800 with 81 d.f., beyond the table's last row (d.f. 30) and above its .10
-  // point there. The chi-square widens its picture to %1800.0000, so "p: d.f. too large" would
-  // pass column 80 (it was cut to "p: d.f. too lar"); the screen says "p: df too large".
+  // point there. The chi-square widened its picture to %1800.0000 and pushed the p text along;
+  // written with a fourth integer digit in the same 9 columns, "1800.000 ", it leaves room for
+  // "p: d.f. too large" up to column 80.
   HeadlessProgram hp;
   LoadShippedTables(hp.program.tables);
   std::vector<std::pair<std::string, std::string>> rows;
@@ -263,7 +270,7 @@ TEST(CrossTabulation, LongProbabilityTextFitsRow6) {
   // On paper the whole text.
   ASSERT_EQ(hp.printer.jobs.size(), 1u);
   EXPECT_NE(hp.printer.jobs[0].bytes.find(
-                "X: X   Y: Y   d.f.:  81  Chi-Square: %1800.0000 p: d.f. too large\r\n"),
+                "X: X   Y: Y   d.f.:  81  Chi-Square: 1800.000 p: d.f. too large\r\n"),
             std::string::npos);
 }
 

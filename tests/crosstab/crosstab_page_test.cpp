@@ -126,9 +126,10 @@ TEST(CrosstabPage, ScrolledPastTheCategoriesOnlyTotalsRemain) {
   EXPECT_EQ(PageRows(page, 8, 16), expected) << LineDiff(expected, PageRows(page, 8, 16));
 }
 
-TEST(CrosstabPage, ALongPTextHasItsShortFormOnTheScreenAndIsWholeOnPaper) {
+TEST(CrosstabPage, TheLargestChiSquareIsWholeAndSoIsItsPText) {
   // 10 x 10 categories, 20 records on each diagonal cell: chi-square 200 * 9 = 1800 with 81 d.f.,
-  // beyond the table; the widened chi-square leaves no room for "p: d.f. too large".
+  // beyond the table. It was widened to "%1800.0000", which left no room for "p: d.f. too large"
+  // (shortened to "p: df too large"); in "####.###-" it keeps its 9 columns, and the p text fits.
   Rows rows;
   for (int k = 0; k < 10; ++k) {
     for (int i = 0; i < 20; ++i)
@@ -136,11 +137,11 @@ TEST(CrosstabPage, ALongPTextHasItsShortFormOnTheScreenAndIsWholeOnPaper) {
   }
   const CrosstabFigures figures = FiguresOf(rows);
   EXPECT_EQ(PageRows(CrosstabPage(figures, 0, 0), 6, 6),
-            "X: COLOUR  Y: SIZE          d.f.:  81    Chi-Square: %1800.0000  p: df too large\n");
+            "X: COLOUR  Y: SIZE          d.f.:  81    Chi-Square: 1800.000  p: d.f. too large\n");
   const Printout printout = CrosstabPrintout(figures, false);
   ASSERT_GT(printout.size(), 4u);
   EXPECT_EQ(printout[4].text,
-            "X: COLOUR  Y: SIZE  d.f.:  81  Chi-Square: %1800.0000 p: d.f. too large");
+            "X: COLOUR  Y: SIZE  d.f.:  81  Chi-Square: 1800.000 p: d.f. too large");
   EXPECT_EQ(printout[4].width, 132);
 }
 

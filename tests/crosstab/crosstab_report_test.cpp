@@ -161,12 +161,15 @@ TEST(CrossTabulationReport, EveryJsonFigureIsThePagesFigureInItsPicture) {
     EXPECT_EQ(json["grand_total"], data.RecordCount);
     const Page first = CrosstabPage(figures, 0, 0);
     EXPECT_TRUE(Shows(first, 6, 29, "d.f.: " + InPicture(json["df"], kCrosstabTotalPicture)));
-    EXPECT_TRUE(
-        Shows(first, 6, 42, "Chi-Square: " + InPicture(json["chi_square"], kChiSquarePicture)));
+    EXPECT_TRUE(Shows(
+        first, 6, 42,
+        "Chi-Square: " +
+            InPicture(json["chi_square"], ChiSquarePictureOf(json["chi_square"].get<double>()))));
     // The printout's heading line ends with the whole p text.
     const std::string heading = result.printout.at(json["x_categories"].size() > 5 ? 4 : 3).text;
-    EXPECT_TRUE(heading.ends_with(InPicture(json["chi_square"], kChiSquarePicture) +
-                                  json["p_text"].get<std::string>()))
+    EXPECT_TRUE(heading.ends_with(
+        InPicture(json["chi_square"], ChiSquarePictureOf(json["chi_square"].get<double>())) +
+        json["p_text"].get<std::string>()))
         << heading;
 
     const nlohmann::json& columns = json["x_categories"];

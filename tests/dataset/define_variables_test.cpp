@@ -203,6 +203,31 @@ TEST(DefineVariables, TypeAndAnotherAnswers) {
   }
 }
 
+// The name field is as wide as the variable and refuses the letters beyond it; row 3 says that
+// the name was cut, until the type is answered.
+TEST(DefineVariables, ANameCutToItsWidthIsSaid) {
+  struct Case {
+    const char* keys;
+    std::string row3;
+  };
+  const Case cases[] = {
+      {"1<ret>SEX<ret>", "Name cut to its width of 1: S.  Esc twice goes back to the width."},
+      {"3<ret>HEIGHT<ret>", "Name cut to its width of 3: HEI.  Esc twice goes back to the width."},
+      {"3<ret>SEX<ret>", ""},        // fits exactly
+      {"3<ret>SEXY<bs><ret>", ""},   // the refused letter was taken back
+      {"1<ret>SEX<ret>N<ret>", ""},  // the type answered
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    DefineRun run;
+    run.Type(c.keys);
+    EXPECT_THROW(DefineVariables(run.program.session, run.program.data, run.program.editor,
+                                 run.program.define),
+                 RunStopped);
+    EXPECT_EQ(run.Row(3), c.row3);
+  }
+}
+
 TEST(DefineVariables, TypeLettersInEitherCase) {
   struct Case {
     const char* letter;

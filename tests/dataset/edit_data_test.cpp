@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "dataset/data_set_commands.hpp"
-#include "records/field_access.hpp"
 #include "dataset/grid.hpp"
 #include "platform/terminal.hpp"
+#include "records/field_access.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
 #include "text/number_text.hpp"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "records/field_access.hpp"
 #include "dataset/grid.hpp"
+#include "records/field_access.hpp"
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
 

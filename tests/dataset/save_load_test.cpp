@@ -184,12 +184,20 @@ TEST(LoadDataSet, KeepsTheDataSetWhenTheFileIsMissingOrRefused) {
   const Case cases[] = {
       {"ABC<ret><esc>", "Error -- ABC      not found."},
       {"BAD<ret><esc>", "Error -- BAD is not a data set file (line 3: no blank before dashes)."},
+      // A CSV file, by its name or by the delimiters of its first line, is pointed to import.
+      {"p.csv<ret><esc>", "Error -- p.csv is CSV, not a data set: run tabulor import p.csv NAME"},
+      {"P.CSV<ret><esc>", "Error -- P.CSV is CSV, not a data set: run tabulor import P.CSV NAME"},
+      {"PEOPLE<ret><esc>",
+       "Error -- PEOPLE is CSV, not a data set: run tabulor import PEOPLE NAME"},
       {"<esc>", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     ExampleProgram hp("No");
     hp.files.files["BAD"] = "N T\r\nX Y\r\n-x-\r\n";
+    hp.files.files["p.csv"] = "NAME\r\nAdams\r\n";
+    hp.files.files["P.CSV"] = "NAME\r\nAdams\r\n";
+    hp.files.files["PEOPLE"] = "NAME;AGE\r\nAdams;19\r\n";
     hp.Type(c.script);
     LoadDataSet(hp.program.session, hp.program.data, hp.program.editor);
     EXPECT_EQ(0u, hp.terminal.KeysLeft());  // the prompt came back for the Escape

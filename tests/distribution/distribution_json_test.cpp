@@ -61,8 +61,10 @@ void ExpectSingleFiguresOnThePage(const std::vector<std::string>& values) {
   ExpectAt(page, j, "n", "###", 10, 11);
   for (std::size_t i = 0; i < std::size(kStretchNames); ++i)
     ExpectAt(page, j, std::string(kStretchNames[i]), p, 11 + static_cast<int>(i), 11);
-  ExpectAt(page, j, "variance", "######^^^^", 20, 11);
-  ExpectAt(page, j, "sum", "######^^^^", 21, 11);
+  for (auto [name, row] : {std::pair{"variance", 20}, {"sum", 21}}) {
+    const json& figure = j[name];
+    ExpectAt(page, j, name, figure.is_null() ? "######^^^^" : SingleWidePicture(figure), row, 11);
+  }
   if (j["classes"].is_null()) {
     EXPECT_EQ(j["classes_blank"], "range beyond double range");
     for (int row = 10; row <= 19; ++row)

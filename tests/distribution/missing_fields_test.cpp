@@ -13,6 +13,7 @@
 #include "support/data_set_fixture.hpp"
 #include "support/headless_program.hpp"
 #include "support/key_script.hpp"
+#include "support/printed_notes.hpp"
 #include "support/shipped_tables.hpp"
 #include "text/printout.hpp"
 
@@ -90,7 +91,9 @@ TEST(SingleDistributionReport, LeavesOutFieldsThatAreNotNumbers) {
     const ReportResult result = SingleDistributionReport(hp.data(), 1);
     const ReportResult reference = SingleDistributionReport(numbers, 1);
     EXPECT_EQ(PrinterBytes(result.printout), hp.printer.Printed());
-    EXPECT_EQ(PrinterBytes(result.printout), PrinterBytes(reference.printout));
+    EXPECT_EQ(PrinterBytes(testing::WithoutNoteLines(result.printout, {c.note})),
+              PrinterBytes(reference.printout));
+    EXPECT_EQ(testing::PrintsNote(result.printout, c.note), !std::string(c.note).empty());
     EXPECT_EQ(result.notes, std::vector<std::string>{c.note});
     EXPECT_EQ(WithoutLeftOut(result.figures), WithoutLeftOut(reference.figures));
     EXPECT_EQ(result.figures["n"], c.numbers.size());
@@ -191,7 +194,9 @@ TEST(PairedDistributionReport, EachGroupHoldsItsDependentNumbersOnly) {
     const ReportResult result = PairedDistributionReport(hp.data(), tables, 2, 1, "M", "F");
     const ReportResult reference = PairedDistributionReport(numbers, tables, 2, 1, "M", "F");
     EXPECT_EQ(PrinterBytes(result.printout), hp.printer.Printed());
-    EXPECT_EQ(PrinterBytes(result.printout), PrinterBytes(reference.printout));
+    EXPECT_EQ(PrinterBytes(testing::WithoutNoteLines(result.printout, {c.note})),
+              PrinterBytes(reference.printout));
+    EXPECT_EQ(testing::PrintsNote(result.printout, c.note), !std::string(c.note).empty());
     EXPECT_EQ(WithoutLeftOut(result.figures), WithoutLeftOut(reference.figures));
     EXPECT_EQ(result.notes,
               c.note.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.note});

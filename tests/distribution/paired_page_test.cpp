@@ -77,6 +77,20 @@ TEST_F(PairedPage, WhereTIsBlankOrWrittenWithAnExponent) {
        {{"3", "M"}, {"3", "M"}, {"5", "F"}, {"5", "F"}},
        "t Ratio:        ,    d.f.:  2,  (Two Tail)",
        {"No spread within either group: t cannot be computed."}},
+      // Three 0.1 against six 0.1: their means differ by rounding alone and their spreads are
+      // rounding dust; t was 2.494 with "0.050 > p > 0.020".
+      {"equal values binary cannot hold",
+       {{"0.1", "M"},
+        {"0.1", "M"},
+        {"0.1", "M"},
+        {"0.1", "F"},
+        {"0.1", "F"},
+        {"0.1", "F"},
+        {"0.1", "F"},
+        {"0.1", "F"},
+        {"0.1", "F"}},
+       "t Ratio:        ,    d.f.:  7,  (Two Tail)",
+       {"No spread within either group: t cannot be computed."}},
       // By hand: d = -10, S = 5E-5 each, V = 5E-5, t = -10 / sqrt(5E-5) = -1414.2: "1E+03-" in
       // the seven columns that "##.###-" would overflow; 2 d.f., beyond the last column 9.925
       // of data/T.Tbl.

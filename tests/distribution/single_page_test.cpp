@@ -93,6 +93,86 @@ TEST(SingleDistributionPage, BlankFiguresAndTheirNote) {
   }
 }
 
+// Equal values whose mean binary cannot hold keep a spread of rounding dust about it, which
+// showed as z midpoints of -0.816 and a variance of 2.9E-33 (three 0.1), or a standard
+// deviation of 2.048E+84 (ten 1E100). It is no spread: 0, and no z midpoints.
+TEST(SingleDistributionPage, RoundingDustIsNoSpread) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> values;
+    std::string stdDevRow, varianceRow, classRow;
+  } cases[] = {
+      {"three 0.1",
+       {"0.1", "0.1", "0.1"},
+       "  StdDev: .00000000",
+       "Variance:  00000E+00",
+       PaddedRight("       n:   3", 38) + ".10000000     3  ***"},
+      {"ten 1E100", std::vector<std::string>(10, "1E100"), "  StdDev: 0.00E+000",
+       "Variance:  00000E+00", PaddedRight("       n:  10", 38) + "1.00E+100    10  **********"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Page page = PageOf(c.values, {"X", "Numeric", 6});
+    EXPECT_EQ(testing::PageText(page, 14, 1, 30), PaddedRight(c.stdDevRow, 30));
+    EXPECT_EQ(PageRows(page, 20, 20), c.varianceRow + "\n");
+    EXPECT_EQ(PageRows(page, 10, 10), c.classRow + "\n");
+    EXPECT_EQ(page.notes, std::vector<std::string>{"Standard deviation is 0: no z midpoints."});
+  }
+}
+
+// A value on an inner class bound counts in that class (classes by hand: W = 0.07, and 0.21,
+// 0.42 and 0.49 are 3, 6 and 7 W above the lowest); they were counted in classes 4, 7 and 8.
+TEST(SingleDistributionPage, AValueOnAClassBoundCountsInThatClass) {
+  const Page page = PageOf({"0", ".7", ".21", ".42", ".49"}, {"X", "Numeric", 6});
+  std::string counts;
+  for (int row = 10; row <= 19; ++row)
+    counts += testing::PageText(page, row, 51, 3);
+  EXPECT_EQ(counts, "  1  0  1  0  0  1  1  0  0  1");
+}
+
+// Every figure is written whole in the picture the page chooses: none widened with "%" (the
+// rows before are in the comments), each in its own columns.
+TEST(SingleDistributionPage, EveryFigureFitsThePicture) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> values;
+    std::string picture;
+    std::string meanRow, lowestRow;
+  } cases[] = {
+      // Mean (-3.5 + .5 - 1.5 + .25) / 4 = -1.0625 (by hand); was "%1.06250000-", the highest
+      // .5 having given a picture without integer digits.
+      {"negative-dominant",
+       {"-3.5", ".5", "-1.5", ".25"},
+       "##.######-",
+       "    Mean:  1.062500-           -0.992  2.900000-    0",
+       "  Lowest:  3.500000-            0.304  0.500000-    0"},
+      // Mean 1.75; was "%1.75000000", from the picture of the range .5.
+      {"ordinary positive",
+       {"1.5", "2"},
+       "#.#######-",
+       "    Mean: 1.7500000            -0.495 1.5750000     0",
+       "  Lowest: 1.5000000             0.354 1.8750000     0"},
+      // The highest 100000.5 was "%100000.500", from the picture of the range 99999.25.
+      {"highest wider than the range",
+       {"100000.5", "1.25"},
+       "######.##-",
+       "    Mean:  50000.88            -0.495  15001.14     0",
+       "  Lowest:      1.25             0.354  75000.69     0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DataSet data;
+    testing::AddValues(data, {"X", "Numeric", 10}, c.values);
+    const SingleFigures f = SingleDistributionFigures(data, 1);
+    EXPECT_EQ(SingleDistributionPicture(f), c.picture);
+    const Page page = SingleDistributionPage(f);
+    EXPECT_EQ(PageRows(page, 11, 11), c.meanRow + "\n");
+    EXPECT_EQ(PageRows(page, 17, 17), c.lowestRow + "\n");
+    for (int row = 4; row <= 23; ++row)
+      EXPECT_EQ(page.Row(row).find('%'), std::string::npos) << "row " << row;
+  }
+}
+
 TEST(SingleDistributionPage, DoesNotDependOnTheOrderOfTheRecords) {
   const std::vector<std::string> values = {"3", "1", "9", "3", "2", "3", "2"};
   std::vector<std::string> reversed(values.rbegin(), values.rend());

@@ -29,7 +29,7 @@ TEST(ValuePicture, FollowsTheDigitsOfTheSample) {
   }
 }
 
-TEST(Parted, TextsKeepABlankBetweenThemAndEndByColumn80) {
+TEST(Parted, TextsKeepABlankBetweenThemAndEndByThePrintedColumn77) {
   struct Case {
     const char* what;
     PlacedRow row;
@@ -40,8 +40,10 @@ TEST(Parted, TextsKeepABlankBetweenThemAndEndByColumn80) {
       {"the next text's own blank parts them", {{1, "abcd"}, {5, " fg"}}, true},
       {"written over", {{1, "abcde"}, {5, "x"}}, false},
       {"an empty text writes nothing", {{1, "abcd"}, {5, ""}, {7, "x"}}, true},
-      {"up to column 80", {{75, "abcdef"}}, true},
-      {"past column 80", {{76, "abcdef"}}, false},
+      {"up to column 77", {{72, "abcdef"}}, true},
+      // Print would cut the last character: a trailing minus sign, say.
+      {"past column 77", {{73, "abcdef"}}, false},
+      {"only blanks past column 77", {{72, "abcdef   "}}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -58,9 +60,19 @@ TEST(FittingPicture, KeepsThePictureWhereTheFiguresArePartedAndReplacesItOtherwi
     std::vector<double> figures;  // each at column 11, with "x" at column 22
     std::string chosen;
   } cases[] = {
-      // The sample's picture serves: kept, also where a figure is widened without harm.
+      // The sample's picture serves: kept.
       {"ordinary", "#.#######-", 7, {5, 2.5}, "#.#######-"},
-      {"widened but parted", "#.#-", 7, {12}, "#.#-"},
+      // A figure widened with "%" is misread even where it keeps clear of the next: 12 in
+      // "#.#-" was "%12.0 ". The wider sample's picture widens it too; two integer digits hold it.
+      {"widened but parted", "#.#-", 7, {12}, "##.######-"},
+      // X = 1.5, 2: the range .5 gave no integer digit, and the mean read "%1.75000000".
+      {"mean above the sample", ".########-", 2, {1.75, 2, 1.5}, "#.#######-"},
+      // X = -3.5, .5, -1.5, .25: the highest .5 gave the picture, the mean read "%1.06250000-".
+      {"negative-dominant", ".########-", -3.5, {-1.0625, -3.5, 4}, "##.######-"},
+      // X = 100000.5, 1.25: the range 99999.25 gave five integer digits for a highest of six.
+      {"highest wider than the range", "#####.###-", 99999.25, {100000.5, 50000.875}, "######.##-"},
+      // Three exponent digits fit no picture of four exponent places without "%".
+      {"exponents of three digits", "######.##-", 1e100, {1e100, 0}, "#.##^^^^^-"},
       // The paired report's x = -2.75, .25, -1.25: .25 gave no integer digit, so -1.25 ran into
       // the next column; the picture of -2.75 takes it.
       {"lowest below the picture", ".########-", -2.75, {-1.25, -2.75, 0.25}, "##.######-"},

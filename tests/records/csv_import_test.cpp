@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "records/data_set_file.hpp"
+#include "records/field_access.hpp"
 #include "support/data_set_fixture.hpp"
+#include "text/text_functions.hpp"
 
 namespace tabulor {
 namespace {
@@ -34,6 +36,14 @@ std::string DataSetFileOf(const std::vector<std::string>& header,
   for (const std::string& record : records)
     file += testing::PaddedRecord(record) + "\r\n";
   return file;
+}
+
+// A header x,y and the records i,2i for i from 1 to count.
+std::string RowsOfY(int count) {
+  std::string text = "x,y\n";
+  for (int i = 1; i <= count; ++i)
+    text += std::to_string(i) + "," + std::to_string(2 * i) + "\n";
+  return text;
 }
 
 std::string Lines(const std::vector<std::string>& lines) {
@@ -170,7 +180,15 @@ TEST(ImportCsv, RefusesMalformedAndOversizedFilesSayingWhereAndByHowMuch) {
        {},
        Outcome::kRefused,
        0,
-       {"more than 200 records, at most 200: record 201 starts on line 202"}},
+       {"more than 200 records, at most 200: record 201 starts on line 202",
+        "take 200 of them with --rows FIRST-LAST, as in --rows 1-200"}},
+      // Counted from the first record taken: records 5 to 204 would fit.
+      {"201 rows from the fifth on",
+       RowsOfY(400),
+       {.columns = {}, .rows = std::pair{5, 300}},
+       Outcome::kRefused,
+       0,
+       {"record 205 starts on line 206", "as in --rows 5-204"}},
       {"too wide",
        Fixture("too_wide.csv"),
        {},
@@ -199,6 +217,89 @@ TEST(ImportCsv, RefusesMalformedAndOversizedFilesSayingWhereAndByHowMuch) {
     for (const std::string& part : c.saying)
       EXPECT_NE(result.refusal.find(part), std::string::npos) << result.refusal;
     EXPECT_EQ(result.data.VariableCount, 0);
+  }
+}
+
+// --rows takes a run of the records, counted from 1 over the rows with text after the header;
+// rows without text before the first are not counted.
+TEST(ImportCsv, RowsTakeARunOfTheRecords) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::pair<int, int> rows;
+    std::vector<std::string> records;  // the y fields taken
+    std::string summary;
+  };
+  const Case cases[] = {
+      {"the first 200 of 201",
+       Fixture("rows_201.csv"),
+       {1, 200},
+       {"2", "400"},
+       "  --rows 1-200: records 1 to 200 of the file"},
+      {"the last of 201",
+       Fixture("rows_201.csv"),
+       {201, 300},
+       {"402", "402"},
+       "  --rows 201-300: records 201 to 201 of the file"},
+      {"two, past a row without text",
+       "x,y\n1,10\n,\n2,20\n3,30\n",
+       {2, 3},
+       {"20", "30"},
+       "  --rows 2-3: records 2 to 3 of the file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CsvImport result = ImportCsv(c.bytes, {.columns = {}, .rows = c.rows});
+    ASSERT_EQ(result.outcome, Outcome::kImported) << result.refusal;
+    const DataSet& data = result.data;
+    ASSERT_GE(data.RecordCount, 1);
+    EXPECT_EQ(RemoveBlanks(FieldText(data, 2, 1)), c.records.front());
+    EXPECT_EQ(RemoveBlanks(FieldText(data, 2, data.RecordCount)), c.records.back());
+    EXPECT_NE(Lines(ImportSummary(result)).find(c.summary + "\n"), std::string::npos)
+        << Lines(ImportSummary(result));
+  }
+  EXPECT_EQ(ImportCsv(Fixture("rows_201.csv"), {.columns = {}, .rows = std::pair{1, 200}})
+                .data.RecordCount,
+            200);
+}
+
+// A semicolon or a tab in the header of a file read as one column most likely divides its
+// cells: import says which --delimiter to try, whether it took the file or refused it.
+TEST(ImportCsv, AOneColumnHeaderWithASemicolonOrATabSuggestsTheDelimiter) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    CsvImportOptions options;
+    Outcome outcome;
+    std::string hint;
+  };
+  const std::string semicolonHint =
+      "the header is one column that holds ';': for cells divided by ';', add --delimiter ';'";
+  const std::string tabHint =
+      "the header is one column that holds a tab: for cells divided by tabs, add --delimiter tab";
+  const Case cases[] = {
+      {"semicolons", "Name;Age\nAdams;19\n", {}, Outcome::kImported, semicolonHint},
+      {"tabs", "Name\tAge\nAdams\t19\n", {}, Outcome::kImported, tabHint},
+      // A comma in a cell makes more cells than the header: refused, and still the hint.
+      {"semicolons and a comma", "Name;Age\nAdams;19,5\n", {}, Outcome::kRefused, semicolonHint},
+      {"the delimiter given",
+       "Name;Age\nAdams;19\n",
+       {.delimiter = ';', .columns = {}},
+       Outcome::kImported,
+       ""},
+      {"another delimiter given",
+       "Name;Age\nAdams;19\n",
+       {.delimiter = '|', .columns = {}},
+       Outcome::kImported,
+       ""},
+      {"two columns", "Name;Age,Sex\nAdams;19,F\n", {}, Outcome::kImported, ""},
+      {"one plain column", "Name\nAdams\n", {}, Outcome::kImported, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CsvImport result = ImportCsv(c.bytes, c.options);
+    EXPECT_EQ(result.outcome, c.outcome) << result.refusal;
+    EXPECT_EQ(result.delimiterHint, c.hint);
   }
 }
 

@@ -45,7 +45,8 @@ TEST(EditNumberField, Cases) {
       {"<ret>", "12345", 3, "345", "Return", 0},     // a longer default keeps its right end
       {"a<ret>", "8", 3, "  8", "Return", 1},        // a letter first beeps, default stays
       {"<bs><ret>", "8", 3, "  8", "Return", 1},     // Backspace before typing is refused
-      {"<f1>1<ret>", "8", 3, "  1", "Return", 1},    // function key refused, not ending
+      {"<f2>1<ret>", "8", 3, "  1", "Return", 1},    // function key refused, not ending
+      {"<#26>1<ret>", "8", 3, "  1", "Return", 1},   // Ctrl-Z too, where undo is not taken
       {"-.-<ret>", "", 4, " -.-", "Return", 0},      // not checked for being a number
       {"12<esc>", "8", 3, " 12", "Escape", 0},       // Escape keeps what was typed
       {"1<up>", "", 2, " 1", "UpArrow", 0},          // a named key ends the field
@@ -171,6 +172,89 @@ TEST(EditTextField, CursorShowsNoCharacterLeftFromEarlier) {
     hp.Type(c.keys);
     EXPECT_THROW(EditTextField(hp.session(), 2, 5, 3, "Y"), RunStopped);
     EXPECT_EQ(FieldText(hp, 5, 3), c.shown);
+  }
+}
+
+// Ctrl-Z (code 26) and Ctrl-Y (code 25) end only a field that takes undo, the grid's; anywhere
+// else they are refused like any other control character and the field goes on.
+TEST(EditField, UndoKeysEndOnlyAFieldThatTakesThem) {
+  struct Case {
+    FieldType type;
+    bool takesUndo;
+    std::string script;
+    std::string result;
+    std::string keyName;
+    int beeps;
+  };
+  const Case cases[] = {
+      {.type = FieldType::String,
+       .takesUndo = true,
+       .script = "ab<#26>",
+       .result = "ab  ",
+       .keyName = "Undo",
+       .beeps = 0},
+      {.type = FieldType::String,
+       .takesUndo = true,
+       .script = "<#25>",
+       .result = "XY  ",
+       .keyName = "Redo",
+       .beeps = 0},
+      {.type = FieldType::String,
+       .takesUndo = false,
+       .script = "a<#26><#25><ret>",
+       .result = "a   ",
+       .keyName = "Return",
+       .beeps = 2},
+      {.type = FieldType::Numeric,
+       .takesUndo = true,
+       .script = "<#26>",
+       .result = "  XY",
+       .keyName = "Undo",
+       .beeps = 0},
+      {.type = FieldType::Numeric,
+       .takesUndo = true,
+       .script = "7<#25>",
+       .result = "   7",
+       .keyName = "Redo",
+       .beeps = 0},
+      {.type = FieldType::Numeric,
+       .takesUndo = false,
+       .script = "7<#26><ret>",
+       .result = "   7",
+       .keyName = "Return",
+       .beeps = 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script + (c.takesUndo ? " taking undo" : " not taking undo"));
+    HeadlessProgram hp;
+    hp.Type(c.script);
+    FieldAnswer answer =
+        EditField(hp.session(), 2, 1, 4, "XY", c.type, {.help = {}, .takesUndo = c.takesUndo});
+    EXPECT_EQ(answer.result, c.result);
+    EXPECT_EQ(KeyNameText(answer.keyName), c.keyName);
+    EXPECT_EQ(hp.Beeps(), c.beeps);
+  }
+}
+
+// A full text field tells that it refused a character, so that a name cut to its width can be
+// pointed out; erasing with Backspace takes that back.
+TEST(EditTextField, SaysWhenItRefusedACharacterForBeingFull) {
+  struct Case {
+    std::string script;
+    bool overflowed;
+  };
+  const Case cases[] = {
+      {"SEX<ret>", true},       // width 1 keeps S and refuses E and X
+      {"S<ret>", false},        // just full
+      {"SE<bs>X<ret>", false},  // the refusal was taken back, X typed instead
+      {"SE<bs>XY<ret>", true},  // and refused again
+      {"S<#7><ret>", false},    // not a character that would have gone in
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    HeadlessProgram hp;
+    hp.Type(c.script);
+    EXPECT_EQ(EditTextField(hp.session(), 2, 1, 1, "").overflowed, c.overflowed);
   }
 }
 

@@ -30,10 +30,14 @@ TEST(KeyName, NamesEveryKeyInTheOrderOfItsTests) {
       {keys::kEnd, "End"},
       {keys::kDelete, "Delete"},
       {keys::kInsert, "Insert"},
+      {keys::Function(1), "Help"},
+      {"\x1a", "Undo"},  // Ctrl-Z
+      {"\x19", "Redo"},  // Ctrl-Y
       {"a", "None"},
       {"7", "None"},
       {"\x01", "None"},
-      {keys::Function(1), "None"},
+      {"\x1a\x1a", "Undo"},  // like the Alt codes, named by the first character
+      {keys::Function(2), "None"},
       {keys::Function(10), "None"},
       {keys::Extended(133), "None"},
       // Only exactly one character 13 or 27 counts.

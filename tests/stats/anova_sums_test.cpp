@@ -113,6 +113,34 @@ TEST(AnovaSumsOfSquares, FiguresAndTheFiguresThatHaveNoValue) {
   }
 }
 
+// Sums of values near 1E-200 (times 28/3 and 1.5 of 1E-400 in the worked example of the
+// values near 1E-200 above) are below the smallest double, though F keeps its value; near
+// 1E-150 they are about 1E-300 and hold their digits.
+TEST(AnovaSumsOfSquares, SumsTooSmallForADoubleAreMarked) {
+  struct Case {
+    double unit;
+    bool underflow;
+  };
+  for (const Case& c : {Case{1e-200, true}, Case{1e-150, false}, Case{1, false}}) {
+    SCOPED_TRACE(c.unit);
+    const std::vector<std::vector<double>> groups = {
+        {4 * c.unit, 5 * c.unit}, {3 * c.unit, 4 * c.unit}, {1 * c.unit, 2 * c.unit}};
+    const AnovaFigures f = AnovaSumsOfSquares(groups, AllValues(groups));
+    EXPECT_EQ(f.sumsUnderflow, c.underflow);
+    ASSERT_TRUE(f.F.has_value());
+    ExpectClose(*f.F, 28.0 / 3);
+    if (!c.underflow) ExpectClose(f.SSB / (c.unit * c.unit), 28.0 / 3);
+  }
+}
+
+// 4E-200 and 5E-200 deviate by 0.5E-200 from their mean: sd = 0.5E-200 * sqrt(2) (hand). The
+// squares, 2.5E-401, vanish as written, which made the standard deviation 0.
+TEST(GroupStatistics, TinyValuesKeepTheirStandardDeviation) {
+  const GroupFigures g = GroupStatistics(std::vector<double>{4e-200, 5e-200});
+  EXPECT_NEAR(g.standardDeviation / (0.5e-200 * std::sqrt(2.0)), 1, 1e-15);
+  EXPECT_GT(g.standardError, 0);
+}
+
 // The between-groups sum from means corrected for the rounding of their sums.
 TEST(CorrectedAnovaSums, KeepTheDigitsTheWrittenFormulaLoses) {
   struct Case {

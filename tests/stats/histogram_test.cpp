@@ -101,6 +101,36 @@ TEST(BuildHistogram, EveryValueCountedWhereTheBoundsRound) {
   }
 }
 
+// A value on the upper bound of a class counts in that class, the bound being lowest + i W in
+// the decimals the values are written in. In binary some such bounds come out a hair low and
+// the value moved a class up. Classes by hand: the value minus lowest over W.
+TEST(BuildHistogram, ValueOnAnInnerBoundCountsInThatClass) {
+  struct Case {
+    std::vector<std::string> values;  // the first is the lowest, the second the highest
+    std::vector<std::int16_t> counts;
+  } cases[] = {
+      // W = 0.07: 0.21 = 3 W, 0.42 = 6 W, 0.49 = 7 W (in binary they went to 4, 7 and 8).
+      {{"0", ".7", ".21", ".42", ".49"}, {1, 0, 1, 0, 0, 1, 1, 0, 0, 1}},
+      // W = 1.1: -37.4 is lowest + 3 W (binary: class 4); -34.1 = 6 W, -30.8 = 9 W.
+      {{"-40.7", "-29.7", "-34.1", "-37.4", "-30.8"}, {1, 0, 1, 0, 0, 1, 0, 0, 1, 1}},
+      // W = 2.3: -9.9 = 3 W, -5.3 = 5 W, -3.0 = 6 W (binary: 4, 6 and 7).
+      {{"-16.8", "6.2", "-9.9", "-3.0", "-5.3"}, {1, 0, 1, 0, 1, 1, 0, 0, 0, 1}},
+      // W = 0.063: 0.322 = 9 W (binary: class 10), 0.259 = 8 W, 0.070 = 5 W.
+      {{"-0.245", "0.385", "0.070", "0.259", "0.322"}, {1, 0, 0, 0, 1, 0, 0, 1, 1, 1}},
+      // W = 0.032: -0.424 = 1 W (binary: class 2), -0.360 = 3 W, -0.200 = 8 W.
+      {{"-0.456", "-0.136", "-0.360", "-0.424", "-0.200"}, {2, 0, 1, 0, 0, 0, 0, 1, 0, 1}},
+      // Written with an exponent: W = 0.4E-5, and 1.2E-5 = 3 W.
+      {{"0", "4E-5", "1.2E-5"}, {1, 0, 1, 0, 0, 0, 0, 0, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.values[0] << ".." << c.values[1]);
+    DataSet data = OneVariableData(c.values);
+    const std::vector<double> values = ValuesOf(data, 1);
+    Histogram h = BuildHistogram(values, values[0], values[1] - values[0], 0, 1);
+    EXPECT_EQ(Counts(h), c.counts);
+  }
+}
+
 TEST(BuildHistogram, ReadsOnlyItsStretch) {
   DataSet data = OneVariableData({"100", "1", "2", "100"});
   Histogram h = BuildHistogram(ValuesOf(data, 1, 2, 2), 1, 1, 1.5, 1);

@@ -18,7 +18,7 @@ double FormulaOnValues(const std::vector<double>& x, const std::vector<double>& 
   return 1 - 6 * d2 / static_cast<double>(n * (n * n - 1.0f));
 }
 
-TEST(StatisticsOfPair, SpearmanOnValuesThatAreRanksIsTheFormulaOnThemBitForBit) {
+TEST(StatisticsOfPair, SpearmanWithoutTiesIsTheRankDifferenceFormulaBitForBit) {
   struct Case {
     const char* what;
     std::vector<double> x, y;
@@ -27,10 +27,10 @@ TEST(StatisticsOfPair, SpearmanOnValuesThatAreRanksIsTheFormulaOnThemBitForBit) 
   const Case cases[] = {
       // D2 = 1 + 1 + 1 + 1 = 4: r = 1 - 6 * 4 / (5 * 24) = 0.8.
       {"ranks", {1, 2, 3, 4, 5}, {2, 1, 4, 3, 5}, 0.8},
-      // D2 = 0.25 + 0.25 = 0.5: r = 1 - 3 / 120 = 0.975.
-      {"tied ranks averaged", {1, 2, 3, 4, 5}, {1, 2.5, 2.5, 4, 5}, 0.975},
       // D2 = 16 + 4 + 0 + 4 + 16 = 40 = 5 * 24 / 3: r = -1.
       {"reversed", {1, 2, 3, 4, 5}, {5, 4, 3, 2, 1}, -1},
+      // D2 = 1 + 1 + 4 + 0 + 4 + 0 = 10: r = 1 - 60 / 210 = 5 / 7.
+      {"six ranks", {1, 2, 3, 4, 5, 6}, {2, 1, 5, 4, 3, 6}, 5.0 / 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -62,14 +62,22 @@ TEST(StatisticsOfPair, SpearmanRanksRawValuesFirst) {
   const Case cases[] = {
       // Ranks 1 2 3 against 3 1 2: D2 = 4 + 1 + 1 = 6, r = 1 - 36 / 24.
       {"three values", {15, 25, 35}, {30, 10, 20}, -0.5},
-      // Ranks 1 2.5 2.5 4 against 1 4 2 3: D2 = 0 + 2.25 + 0.25 + 1 = 3.5, r = 1 - 21 / 60.
-      {"tied values", {3.1, 7, 7, 9.5}, {10, 40, 20, 30}, 0.65},
-      // Ranks 1.5 1.5 3.5 3.5 against 3.5 3.5 1.5 1.5: D2 = 16, r = 1 - 96 / 60. Without a
-      // correction for ties the formula stops short of -1.
-      {"opposite ties", {1, 1, 2, 2}, {2, 2, 1, 1}, -0.6},
+      // With ties Spearman's r is Pearson's r of the average ranks, which the rank-difference
+      // formula is not (it gives 0.65, -0.6, 0.975 and 0.6 here). Expected values from R:
+      // Rscript -e 'print(cor(c(3.1,7,7,9.5), c(10,40,20,30), method="spearman"), digits=17)'
+      {"tied values", {3.1, 7, 7, 9.5}, {10, 40, 20, 30}, 0.63245553203367588},
+      // Rscript -e 'cor(c(1,1,2,2), c(2,2,1,1), method="spearman")' gives -1.
+      {"opposite ties", {1, 1, 2, 2}, {2, 2, 1, 1}, -1},
+      // Rscript -e 'print(cor(1:5, c(1,2.5,2.5,4,5), method="spearman"), digits=17)': sqrt(0.95).
+      {"tied ranks averaged", {1, 2, 3, 4, 5}, {1, 2.5, 2.5, 4, 5}, 0.97467943448089644},
+      // Rscript -e 'cor(c(1,2,2,2,3), c(3,2,2,2,1), method="spearman")' gives -1 (to 2E-16).
+      {"three tied in the middle", {1, 2, 2, 2, 3}, {3, 2, 2, 2, 1}, -1},
+      // Rscript -e 'print(cor(c(1,2,2,3,4,4,4), c(2,1,3,3,5,4,4), method="spearman"),
+      // digits=17)'
+      {"ties on both sides", {1, 2, 2, 3, 4, 4, 4}, {2, 1, 3, 3, 5, 4, 4}, 0.88607602323629575},
       {"negative values reversed", {-5, -1, 0, 2}, {8, 6, 4, 2}, -1},
-      // Ranks from an independent script (sorting each column, averaging tied positions):
-      // D2 = 280 over the 24 records, r = 1 - 6 * 280 / (24 * 575) = 1 - 1680 / 13800.
+      // No ties: 1 - 6 * 280 / (24 * 575) = 1 - 1680 / 13800 from an independent script (sorting
+      // each column); R's cor(HEIGHT, WEIGHT, method="spearman") gives 0.87826086956521721.
       {"CLASS HEIGHT and WEIGHT", kHeight, kWeight, 1 - 1680.0 / 13800},
   };
   for (const Case& c : cases) {
@@ -154,6 +162,69 @@ TEST(StatisticsOfPair, ExtremeMagnitudesGiveTheExactFigures) {
     if (c.lineShown) {
       EXPECT_NEAR(s.Slope / c.slope, 1, 1e-15);
       EXPECT_NEAR(s.Intercept / c.intercept, 1, 1e-15);
+    }
+  }
+}
+
+// The exact values of the binary data come from rational arithmetic on the doubles, 1 - r^2 =
+// (Sxx Syy - Sxy^2) / (Sxx Syy):
+// python3 -c "from fractions import Fraction as F; xs=[F(v) for v in X]; ys=[F(v) for v in Y];
+//   n=len(xs); mx=sum(xs)/n; my=sum(ys)/n; sxy=sum((a-mx)*(b-my) for a,b in zip(xs,ys));
+//   sxx=sum((a-mx)**2 for a in xs); syy=sum((b-my)**2 for b in ys);
+//   print(float((sxx*syy-sxy*sxy)/(sxx*syy)))"
+TEST(StatisticsOfPair, OneMinusRSquaredKeepsItsDigitsNearAPerfectFit) {
+  struct Case {
+    const char* what;
+    std::vector<double> x, y;
+    bool pearson;
+    double unexplained;
+    double r;  // checked only where the fit is perfect
+  };
+  const Case cases[] = {
+      // 1 - r * r gives 6.66E-16 here, 11 % too large, and a t ratio of 54794157 for 57735028.
+      {"four points, the last a hair off",
+       {1, 2, 3, 4},
+       {1, 2, 3, 4.0000001},
+       true,
+       5.999999673651769e-16,
+       0},
+      // 1 - r * r gives 0 here: r rounds to 1 although the points are not on a line.
+      {"five points, the last a hair off",
+       {1, 2, 3, 4, 5},
+       {1, 2, 3, 4, 5.0000001},
+       true,
+       3.9999998624345077e-16,
+       0},
+      // The same digits on values whose squares overflow.
+      {"huge values", {1e200, 2e200, 4e200}, {1, 2, 3.0000001}, true, 0.03571427500000133, 0},
+      // Anscombe's set I, an ordinary fit: R's 1 - cor(x, y)^2 gives 0.333457540491225.
+      {"ordinary",
+       {10, 8, 13, 9, 11, 14, 6, 4, 12, 7, 5},
+       {8.04, 6.95, 7.58, 8.81, 8.33, 9.96, 7.24, 4.26, 10.84, 4.82, 5.68},
+       true,
+       0.33345754049122506,
+       0},
+      // Points on a line (by hand): nothing is unexplained, and r is exactly 1 or -1.
+      {"on a line", {1, 2, 3}, {2, 4, 6}, true, 0, 1},
+      {"on a falling line", {1, 2, 3, 4}, {7, 5, 3, 1}, true, 0, -1},
+      // 0.3, 0.6 and 0.9 are three times 0.1, 0.2 and 0.3; in binary the residuals are rounding
+      // dust (1 - r^2 = 1.8E-32 for the doubles), which is no residual.
+      {"on a line in decimals", {0.1, 0.2, 0.3}, {0.3, 0.6, 0.9}, true, 0, 1},
+      // The ranks 1 2 2 2 3 against 3 2 2 2 1 lie on a falling line.
+      {"tied ranks on a line", {1, 2, 2, 2, 3}, {3, 2, 2, 2, 1}, false, 0, -1},
+      // Ranks 1 2 3 against 1 3 2: r = 0.5 (by hand), 1 - r^2 = 0.75.
+      {"ranks off the line", {1e200, 2e200, 4e200}, {1, 3, 2}, false, 0.75, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PairStatistics s = StatisticsOfPair(c.x, c.y, c.pearson);
+    ASSERT_TRUE(s.rShown);
+    if (c.unexplained == 0) {
+      EXPECT_EQ(s.unexplained, 0);
+      EXPECT_EQ(s.r, c.r);
+    } else {
+      // A few units in the last place: the residuals are formed with one rounding each.
+      EXPECT_NEAR(s.unexplained / c.unexplained, 1, 1e-14);
     }
   }
 }

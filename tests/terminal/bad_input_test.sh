@@ -366,7 +366,7 @@ tmux_expect_row report 4 "            S i n g l e   D i s t r i b u t i o n   A 
 tmux_expect_row report 2 "Menu Print"
 report=$(tmux_screen report)
 tmux_ resize-window -t report -x 70 -y 20
-tmux_wait_for report "Please enlarge the terminal to 80x25"
+tmux_wait_for report "Please enlarge the terminal to 80x24"
 tmux_wait_gone report "Menu Print"
 tmux_ resize-window -t report -x 80 -y 25
 report_whole() { [ "$(tmux_screen report)" = "$report" ]; }

@@ -2,7 +2,7 @@
 # The colours the real program sends for a normal and a highlighted cell, read back from tmux:
 # light grey (7) on dark grey (8) and the two exchanged. Dark grey is the terminal's bright
 # black where it offers 16 colours; with 8, normal is light grey on black and the highlight
-# black on light grey.
+# black on light grey; with NO_COLOR, the terminal's own colours.
 BIN=$(realpath "$1")
 source "$(dirname "$0")/tmux_lib.sh"
 
@@ -75,10 +75,12 @@ expect_colours() {  # name row col what expected
   [ "$actual" = "$5" ] || fail "$1: $4 (row $2, column $3) has colours \"$actual\", expected \"$5\""
 }
 
-# TERM of the program, then the colours of: normal text, highlighted text.
-check_terminal() {  # name term normal highlight
-  local name=$1
-  tmux_start "$name" "$TMUX_TEST_DIR" env TERM="$2" "$BIN"
+# The environment of the program (its TERM and more), then the colours of: normal text,
+# highlighted text.
+check_terminal() {  # name environment normal highlight
+  local name=$1 environment
+  read -r -a environment <<<"$2"
+  tmux_start "$name" "$TMUX_TEST_DIR" env "${environment[@]}" "$BIN"
   tmux_past_title "$name"
   tmux_expect_row "$name" 1 "Define Edit Save Load Sort Analyze Print Quit"
   expect_colours "$name" 1 1 "the highlighted D of Define" "$4"
@@ -93,8 +95,12 @@ check_terminal() {  # name term normal highlight
 }
 
 [ "$(tput -T tmux-256color colors)" -ge 16 ] || fail "tmux-256color should offer 16 colours"
-check_terminal sixteen tmux-256color "7 8" "8 7"
+check_terminal sixteen TERM=tmux-256color "7 8" "8 7"
 [ "$(tput -T screen colors)" -eq 8 ] || fail "screen should offer 8 colours"
-check_terminal eight screen "7 0" "0 7"
+check_terminal eight TERM=screen "7 0" "0 7"
+# NO_COLOR (no-color.org): the terminal's own colours, and reverse video for the highlight, as
+# on a terminal without colours; set but empty, it asks for nothing.
+check_terminal no_color "TERM=tmux-256color NO_COLOR=1" "default default" "default default reverse"
+check_terminal empty_no_color "TERM=tmux-256color NO_COLOR=" "7 8" "8 7"
 
 echo "colours terminal test passed"

@@ -46,7 +46,7 @@ tmux_expect_highlight menu 1 "Save"
 
 # Too small a terminal asks to be enlarged; back at 80x25 the screen is whole again.
 tmux_ resize-window -t menu -x 60 -y 20
-tmux_wait_for menu "Please enlarge the terminal to 80x25"
+tmux_wait_for menu "Please enlarge the terminal to 80x24"
 tmux_ resize-window -t menu -x 80 -y 25
 tmux_wait_for menu "Define Edit Save Load Sort Analyze Print Quit"
 tmux_expect_row menu 24 "←─→─1st Letter─change ◄─┘─select"

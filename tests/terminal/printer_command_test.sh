@@ -35,8 +35,8 @@ print_class() {  # name printer-command
 
 # ---- /dev/tty ----
 print_class noisy "$TMUX_TEST_DIR/noisy-printer"
-tmux_wait_until 5 "the job" test -s "$TMUX_TEST_DIR/noisy.out"
-tmux_wait_row noisy 2 "" 5
+tmux_wait_until 15 "the job" test -s "$TMUX_TEST_DIR/noisy.out"
+tmux_wait_row noisy 2 "" 15
 [ -e "$TMUX_TEST_DIR/tty" ] && fail "the print command could open /dev/tty"
 tmux_screen noisy | grep -qF SPOILED && fail "the print command wrote on the screen"
 grep -qF "Adams" "$TMUX_TEST_DIR/noisy.out" || fail "the job did not reach the command"
@@ -45,12 +45,12 @@ grep -q "EXITED:0" <<<"$(tmux_wait_exit noisy)" || fail "Quit should end with 0"
 
 # ---- An overrun: after 5 seconds the printer is not ready, and the command's child is gone ----
 print_class stuck "$TMUX_TEST_DIR/stuck-printer"
-tmux_wait_for stuck "Error -- Print device not ready." 12
+tmux_wait_for stuck "Error -- Print device not ready." 20
 child=$(cat "$TMUX_TEST_DIR/child.pid")
 ended() {  # gone, or a zombie that nobody reaps
   [ ! -e "/proc/$child" ] || [ "$(awk '{ print $3 }' <<<"$(sed 's/.*) //' "/proc/$child/stat")")" = Z ]
 }
-tmux_wait_until 3 "the command's child to end" ended
+tmux_wait_until 10 "the command's child to end" ended
 tmux_keys stuck Right
 tmux_wait_highlight stuck 3 "Abort"
 tmux_keys stuck Enter

@@ -310,3 +310,39 @@ tmux_define_age() {
     tmux_keys "$name" Enter
   done
 }
+
+# Window size:
+#   tmux_resize NAME COLUMNS ROWS   resizes the window of NAME; its program gets a SIGWINCH
+tmux_resize() { tmux_ resize-window -t "$1" -x "$2" -y "$3"; }
+
+# Line drawing from the terminal's own character set (a locale without UTF-8): capture-pane
+# keeps those cells as the letters that select them, between shift-out and shift-in.
+#   tmux_acs_screen NAME      the pane as text, those cells as the box characters they show
+#   tmux_expect_acs_row NAME N TEXT   row N of it, trailing blanks removed, must equal TEXT
+tmux_acs_screen() {
+  tmux_ capture-pane -e -p -t "$1" | LC_ALL=C.UTF-8 awk '
+    BEGIN {
+      esc = sprintf("%c", 27); so = sprintf("%c", 14); si = sprintf("%c", 15); acs = 0
+      n = split("j ┘ k ┐ l ┌ m └ n ┼ q ─ t ├ u ┤ v ┴ w ┬ x │ , ← + → - ↑ . ↓ 0 █", m, " ")
+      for (i = 1; i < n; i += 2) box[m[i]] = m[i + 1]
+    }
+    {
+      line = $0; out = ""
+      while (length(line) > 0) {
+        c = substr(line, 1, 1)
+        if (c == esc) { line = substr(line, index(line, "m") + 1); continue }
+        if (c == so) acs = 1
+        else if (c == si) acs = 0
+        else out = out ((acs && c in box) ? box[c] : c)
+        line = substr(line, 2)
+      }
+      sub(/ +$/, "", out)
+      print out
+    }'
+}
+
+tmux_expect_acs_row() {
+  local actual
+  actual=$(tmux_acs_screen "$1" | sed -n "${2}p")
+  [ "$actual" = "$3" ] || fail "row $2 is \"$actual\", expected \"$3\""
+}

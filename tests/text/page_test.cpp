@@ -31,6 +31,18 @@ TEST(ScreenCopy, IndentsColumns1To77AndMakesBoxLinesPrintable) {
   EXPECT_EQ("\f", copy.back().text);
 }
 
+// Row 3 is not copied, so the reasons for blank figures follow the rows on paper.
+TEST(ScreenCopy, PrintsTheNotesAfterTheRows) {
+  Page page;
+  page.notes = {"Standard deviation is 0: no z midpoints.", std::string(80, 'n')};
+  const Printout copy = ScreenCopy(page);
+  ASSERT_EQ(3u + 20u + 2u + 1u, copy.size());
+  EXPECT_EQ("   Standard deviation is 0: no z midpoints.", copy[23].text);
+  // A note longer than 77 columns is not indented, so that it keeps to one line of paper.
+  EXPECT_EQ(std::string(80, 'n'), copy[24].text);
+  EXPECT_EQ("\f", copy.back().text);
+}
+
 TEST(PrinterBytes, EndsEachLineAndContinuesOneLongerThanItsWidth) {
   const Printout printout = {{"abcdefg", 3},
                              {"\x0F"
