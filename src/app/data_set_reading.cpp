@@ -8,28 +8,24 @@
 #include "records/data_set_file.hpp"
 
 namespace tabulor {
-namespace {
-
-// Far more than the largest data set file, as the file store's own limit.
-constexpr std::size_t kLargestDataSetInput = std::size_t{1} << 20;
-
-FileContent ReadStandardInputWhole() {
+FileContent ReadCommandInput(FileStore& files, const std::string& name) {
+  // Far more than the largest data set file or script, as the file store's own limit.
+  constexpr std::size_t kLargestInput = std::size_t{1} << 20;
+  if (name != kStandardStream) return files.Read(name);
   FileContent content;
   content.status = ReadStandardInput(
       [&content](std::string_view part) {
         content.bytes.append(part);
         return true;
       },
-      kLargestDataSetInput);
+      kLargestInput);
   return content;
 }
-
-}  // namespace
 
 std::optional<DataSet> ReadDataSetForCommand(FileStore& files, const std::string& name,
                                              std::ostream& err) {
   const std::string shown = ShownFileName(name);
-  FileContent content = name == kStandardStream ? ReadStandardInputWhole() : files.Read(name);
+  FileContent content = ReadCommandInput(files, name);
   if (content.status.problem == FileProblem::kNotFound) {
     err << "tabulor: " << shown << " not found, or not a file that can be read\n";
     return std::nullopt;

@@ -160,18 +160,7 @@ StatTables LoadTables(FileStore& files, const std::vector<std::string>& tableDir
 // The script's text, from standard input for "-"; nothing after telling err why not.
 std::optional<std::string> ReadScript(FileStore& files, const std::string& path,
                                       std::ostream& err) {
-  constexpr std::size_t kLargestScript = std::size_t{1} << 20;
-  FileContent content;
-  if (path == kStandardStream) {
-    content.status = ReadStandardInput(
-        [&content](std::string_view part) {
-          content.bytes.append(part);
-          return true;
-        },
-        kLargestScript);
-  } else {
-    content = files.Read(path);
-  }
+  FileContent content = ReadCommandInput(files, path);
   if (content.status.Ok()) return content.bytes;
   err << "tabulor: the script " << ShownFileName(path)
       << " cannot be read: " << FileProblemText(content.status) << '\n';

@@ -288,4 +288,12 @@ std::optional<unsigned char> Cp437UpperHalfCode(char32_t codePoint) {
   return static_cast<unsigned char>(128 + (at - kUpperHalf.begin()));
 }
 
+std::string Cp437TextToUtf8(std::string_view text) {
+  std::string utf8;
+  utf8.reserve(text.size());
+  for (char c : text)
+    utf8 += Cp437ToUtf8(static_cast<unsigned char>(c));
+  return utf8;
+}
+
 }  // namespace tabulor

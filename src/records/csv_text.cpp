@@ -167,14 +167,6 @@ Cp437Conversion Utf8ToCp437(std::string_view utf8) {
   return cell;
 }
 
-std::string Cp437TextToUtf8(std::string_view text) {
-  std::string utf8;
-  utf8.reserve(text.size());
-  for (char c : text)
-    utf8 += Cp437ToUtf8(static_cast<unsigned char>(c));
-  return utf8;
-}
-
 std::string EscapeControlCodes(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string shown;

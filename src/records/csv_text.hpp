@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/cp437.hpp"
+
 namespace tabulor {
 
 // A spreadsheet runs a cell that begins with =, +, - or @ as a formula. Such a text gets an
@@ -35,9 +37,6 @@ struct Cp437Conversion {
 // A letter written as a base letter and a combining accent (as some systems store names) is
 // the one letter it stands for, so u and a combining diaeresis are the code page's u umlaut.
 Cp437Conversion Utf8ToCp437(std::string_view utf8);
-
-// Code page 437 text as UTF-8.
-std::string Cp437TextToUtf8(std::string_view text);
 
 // Text from a file or the command line as it may be written to a terminal: each control code
 // (below 32, 127, and U+0080 to U+009F) and each byte that is not part of UTF-8 becomes \xHH,

@@ -10,10 +10,7 @@ namespace tabulor {
 ReportResult RefusedReport(std::string_view analysis, std::string reason) {
   ReportResult result;
   result.figures = FiguresObject(analysis);
-  std::string utf8;
-  for (char c : reason)
-    utf8 += Cp437ToUtf8(static_cast<unsigned char>(c));
-  result.figures["refusal"] = utf8;
+  result.figures["refusal"] = Cp437TextToUtf8(reason);
   result.refusal = std::move(reason);
   return result;
 }

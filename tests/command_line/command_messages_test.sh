@@ -4,15 +4,9 @@
 # that fills up, and a name longer than the Load prompt takes.
 set -u
 BIN=$(realpath "$1")
-work=$(mktemp -d "${TMPDIR:-/tmp}/tabulor-command-messages.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-unset TERM
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source=tests/command_line/command_lib.sh
+. "$(dirname "$0")/command_lib.sh"
+command_test_start command-messages
 
 # check CODE TEXT COMMAND...: the exit code, and TEXT as a whole line of stderr.
 check() {

@@ -5,15 +5,9 @@ set -u
 BIN=$(realpath "$1")
 FIXTURES=$(realpath "$(dirname "$0")/../fixtures/csv")
 EXAMPLES=$(realpath "$(dirname "$0")/../../examples")
-work=$(mktemp -d "${TMPDIR:-/tmp}/tabulor-commands.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-unset TERM
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source=tests/command_line/command_lib.sh
+. "$(dirname "$0")/command_lib.sh"
+command_test_start commands
 
 # expect CODE COMMAND...: runs it with stdin from /dev/null, keeping stdout and stderr.
 expect() {

@@ -4,15 +4,9 @@
 # --columns, and which exported fields a spreadsheet would run as formulas.
 set -u
 BIN=$(realpath "$1")
-work=$(mktemp -d "${TMPDIR:-/tmp}/tabulor-csv-cases.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-unset TERM
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source=tests/command_line/command_lib.sh
+. "$(dirname "$0")/command_lib.sh"
+command_test_start csv-cases
 
 # expect CODE COMMAND...: runs it with stdin from /dev/null, keeping stdout and stderr.
 expect() {

@@ -5,15 +5,9 @@
 # import takes well under 1 s and about 5 MiB here.
 set -u
 BIN=$(realpath "$1")
-work=$(mktemp -d "${TMPDIR:-/tmp}/tabulor-large.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-unset TERM
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source=tests/command_line/command_lib.sh
+. "$(dirname "$0")/command_lib.sh"
+command_test_start large
 
 readonly MIB64=$((64 * 1024 * 1024))
 readonly MOST_SECONDS=5

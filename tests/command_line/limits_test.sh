@@ -5,15 +5,9 @@
 # a cross tabulation, and the predictions of a correlation report.
 set -u
 BIN=$(realpath "$1")
-work=$(mktemp -d "${TMPDIR:-/tmp}/tabulor-limits.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-unset TERM
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source=tests/command_line/command_lib.sh
+. "$(dirname "$0")/command_lib.sh"
+command_test_start limits
 
 # check CODE TEXT COMMAND...: the exit code, and TEXT as a whole line of stderr (or nothing).
 check() {

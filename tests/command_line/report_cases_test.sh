@@ -5,15 +5,9 @@
 # the comment above it.
 set -u
 BIN=$(realpath "$1")
-work=$(mktemp -d "${TMPDIR:-/tmp}/tabulor-report-cases.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-unset TERM
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source=tests/command_line/command_lib.sh
+. "$(dirname "$0")/command_lib.sh"
+command_test_start report-cases
 
 # A data set made from CSV lines, the first naming the variables.
 data_set() {  # name line...

@@ -4,15 +4,10 @@
 # no control code from a file on the terminal, and files in other encodings.
 set -u
 BIN=$(realpath "$1")
-work=$(mktemp -d "${TMPDIR:-/tmp}/tabulor-streams.XXXXXX")
+# shellcheck source=tests/command_line/command_lib.sh
+. "$(dirname "$0")/command_lib.sh"
+command_test_start streams
 trap 'exec 4>&- 2>/dev/null; rm -rf "$work"' EXIT
-cd "$work" || exit 1
-unset TERM
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 # A data set of 200 records: its CSV (3.8 KB) and its report (1.6 KB) are over 1 KiB.
 {
