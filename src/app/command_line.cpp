@@ -306,8 +306,7 @@ CommandLine::Parts::Parts() {
       ->required();
   exportApp->add_option("FILE.csv", exportCommand.csvPath, "CSV file to write")->type_name("");
   exportApp->add_flag("--force", exportCommand.force, "Replace FILE.csv if it exists");
-  exportApp
-      ->add_option("--delimiter", exportDelimiterText, "Cell delimiter: one character, or tab")
+  exportApp->add_option("--delimiter", exportDelimiterText, "Cell delimiter: one character, or tab")
       ->type_name("C");
   exportApp->add_flag("--decimal-comma", exportCommand.decimalComma,
                       "Numbers with a comma for the point (implied by --delimiter ';')");

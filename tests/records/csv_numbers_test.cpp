@@ -22,13 +22,19 @@ TEST(GroupedNumber, DigitsInThousandsPartedByCommas) {
     std::optional<std::string> number;
   };
   const Case cases[] = {
-      {"1,234", "1234"},           {"12,345.50", "12345.50"}, {"-1,234,567", "-1234567"},
-      {"+999,000.5", "+999000.5"}, {"1234", std::nullopt},  // no separator: a plain number, read as
-                                                            // such
-      {"1,23", std::nullopt},                               // a group of two
-      {"1,2345", std::nullopt},                             // a group of four
-      {"1234,567", std::nullopt},  {",123", std::nullopt},    {"1,234.", std::nullopt},
-      {"1,234.5e3", std::nullopt}, {"1.234,5", std::nullopt},  // a decimal comma
+      {"1,234", "1234"},
+      {"12,345.50", "12345.50"},
+      {"-1,234,567", "-1234567"},
+      {"+999,000.5", "+999000.5"},
+      {"1234", std::nullopt},    // no separator: a plain number, read as
+                                 // such
+      {"1,23", std::nullopt},    // a group of two
+      {"1,2345", std::nullopt},  // a group of four
+      {"1234,567", std::nullopt},
+      {",123", std::nullopt},
+      {"1,234.", std::nullopt},
+      {"1,234.5e3", std::nullopt},
+      {"1.234,5", std::nullopt},  // a decimal comma
   };
   for (const Case& c : cases)
     EXPECT_EQ(GroupedNumber(c.text), c.number) << c.text;
