@@ -46,8 +46,8 @@ CrosstabFigures CrosstabFiguresOf(const DataSet& data, const StatTables& tables,
   leftOut.Add(x, blankX);
   if (y != x) leftOut.Add(y, blankY);
   f.leftOut = RecordsLeftOutOf(data, leftOut, kBlank);
-  const DataSet counted = KeptRecords(data, filled);
-  if (counted.RecordCount < 1) {
+  DataSet ordered = KeptRecords(data, filled);
+  if (ordered.RecordCount < 1) {
     f.refusal = RemoveBlanks(data.VarName[x]) +
                 (y == x ? "" : " or " + RemoveBlanks(data.VarName[y])) +
                 " is blank in every record.";
@@ -56,7 +56,6 @@ CrosstabFigures CrosstabFiguresOf(const DataSet& data, const StatTables& tables,
 
   // The Y sort starts from the X order, so that a Numeric category written two ways ("1" and
   // "1.0") is labelled by the same record as when the records themselves were sorted.
-  DataSet ordered = counted;
   SortRecordsByVariable(ordered, x, 1, ordered.RecordCount);
   const GroupLabels xLabels = BuildGroupLabels(ordered, x);
   if (xLabels.tooMany) {
@@ -74,7 +73,8 @@ CrosstabFigures CrosstabFiguresOf(const DataSet& data, const StatTables& tables,
   f.CrossYLabel = yLabels.labels;
   f.CrossYCount = yLabels.count;
 
-  CountCrosstab(f, counted, x, y);
+  // The counts do not depend on the order of the records.
+  CountCrosstab(f, ordered, x, y);
   f.CrossPText = ChiSquareText(tables, f.CrossDf, f.ChiSquare);
   f.p = UpperChiSquareProbability(f.ChiSquare, f.CrossDf);
   return f;
