@@ -37,6 +37,7 @@ bench:
 	cmake --build --preset release
 	./bench/run_benchmarks.sh build/release
 	./bench/command_line_job.sh build/release
+	./bench/peer_job.sh build/release
 
 # The manual page's help pages, from the program's help texts (src/shell/help_texts.cpp).
 man:

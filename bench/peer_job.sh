@@ -4,6 +4,8 @@
 # analyses in PSPP (Debian package pspp; left out when it is not installed). The job: import a
 # CSV of 200 records, the single distribution of each of the seven measures, paired, ANOVA with
 # the group detail, correlation with a prediction, one-to-all, all-to-all and a crosstab.
+# The floor of the --script way is the same script with a static hello world in place of each
+# tabulor call: what starting sh and two processes costs here.
 # Prints each way's median, min and max wall clock, and the ratios of the medians.
 # Target: the --script job at most 0.2 of PSPP's time.
 # Usage: bench/peer_job.sh [build dir] [runs]   (default build/release, 100 runs)
@@ -12,6 +14,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$(realpath "${1:-$here/../build/release}")
 runs=${2:-100}
 bin="$build/tabulor"
+hello="$build/bench/tabulor_hello"
+[ -x "$hello" ] || { echo "no $hello: cmake --build --preset release" >&2; exit 1; }
 [ -x "$bin" ] || { echo "no $bin: cmake --preset release && cmake --build --preset release" >&2; exit 1; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tabulor-peer.XXXXXX")
@@ -41,6 +45,7 @@ measures="AGE HEIGHT WEIGHT SCORE PULSE HOURS INCOME"
   echo "\"$bin\" import job.csv JOB --force 2>/dev/null"
   echo "\"$bin\" report JOB --script job.txt"
 } >script.sh
+sed "s|\"$bin\"|\"$hello\"|" script.sh >floor.sh
 cmp <(sh separate.sh 2>/dev/null) <(sh script.sh 2>/dev/null) ||
   { echo "the --script job does not print what the separate commands print" >&2; exit 1; }
 
@@ -59,8 +64,9 @@ CORRELATIONS /VARIABLES=HEIGHT WITH AGE WEIGHT SCORE PULSE HOURS INCOME.
 CORRELATIONS /VARIABLES=AGE HEIGHT WEIGHT SCORE PULSE HOURS INCOME.
 CROSSTABS /TABLES=GROUP BY SEX /STATISTICS=CHISQ.
 SPS
-ways=("sh separate.sh" "sh script.sh")
-names=("tabulor, one process per analysis" "tabulor, import + report --script")
+ways=("sh separate.sh" "sh script.sh" "sh floor.sh")
+names=("tabulor, one process per analysis" "tabulor, import + report --script"
+  "  the same with a static hello world (floor)")
 if command -v pspp >/dev/null; then
   ways+=("pspp -o /dev/null job.sps")
   names+=("PSPP, the same analyses")
@@ -88,9 +94,12 @@ for k in "${!ways[@]}"; do
   medians[k]=$median
   printf '%-44s %7s %7s %7s\n' "${names[k]}" "$median" "$low" "$high"
 done
-if [ "${#ways[@]}" -eq 3 ]; then
-  awk -v a="${medians[0]}" -v b="${medians[1]}" -v p="${medians[2]}" 'BEGIN {
+awk -v b="${medians[1]}" -v f="${medians[2]}" \
+  'BEGIN { printf "%-44s %7.2f\n", "--script / its floor", b / f }'
+if [ "${#ways[@]}" -eq 4 ]; then
+  awk -v a="${medians[0]}" -v b="${medians[1]}" -v f="${medians[2]}" -v p="${medians[3]}" 'BEGIN {
     printf "%-44s %7.2f\n", "one process per analysis / PSPP", a / p
     printf "%-44s %7.2f   (target 0.2)\n", "--script / PSPP", b / p
+    printf "%-44s %7.2f\n", "floor / PSPP", f / p
   }'
 fi
