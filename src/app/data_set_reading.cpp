@@ -34,7 +34,7 @@ std::optional<DataSet> ReadDataSetForCommand(FileStore& files, const std::string
     err << "tabulor: " << shown << " cannot be read: " << FileProblemText(content.status) << '\n';
     return std::nullopt;
   }
-  DataSetFileCheck check = CheckDataSetFile(content.bytes);
+  const DataSetFileViewCheck check = CheckDataSetFileInPlace(content.bytes);
   if (!check.refusal.empty() && LooksLikeCsv(name, content.bytes)) {
     err << "tabulor: " << shown << " is a CSV file, not a data set file; make one of it with\n"
         << "  tabulor import " << shown << " NAME\n";
@@ -46,10 +46,11 @@ std::optional<DataSet> ReadDataSetForCommand(FileStore& files, const std::string
     err << check.refusal << ")\n";
     return std::nullopt;
   }
-  DataSet data;
-  TakeDataSetFile(check.file, data);
-  if (check.file.RecordLineCount > data.RecordCount) {
-    err << "tabulor: note: record " << data.RecordCount + 1 << " of " << shown
+  // Made where it is returned: a DataSet moved is 200 records moved.
+  std::optional<DataSet> data(std::in_place);
+  TakeDataSetFile(check.file, *data);
+  if (check.file.RecordLineCount > data->RecordCount) {
+    err << "tabulor: note: record " << data->RecordCount + 1 << " of " << shown
         << " is blank, so the data set ends before it\n";
   }
   return data;

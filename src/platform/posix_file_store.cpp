@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
@@ -105,7 +106,8 @@ void PosixFileStore::Reached(ReplaceStep step) {
 // A regular file opened to be read, after the rule for links; anySize takes a file of any
 // size. The kind is judged before the file is opened: opening a device can have effects of its
 // own.
-FileStatus PosixFileStore::OpenToRead(const std::string& path, bool anySize, Descriptor& file) {
+FileStatus PosixFileStore::OpenToRead(const std::string& path, bool anySize, Descriptor& file,
+                                      off_t& size) {
   auto problem = [anySize](const struct stat& info) {
     return anySize ? KindProblem(info) : ReadableProblem(info);
   };
@@ -126,6 +128,7 @@ FileStatus PosixFileStore::OpenToRead(const std::string& path, bool anySize, Des
     }
     struct stat info {};
     if (::fstat(file.get(), &info) != 0) return Problem(FileProblem::kCannotRead);
+    size = info.st_size;
     return problem(info);
   }
   return Problem(FileProblem::kCannotRead, EAGAIN);
@@ -133,28 +136,39 @@ FileStatus PosixFileStore::OpenToRead(const std::string& path, bool anySize, Des
 
 FileContent PosixFileStore::Read(const std::string& path) {
   Descriptor file;
-  if (FileStatus status = OpenToRead(path, /*anySize=*/false, file); !status.Ok()) {
+  off_t size = 0;
+  if (FileStatus status = OpenToRead(path, /*anySize=*/false, file, size); !status.Ok()) {
     return {"", status};
   }
+  // Read straight into the content, sized as the file was found, with one byte more to see a
+  // file that grew meanwhile; it grows as it fills, up to one byte beyond the largest file.
   FileContent content;
-  char buffer[4096];
+  std::string& bytes = content.bytes;
+  bytes.resize(static_cast<std::size_t>(size) + 1);
+  std::size_t filled = 0;
   for (;;) {
-    ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+    if (filled == bytes.size()) {
+      if (static_cast<off_t>(filled) > kLargestFile)
+        return {"", Problem(FileProblem::kTooLarge, EFBIG)};
+      bytes.resize(std::min(2 * filled, static_cast<std::size_t>(kLargestFile) + 1));
+    }
+    ssize_t n = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return {"", Problem(FileProblem::kCannotRead)};
     if (n == 0) break;
-    content.bytes.append(buffer, static_cast<std::size_t>(n));
-    if (static_cast<off_t>(content.bytes.size()) > kLargestFile) {
-      return {"", Problem(FileProblem::kTooLarge, EFBIG)};
-    }
+    filled += static_cast<std::size_t>(n);
   }
+  bytes.resize(filled);
   return content;
 }
 
 FileStatus PosixFileStore::ReadInParts(const std::string& path,
                                        const std::function<bool(std::string_view)>& part) {
   Descriptor file;
-  if (FileStatus status = OpenToRead(path, /*anySize=*/true, file); !status.Ok()) return status;
+  off_t size = 0;
+  if (FileStatus status = OpenToRead(path, /*anySize=*/true, file, size); !status.Ok()) {
+    return status;
+  }
   char buffer[65536];
   for (;;) {
     ssize_t n = ::read(file.get(), buffer, sizeof buffer);

@@ -39,7 +39,8 @@ class PosixFileStore : public FileStore {
   void WatchSteps(std::function<void(ReplaceStep)> watch) { stepWatch_ = std::move(watch); }
 
  private:
-  FileStatus OpenToRead(const std::string& path, bool anySize, Descriptor& file);
+  // size: the size fstat found, once the file is open.
+  FileStatus OpenToRead(const std::string& path, bool anySize, Descriptor& file, off_t& size);
   FileStatus CreateWithMode(const std::string& path, std::string_view bytes, mode_t mode);
   void Reached(ReplaceStep step);
 

@@ -1,6 +1,7 @@
 #include "records/data_set_file.hpp"
 
 #include <cassert>
+#include <cstring>
 
 #include "records/field_access.hpp"
 #include "text/number_text.hpp"
@@ -28,27 +29,44 @@ std::string_view Columns(std::string_view line, std::int16_t start, std::int16_t
   return line.substr(first, static_cast<std::size_t>(width));
 }
 
-DataSetFileCheck Refuse(int line, std::string reason) {
-  DataSetFileCheck check;
+DataSetFileViewCheck Refuse(int line, std::string reason) {
+  DataSetFileViewCheck check;
   check.refusal = std::move(reason);
   check.line = line;
   return check;
 }
 
-// A piece the file cannot be taken with, or "".
-std::string PieceFault(const FileLineReader& reader, const std::string& piece) {
-  if (reader.Split()) return "line over 128 characters";
-  for (char c : piece) {
-    if (IsControlCode(c)) {
-      return "control code" + NumberToText(static_cast<int>(static_cast<unsigned char>(c)));
+// Where the first control code (a line end among them) of text is, or its size. Eight bytes at
+// a time, as this is the one look at every byte of the file: a word holds one when a byte of it
+// below 32 borrows into its high bit, or one equal to 127 does once the xor has made it 0; ~word
+// leaves out the bytes from 128 up.
+std::size_t FirstControlCode(std::string_view text) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kHighBits = kOnes * 0x80;
+  std::size_t i = 0;
+  for (; i + sizeof(std::uint64_t) <= text.size(); i += sizeof(std::uint64_t)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    const std::uint64_t deleteZeroed = word ^ (kOnes * 127);
+    if ((((word - kOnes * 32) & ~word) | ((deleteZeroed - kOnes) & ~deleteZeroed)) & kHighBits) {
+      break;
     }
   }
+  while (i < text.size() && !IsControlCode(text[i]))
+    ++i;
+  return i;
+}
+
+// A piece the file cannot be taken with, or "".
+std::string PieceFault(const FileLineReader& reader) {
+  if (reader.Split()) return "line over 128 characters";
+  if (reader.ControlCode() >= 0) return "control code" + NumberToText(reader.ControlCode());
   return "";
 }
 
 // Every run of dashes on the widths line is one variable: its width is the run's length and its
 // file column is where the run starts, provided a blank (or the start of the line) precedes it.
-void FindVariables(std::string_view widthsLine, DataSetFile& file) {
+void FindVariables(std::string_view widthsLine, DataSetFileView& file) {
   std::size_t p = 0;
   for (std::int16_t v = 1; v <= kMaxVariables; ++v) {
     bool searching = true;
@@ -76,26 +94,31 @@ void FileLineReader::SkipLineEnd() {
   ++physicalLine_;
 }
 
-bool FileLineReader::ReadFileLine(std::string& line) {
-  line.clear();
+bool FileLineReader::ReadFileLine(std::string_view& line) {
   split_ = false;
+  controlCode_ = -1;
   // Line ends before any character are skipped without counting against the 128, so that empty
   // lines are skipped entirely however many there are.
   while (position_ < bytes_.size() && IsLineEnd(bytes_[position_])) {
     SkipLineEnd();
   }
+  line = {};
   if (position_ == bytes_.size()) return false;
   lineNumber_ = physicalLine_;
-  while (position_ < bytes_.size() && line.size() < kFileLinePiece) {
-    char c = bytes_[position_];
-    if (IsLineEnd(c)) {
-      SkipLineEnd();
-      return true;
-    }
-    line += c;
-    ++position_;
+  const std::string_view window = bytes_.substr(position_, kFileLinePiece);
+  std::size_t end = FirstControlCode(window);
+  if (end < window.size() && !IsLineEnd(window[end])) {
+    controlCode_ = static_cast<unsigned char>(window[end]);
+    end = window.find_first_of("\r\n", end);
+    if (end == std::string_view::npos) end = window.size();
   }
-  split_ = position_ < bytes_.size() && !IsLineEnd(bytes_[position_]);
+  line = window.substr(0, end);
+  position_ += end;
+  if (end < window.size()) {
+    SkipLineEnd();
+  } else {
+    split_ = position_ < bytes_.size() && !IsLineEnd(bytes_[position_]);
+  }
   return true;
 }
 
@@ -131,27 +154,27 @@ std::string FormatDataSetFile(const DataSet& data) {
   return bytes;
 }
 
-DataSetFileCheck CheckDataSetFile(std::string_view bytes) {
+DataSetFileViewCheck CheckDataSetFileInPlace(std::string_view bytes) {
   FileLineReader reader(bytes);
-  std::string piece;
+  std::string_view piece;
 
   // The three header lines; a missing one reads as empty.
-  std::array<std::string, 4> header;
+  std::array<std::string_view, 4> header;
   std::array<int, 4> headerLine{};
   for (std::size_t h = 1; h <= 3; ++h) {
     if (!reader.ReadFileLine(piece)) break;
-    if (std::string fault = PieceFault(reader, piece); !fault.empty()) {
+    if (std::string fault = PieceFault(reader); !fault.empty()) {
       return Refuse(reader.LineNumber(), fault);
     }
     header[h] = piece;
     headerLine[h] = reader.LineNumber();
   }
-  const std::string& typesLine = header[1];
-  const std::string& namesLine = header[2];
-  const std::string& widthsLine = header[3];
+  const std::string_view typesLine = header[1];
+  const std::string_view namesLine = header[2];
+  const std::string_view widthsLine = header[3];
 
-  DataSetFileCheck check;
-  DataSetFile& file = check.file;
+  DataSetFileViewCheck check;
+  DataSetFileView& file = check.file;
   FindVariables(widthsLine, file);
   std::int16_t count = 0;
   while (count < kMaxVariables && file.VarWidth[count + 1] != 0) {
@@ -184,25 +207,49 @@ DataSetFileCheck CheckDataSetFile(std::string_view bytes) {
     file.VarName[v] = RemoveBlanks(Columns(namesLine, column, width));
   }
 
+  constexpr auto kRecordWidth = static_cast<std::size_t>(RecordWidth);
   while (reader.ReadFileLine(piece)) {
-    if (std::string fault = PieceFault(reader, piece); !fault.empty()) {
+    if (std::string fault = PieceFault(reader); !fault.empty()) {
       return Refuse(reader.LineNumber(), fault);
     }
     if (file.RecordLineCount == kMaxRecords) {
       return Refuse(reader.LineNumber(), "more than 200 records");
     }
     // Blanks beyond column 75 carry nothing; any other character there would be lost.
-    if (piece.size() > RecordWidth &&
-        piece.find_first_not_of(' ', static_cast<std::size_t>(RecordWidth)) != std::string::npos) {
+    if (piece.size() > kRecordWidth &&
+        piece.find_first_not_of(' ', kRecordWidth) != std::string_view::npos) {
       return Refuse(reader.LineNumber(), "record beyond column 75");
     }
-    piece.resize(static_cast<std::size_t>(RecordWidth), ' ');
-    file.RecordLines[++file.RecordLineCount] = piece;
+    file.RecordLines[++file.RecordLineCount] = piece.substr(0, kRecordWidth);
   }
   return check;
 }
 
-void TakeDataSetFile(const DataSetFile& file, DataSet& data) {
+DataSetFileCheck CheckDataSetFile(std::string_view bytes) {
+  DataSetFileViewCheck inPlace = CheckDataSetFileInPlace(bytes);
+  DataSetFileCheck check;
+  check.refusal = std::move(inPlace.refusal);
+  check.line = inPlace.line;
+  if (!check.refusal.empty()) return check;
+  const DataSetFileView& from = inPlace.file;
+  DataSetFile& file = check.file;
+  file.VariableCount = from.VariableCount;
+  file.VarName = from.VarName;
+  file.VarType = from.VarType;
+  file.VarWidth = from.VarWidth;
+  file.VarFileColumn = from.VarFileColumn;
+  file.RecordLineCount = from.RecordLineCount;
+  for (std::int16_t r = 1; r <= from.RecordLineCount; ++r) {
+    file.RecordLines[r] = from.RecordLines[r];
+    file.RecordLines[r].resize(static_cast<std::size_t>(RecordWidth), ' ');
+  }
+  return check;
+}
+
+namespace {
+
+template <typename Line>
+void TakeLines(const BasicDataSetFile<Line>& file, DataSet& data) {
   data.VariableCount = file.VariableCount;
   for (std::int16_t v = 1; v <= file.VariableCount; ++v) {
     data.VarWidth[v] = file.VarWidth[v];
@@ -216,10 +263,23 @@ void TakeDataSetFile(const DataSetFile& file, DataSet& data) {
     CentreName(data.VarWidth[v], name);
     data.VarName[v] = name;
   }
+  // Into the records' own 75 characters: no new string per record.
   for (std::int16_t r = 1; r <= file.RecordLineCount; ++r) {
-    data.RecordTable[r] = file.RecordLines[r];
+    std::string& record = data.RecordTable[r];
+    record.assign(file.RecordLines[r]);
+    record.resize(static_cast<std::size_t>(RecordWidth), ' ');
   }
   CountRecords(data);
+}
+
+}  // namespace
+
+void TakeDataSetFile(const DataSetFile& file, DataSet& data) {
+  TakeLines(file, data);
+}
+
+void TakeDataSetFile(const DataSetFileView& file, DataSet& data) {
+  TakeLines(file, data);
 }
 
 }  // namespace tabulor

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "records/field_access.hpp"
 #include "support/data_set_fixture.hpp"
 
 namespace tabulor {
@@ -183,6 +184,17 @@ TEST(CheckDataSetFile, RefusesFilesItCannotTakeFaithfully) {
        "line over 128 characters"},
       {"NUL in a record", header + "1\r\n2\0003\r\n"s, 5, "control code 0"},
       {"tab in the names line", "N \r\n\t \r\n- \r\n", 2, "control code 9"},
+      // The first control code of the line counts, wherever it falls among the eight-byte words
+      // the line is read in.
+      {"DEL at the end of a word", header + "1234567\x7f\r\n", 4, "control code 127"},
+      {"code 31 after a whole word", header + "12345678\x1f\r\n", 4, "control code 31"},
+      {"the first of two codes", header + std::string(20, '1') + "\x1b\x01\r\n", 4,
+       "control code 27"},
+      {"code 1 at the 128th character", header + std::string(127, '1') + "\x01\r\n", 4,
+       "control code 1"},
+      // Beyond the 128 the length is the fault, whatever the first 128 hold.
+      {"tab in a line of 129 characters", header + "\t" + std::string(128, '1') + "\r\n", 4,
+       "line over 128 characters"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -192,11 +204,56 @@ TEST(CheckDataSetFile, RefusesFilesItCannotTakeFaithfully) {
   }
 }
 
+// Code page 437 draws a character for every code from 128 up: none is a control code, however
+// it sits beside the codes that are.
+TEST(CheckDataSetFile, TakesEveryCodeFrom128UpAndNoneBelow32) {
+  std::string high;
+  for (int code = 128; code <= 255; ++code) {
+    high += static_cast<char>(code);
+  }
+  const std::string header = "T \r\nX \r\n- \r\n";
+  for (std::size_t at = 0; at + 64 <= high.size(); at += 64) {
+    const std::string record = " " + high.substr(at, 64);
+    DataSetFileCheck check = CheckDataSetFile(header + record + "\r\n");
+    ASSERT_EQ("", check.refusal) << "codes from " << 128 + at;
+    EXPECT_EQ(PaddedRecord(record), check.file.RecordLines[1]);
+  }
+  for (int code = 0; code < 32; ++code) {
+    if (code == '\r' || code == '\n') continue;
+    for (std::size_t at : {0, 5, 8, 31}) {
+      std::string record(40, 'a');
+      record[at] = static_cast<char>(code);
+      DataSetFileCheck check = CheckDataSetFile(header + record + "\r\n");
+      EXPECT_EQ("control code " + std::to_string(code), check.refusal)
+          << "code " << code << " at " << at;
+      EXPECT_EQ(4, check.line);
+    }
+  }
+}
+
+// The check in place finds what the copying check finds, its lines left in the bytes.
+TEST(CheckDataSetFileInPlace, ViewsTheRecordLinesOfTheBytesChecked) {
+  const std::string bytes = kExampleFile.substr(0, 57) + " 42 Smith    M     \r\n 37 Jones\r\n";
+  DataSetFileViewCheck check = CheckDataSetFileInPlace(bytes);
+  ASSERT_EQ("", check.refusal);
+  ASSERT_EQ(2, check.file.RecordLineCount);
+  EXPECT_EQ(" 42 Smith    M     ", check.file.RecordLines[1]);
+  EXPECT_EQ(bytes.data() + 57, check.file.RecordLines[1].data());
+  EXPECT_EQ(" 37 Jones", check.file.RecordLines[2]);
+  DataSet fromView;
+  TakeDataSetFile(check.file, fromView);
+  DataSet expected = ExampleDataSet();
+  WriteField(expected, 3, 2, "   ");
+  ExpectSameDataSet(expected, fromView);
+  ExpectSameDataSet(Loaded(CheckDataSetFile(bytes).file), fromView);
+}
+
 TEST(FileLineReader, EndsLinesAtEitherCodeSkipsEmptyLinesAndCutsAt128) {
   struct Piece {
     std::string text;
     int line;
     bool split;
+    int controlCode = -1;
   };
   struct Case {
     std::string name;
@@ -212,16 +269,19 @@ TEST(FileLineReader, EndsLinesAtEitherCodeSkipsEmptyLinesAndCutsAt128) {
       {"exactly 128 characters", long128 + "\r\nB", {{long128, 1, false}, {"B", 2, false}}},
       {"130 characters", long128 + "bc\r\n", {{long128, 1, true}, {"bc", 1, false}}},
       {"nothing but line ends", "\r\n\r\n", {}},
+      // A control code inside the line is told, and the line still ends at its line end.
+      {"tab and DEL inside", "A\tB\x7f\r\nC", {{"A\tB\x7f", 1, false, 9}, {"C", 2, false}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FileLineReader reader(c.bytes);
-    std::string line;
+    std::string_view line;
     for (const Piece& piece : c.pieces) {
       ASSERT_TRUE(reader.ReadFileLine(line));
       EXPECT_EQ(piece.text, line);
       EXPECT_EQ(piece.line, reader.LineNumber());
       EXPECT_EQ(piece.split, reader.Split());
+      EXPECT_EQ(piece.controlCode, reader.ControlCode());
     }
     EXPECT_FALSE(reader.ReadFileLine(line));
   }
