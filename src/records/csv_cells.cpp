@@ -113,7 +113,10 @@ void JudgeCell(std::string_view field, bool quoted, char delimiter, CellForms& c
     cell.empty = true;
     return;
   }
-  cell.text = WithoutTrailingBlanks(converted.text);
+  // The text up to the end of trimmed: without its trailing blanks.
+  cell.text.assign(std::string_view(converted.text)
+                       .substr(0, static_cast<std::size_t>(trimmed.data() - converted.text.data()) +
+                                      trimmed.size()));
   const bool complete = IsCompleteNumber(trimmed);
   if (complete && trimmed.size() > kWidestField) {
     // A number is never cut, in a Text field either: it is rounded as a Numeric one is.
@@ -129,11 +132,10 @@ void JudgeCell(std::string_view field, bool quoted, char delimiter, CellForms& c
     cell.cut = true;
   }
   if (complete) {
-    const NumberForm plain = FittedNumber(trimmed);
+    cell.grouped = FittedNumber(trimmed);
     cell.number = true;
-    cell.rounded = plain.rounded;
-    cell.numeric = plain.text;
-    cell.grouped = plain;
+    cell.rounded = cell.grouped.rounded;
+    cell.numeric = cell.grouped.text;
   } else if (cell.cut && IsCompleteNumber(cell.text)) {
     // The field holds only what is left, and that reads as a number when it is exported and
     // imported again: so it is a number here too.

@@ -697,7 +697,7 @@ CsvImport CsvImporter::State::Build() {
       const std::string_view field = CellField(*cell, keptText, column.reading);
       std::size_t at = static_cast<std::size_t>(file.VarFileColumn[c + 1] - 1) +
                        (numeric ? column.width - field.size() : 0);
-      record.replace(at, field.size(), field);
+      std::copy(field.begin(), field.end(), record.begin() + static_cast<long>(at));
     }
     file.RecordLines[++file.RecordLineCount] = std::move(record);
   }

@@ -135,8 +135,14 @@ std::size_t Utf8CharacterLength(std::string_view text) {
 
 Cp437Conversion Utf8ToCp437(std::string_view utf8) {
   Cp437Conversion cell;
-  cell.text.reserve(utf8.size());
+  // Printable ASCII is the same in the code page: it goes as it is, up to the character before
+  // the first other byte, which may be a combining mark for it.
   std::size_t i = 0;
+  while (i < utf8.size() && utf8[i] >= ' ' && utf8[i] <= '~')
+    ++i;
+  if (i < utf8.size() && i > 0) --i;
+  cell.text.reserve(utf8.size());
+  cell.text.assign(utf8.substr(0, i));
   while (i < utf8.size()) {
     if (utf8[i] == '\r' || utf8[i] == '\n') {
       cell.text += ' ';
