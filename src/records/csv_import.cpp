@@ -413,7 +413,7 @@ void CsvImporter::State::Field(std::string_view field) {
   if (rowCellCount == rowCells.size()) rowCells.emplace_back();
   CellForms& cell = rowCells[rowCellCount++];
   cell.column = c;
-  JudgeCell(field, quoted, delimiter, cell);
+  JudgeCell(field, quoted, delimiter, decimalComma, cell);
 }
 
 void CsvImporter::State::HeaderField(std::string_view field) {
