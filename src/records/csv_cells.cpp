@@ -66,12 +66,20 @@ std::string FitNumber(double value, std::size_t width) {
   return exponentError < fixedError ? *exponent : *fixed;
 }
 
-NumberForm FittedNumber(std::string_view number) {
-  NumberForm form;
+// The number into a cell's form, whose text is reused from cell to cell.
+void SetFittedNumber(std::string_view number, NumberForm& form) {
   form.number = true;
   form.rounded = number.size() > kWidestField;
-  form.text = form.rounded ? FitNumber(TextToNumber(number), kWidestField) : std::string(number);
-  return form;
+  if (form.rounded) {
+    form.text = FitNumber(TextToNumber(number), kWidestField);
+  } else {
+    form.text.assign(number);
+  }
+}
+
+void Clear(NumberForm& form) {
+  form.number = form.rounded = false;
+  form.text.clear();
 }
 
 }  // namespace
@@ -87,15 +95,16 @@ std::string WithoutTrailingBlanks(std::string_view text) {
   return last == std::string_view::npos ? "" : std::string(text.substr(0, last + 1));
 }
 
-void JudgeCell(std::string_view field, bool quoted, char delimiter, CellForms& cell) {
+void JudgeCell(std::string_view field, bool quoted, char delimiter, bool decimalComma,
+               CellForms& cell) {
   cell.empty = true;
   cell.missing = cell.textOnly = false;
   cell.number = cell.rounded = cell.cut = cell.numberFromCut = cell.textRounded = false;
   cell.unknown = cell.lineBreak = false;
   cell.commaGrouped = cell.textNumber = false;
   cell.numeric.clear();
-  cell.grouped = {};
-  cell.comma = {};
+  Clear(cell.grouped);
+  Clear(cell.comma);
   cell.text.clear();
   if (field.empty()) {
     cell.missing = true;
@@ -103,17 +112,25 @@ void JudgeCell(std::string_view field, bool quoted, char delimiter, CellForms& c
   }
   const std::string_view unguarded = UnguardFormula(field);
   cell.textOnly = unguarded.size() != field.size() || (quoted && !NeedsQuotes(field, delimiter));
-  Cp437Conversion converted = Utf8ToCp437(unguarded);
+  // Most cells are printable ASCII, which is the same in the code page.
+  Cp437Conversion converted;
+  std::string_view inCodePage = unguarded;
+  if (!IsPrintableAscii(unguarded)) {
+    converted = Utf8ToCp437(unguarded);
+    inCodePage = converted.text;
+  }
   cell.unknown = converted.unknown;
   cell.lineBreak = converted.lineBreak;
-  std::string_view trimmed = WithoutBlanksAround(converted.text);
+  std::string_view trimmed = WithoutBlanksAround(inCodePage);
   cell.empty = trimmed.empty();
   cell.missing = cell.empty || (!cell.textOnly && IsMissingMarker(trimmed));
   if (cell.missing) {
     cell.empty = true;
     return;
   }
-  cell.text = WithoutTrailingBlanks(converted.text);
+  // The text up to the end of trimmed: without its trailing blanks.
+  cell.text.assign(inCodePage.substr(
+      0, static_cast<std::size_t>(trimmed.data() - inCodePage.data()) + trimmed.size()));
   const bool complete = IsCompleteNumber(trimmed);
   if (complete && trimmed.size() > kWidestField) {
     // A number is never cut, in a Text field either: it is rounded as a Numeric one is.
@@ -128,12 +145,15 @@ void JudgeCell(std::string_view field, bool quoted, char delimiter, CellForms& c
     cell.text = WithoutTrailingBlanks(kept);
     cell.cut = true;
   }
+  // The reading of a comma the import does not take is wanted only to tell whether a text is
+  // a number all the same.
+  const bool grouping = !decimalComma || cell.textOnly;
+  const bool commaPoint = decimalComma || cell.textOnly;
   if (complete) {
-    const NumberForm plain = FittedNumber(trimmed);
+    SetFittedNumber(trimmed, cell.grouped);
     cell.number = true;
-    cell.rounded = plain.rounded;
-    cell.numeric = plain.text;
-    cell.grouped = plain;
+    cell.rounded = cell.grouped.rounded;
+    cell.numeric = cell.grouped.text;
   } else if (cell.cut && IsCompleteNumber(cell.text)) {
     // The field holds only what is left, and that reads as a number when it is exported and
     // imported again: so it is a number here too.
@@ -141,19 +161,22 @@ void JudgeCell(std::string_view field, bool quoted, char delimiter, CellForms& c
     cell.numberFromCut = true;
     cell.numeric = std::string(WithoutBlanksAround(cell.text));
     cell.grouped = {true, false, cell.numeric};
-  } else if (std::optional<std::string> grouped = GroupedNumber(trimmed)) {
-    cell.grouped = FittedNumber(*grouped);
+  } else if (grouping) {
+    if (std::optional<std::string> grouped = GroupedNumber(trimmed))
+      SetFittedNumber(*grouped, cell.grouped);
   }
-  if (std::optional<DecimalComma> comma = DecimalCommaNumber(trimmed)) {
-    cell.comma = FittedNumber(comma->number);
-    cell.commaGrouped = comma->grouped;
+  if (commaPoint) {
+    if (std::optional<DecimalComma> comma = DecimalCommaNumber(trimmed)) {
+      SetFittedNumber(comma->number, cell.comma);
+      cell.commaGrouped = comma->grouped;
+    }
   }
   if (cell.textOnly) {
     cell.textNumber = cell.number || cell.grouped.number || cell.comma.number;
     cell.number = cell.rounded = cell.numberFromCut = cell.commaGrouped = false;
     cell.numeric.clear();
-    cell.grouped = {};
-    cell.comma = {};
+    Clear(cell.grouped);
+    Clear(cell.comma);
   }
 }
 

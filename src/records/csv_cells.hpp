@@ -45,7 +45,10 @@ struct CellForms {
 // The forms of a CSV cell's UTF-8 text, with its formula guard taken off (see GuardFormula),
 // into cell, which may be reused from row to row. quoted tells whether the field was quoted in
 // the file, where delimiter parts the fields: quotes it does not need (it holds no delimiter,
-// quote or line break and no blank at either end), like a guard, make it text.
-void JudgeCell(std::string_view field, bool quoted, char delimiter, CellForms& cell);
+// quote or line break and no blank at either end), like a guard, make it text. decimalComma
+// tells which reading of a comma the import takes: the other's form (grouped or comma) is made
+// only for a cell kept as text, where it still tells that the text is a number (textNumber).
+void JudgeCell(std::string_view field, bool quoted, char delimiter, bool decimalComma,
+               CellForms& cell);
 
 }  // namespace tabulor

@@ -3,7 +3,9 @@
 #include <csv.h>
 
 #include <algorithm>
+#include <array>
 #include <cassert>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -86,19 +88,43 @@ std::string ShownHeader(std::string_view header) {
   return EscapeControlCodes(header.substr(0, end)) + "...";
 }
 
-// The field a cell gives its variable.
-const std::string& CellField(const CellForms& cell, Reading reading) {
-  switch (reading) {
-    case Reading::kNumber:
-      return cell.numeric;
-    case Reading::kGrouped:
-      return cell.grouped.text;
-    case Reading::kDecimalComma:
-      return cell.comma.text;
-    case Reading::kText:
-      break;
+// A cell kept for the records: its field in each reading (by Reading), held in the kept
+// text. A cell's forms are mostly the same text, held once; a form is at most 10 bytes.
+struct KeptCell {
+  std::uint16_t column = 0;              // in the CSV header
+  std::array<std::uint8_t, 4> offset{};  // from at
+  std::array<std::uint8_t, 4> size{};
+  std::uint32_t at = 0;
+};
+static_assert(kMostCsvColumns <= 65536);
+
+// Appends the cell's forms to text, each one not already there.
+KeptCell KeepCell(const CellForms& cell, std::string& text) {
+  KeptCell kept;
+  kept.column = static_cast<std::uint16_t>(cell.column);
+  kept.at = static_cast<std::uint32_t>(text.size());
+  const std::array<const std::string*, 4> forms = {&cell.text, &cell.numeric, &cell.grouped.text,
+                                                   &cell.comma.text};
+  for (std::size_t r = 0; r < forms.size(); ++r) {
+    const std::string& form = *forms[r];
+    kept.size[r] = static_cast<std::uint8_t>(form.size());
+    std::size_t same = 0;
+    while (same < r && *forms[same] != form)
+      ++same;
+    if (same < r) {
+      kept.offset[r] = kept.offset[same];
+    } else {
+      kept.offset[r] = static_cast<std::uint8_t>(text.size() - kept.at);
+      text += form;
+    }
   }
-  return cell.text;
+  return kept;
+}
+
+// The field a kept cell gives its variable.
+std::string_view CellField(const KeptCell& cell, const std::string& text, Reading reading) {
+  auto r = static_cast<std::size_t>(reading);
+  return std::string_view(text).substr(cell.at + cell.offset[r], cell.size[r]);
 }
 
 CsvImport Refusal(Outcome outcome, std::string reason, int line = 0) {
@@ -201,10 +227,10 @@ struct CsvImporter::State {
   // are no longer kept.
   std::size_t live = 0;
   bool keepingCells = true;
-  struct KeptRow {
-    std::vector<CellForms> cells;  // those with text, of the candidate columns
-  };
-  std::vector<KeptRow> kept;
+  // The cells with text of the candidate columns, row after row, and where each row ends.
+  std::vector<KeptCell> keptCells;
+  std::vector<std::size_t> keptRowEnds;
+  std::string keptText;
   int keptCount = 0;
   int recordNumber = 0;  // the rows with text so far, those --rows leaves out among them
   struct {
@@ -387,7 +413,7 @@ void CsvImporter::State::Field(std::string_view field) {
   if (rowCellCount == rowCells.size()) rowCells.emplace_back();
   CellForms& cell = rowCells[rowCellCount++];
   cell.column = c;
-  JudgeCell(field, quoted, delimiter, cell);
+  JudgeCell(field, quoted, delimiter, decimalComma, cell);
 }
 
 void CsvImporter::State::HeaderField(std::string_view field) {
@@ -536,13 +562,15 @@ void CsvImporter::State::DataRowEnd(std::size_t fields, std::size_t cells) {
   }
   if (live > static_cast<std::size_t>(kMaxFileVariables)) {
     keepingCells = false;
-    kept = {};
+    keptCells = {};
+    keptRowEnds = {};
+    keptText = {};
   }
   if (!keepingCells) return;
-  KeptRow& row = kept.emplace_back();
   for (std::size_t k = 0; k < cells; ++k) {
-    if (!rowCells[k].empty) row.cells.push_back(rowCells[k]);
+    if (!rowCells[k].empty) keptCells.push_back(KeepCell(rowCells[k], keptText));
   }
+  keptRowEnds.push_back(keptCells.size());
 }
 
 CsvImport CsvImporter::State::Build() {
@@ -653,20 +681,23 @@ CsvImport CsvImporter::State::Build() {
     file.VarFileColumn[v] = start;
     start = static_cast<std::int16_t>(start + taken[c].width + 1);
   }
-  for (const KeptRow& row : kept) {
+  std::size_t rowStart = 0;
+  for (std::size_t rowEnd : keptRowEnds) {
     std::string record = BlankRecord;
+    const auto first = keptCells.begin() + static_cast<long>(rowStart);
+    const auto last = keptCells.begin() + static_cast<long>(rowEnd);
+    rowStart = rowEnd;
     for (std::size_t c = 0; c < taken.size(); ++c) {
       const Column& column = taken[c];
-      auto cell = std::find_if(row.cells.begin(), row.cells.end(), [&](const CellForms& held) {
-        return held.column == column.csvIndex;
-      });
-      if (cell == row.cells.end()) continue;
+      auto cell = std::find_if(
+          first, last, [&](const KeptCell& held) { return held.column == column.csvIndex; });
+      if (cell == last) continue;
       // Numbers right-aligned, texts left-aligned, as the field editors store them.
       const bool numeric = column.reading != Reading::kText;
-      const std::string& field = CellField(*cell, column.reading);
+      const std::string_view field = CellField(*cell, keptText, column.reading);
       std::size_t at = static_cast<std::size_t>(file.VarFileColumn[c + 1] - 1) +
                        (numeric ? column.width - field.size() : 0);
-      record.replace(at, field.size(), field);
+      std::copy(field.begin(), field.end(), record.begin() + static_cast<long>(at));
     }
     file.RecordLines[++file.RecordLineCount] = std::move(record);
   }

@@ -1,5 +1,7 @@
 #include "records/csv_numbers.hpp"
 
+#include <utility>
+
 #include "text/number_text.hpp"
 
 namespace tabulor {
@@ -33,30 +35,19 @@ struct Reader {
     return text.substr(from, i - from);
   }
   // 1 to 3 digits, then groups of exactly three, each after the separator; at least one group.
-  // The digits without separators, or none (and i where it was) when there is no such run.
-  std::optional<std::string> Groups(char separator) {
+  // Whether there is such a run: i after it, or where it was when there is none.
+  bool Groups(char separator) {
     const std::size_t from = i;
-    std::string digits(Digits());
-    if (digits.empty() || digits.size() > 3) {
-      i = from;
-      return std::nullopt;
-    }
+    const std::size_t lead = Digits().size();
+    bool grouped = lead >= 1 && lead <= 3;
     int groups = 0;
-    while (i < text.size() && text[i] == separator) {
-      ++i;
-      std::string_view group = Digits();
-      if (group.size() != 3) {
-        i = from;
-        return std::nullopt;
-      }
-      digits += group;
+    while (grouped && Take(separator)) {
+      grouped = Digits().size() == 3;
       ++groups;
     }
-    if (groups == 0) {
-      i = from;
-      return std::nullopt;
-    }
-    return digits;
+    if (grouped && groups > 0) return true;
+    i = from;
+    return false;
   }
 };
 
@@ -75,49 +66,50 @@ bool IsMissingMarker(std::string_view text) {
   return false;
 }
 
+// The text is checked before any number is made of it: most cells are no such number.
 std::optional<std::string> GroupedNumber(std::string_view text) {
   Reader r{text};
-  std::string number(r.Sign());
-  std::optional<std::string> whole = r.Groups(',');
-  if (!whole) return std::nullopt;
-  number += *whole;
-  if (r.Take('.')) {
-    std::string_view decimals = r.Digits();
-    if (decimals.empty()) return std::nullopt;
-    number += "." + std::string(decimals);
-  }
+  r.Sign();
+  if (!r.Groups(',')) return std::nullopt;
+  if (r.Take('.') && r.Digits().empty()) return std::nullopt;
   if (!r.AtEnd()) return std::nullopt;
-  return Complete(number);
+  std::string number;
+  for (char c : text) {
+    if (c != ',') number += c;
+  }
+  return Complete(std::move(number));
 }
 
 std::optional<DecimalComma> DecimalCommaNumber(std::string_view text) {
   Reader r{text};
   DecimalComma result;
-  std::string number(r.Sign());
-  if (std::optional<std::string> groups = r.Groups('.')) {
-    number += *groups;
-    result.grouped = true;
-  } else {
-    number += r.Digits();
-  }
-  const bool wholeDigits = number.find_first_of("0123456789") != std::string::npos;
+  r.Sign();
+  result.grouped = r.Groups('.');
+  const bool wholeDigits = result.grouped || !r.Digits().empty();
   if (r.Take(',')) {
-    std::string_view decimals = r.Digits();
-    if (decimals.empty()) return std::nullopt;
-    number += "." + std::string(decimals);
+    if (r.Digits().empty()) return std::nullopt;
   } else if (!wholeDigits) {
     return std::nullopt;
   }
   if (r.Take('e') || r.Take('E')) {
-    std::string exponent(r.Sign());
-    std::string_view digits = r.Digits();
-    if (digits.empty()) return std::nullopt;
-    number += "E" + exponent + std::string(digits);
+    r.Sign();
+    if (r.Digits().empty()) return std::nullopt;
   }
   if (!r.AtEnd()) return std::nullopt;
-  std::optional<std::string> complete = Complete(number);
+  // Points only part thousands here: the comma is the point, and the exponent is written E.
+  std::string number;
+  for (char c : text) {
+    if (c == ',') {
+      number += '.';
+    } else if (c == 'e') {
+      number += 'E';
+    } else if (c != '.') {
+      number += c;
+    }
+  }
+  std::optional<std::string> complete = Complete(std::move(number));
   if (!complete) return std::nullopt;
-  result.number = *complete;
+  result.number = std::move(*complete);
   return result;
 }
 

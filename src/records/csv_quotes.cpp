@@ -15,7 +15,9 @@ void QuotedFields::End(bool quoted, State next) {
 }
 
 void QuotedFields::Scan(std::string_view part) {
-  for (char c : part) {
+  const std::size_t size = part.size();
+  for (std::size_t i = 0; i < size; ++i) {
+    const char c = part[i];
     switch (state_) {
       case State::kRowNotBegun:
       case State::kFieldNotBegun:
@@ -30,11 +32,11 @@ void QuotedFields::Scan(std::string_view part) {
         }
         break;
       case State::kUnquoted:
-        if (c == delimiter_) {
-          End(false, State::kFieldNotBegun);
-        } else if (IsLineEnd(c)) {
-          End(false, State::kRowNotBegun);
-        }
+        // Most of a file is inside unquoted fields: on to the character that ends one.
+        while (i < size && part[i] != delimiter_ && !IsLineEnd(part[i]))
+          ++i;
+        if (i == size) break;
+        End(false, part[i] == delimiter_ ? State::kFieldNotBegun : State::kRowNotBegun);
         break;
       case State::kQuoted:
         if (c == '"') state_ = State::kQuoteInQuoted;
@@ -69,9 +71,12 @@ void QuotedFields::Finish() {
 }
 
 bool QuotedFields::Next() {
-  if (ended_.empty()) return false;
-  const bool quoted = ended_.front();
-  ended_.pop_front();
+  if (next_ == ended_.size()) return false;
+  const bool quoted = ended_[next_++];
+  if (next_ == ended_.size()) {
+    ended_.clear();
+    next_ = 0;
+  }
   return quoted;
 }
 

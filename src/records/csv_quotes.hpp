@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <string_view>
+#include <vector>
 
 namespace tabulor {
 
@@ -26,7 +26,10 @@ class QuotedFields {
 
   char delimiter_;
   State state_ = State::kRowNotBegun;
-  std::deque<bool> ended_;
+  // The answers not yet taken, from next_ on; taken all, they are cleared, so that the parts
+  // given line by line keep this short.
+  std::vector<bool> ended_;
+  std::size_t next_ = 0;
 };
 
 }  // namespace tabulor

@@ -1,5 +1,6 @@
 #include "records/csv_text.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -78,6 +79,10 @@ bool IsCombiningMark(char32_t code) {
   return code >= 0x300 && code <= 0x36f;
 }
 
+bool IsPrintableAsciiByte(char c) {
+  return c >= ' ' && c <= '~';
+}
+
 bool IsControlCode(char32_t code) {
   return code < 32 || (code >= 127 && code < 160);
 }
@@ -133,10 +138,19 @@ std::size_t Utf8CharacterLength(std::string_view text) {
   return shortest && scalar ? length : 0;
 }
 
+bool IsPrintableAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), IsPrintableAsciiByte);
+}
+
 Cp437Conversion Utf8ToCp437(std::string_view utf8) {
   Cp437Conversion cell;
+  // Printable ASCII goes as it is, up to the character before the first other byte, which may
+  // be a combining mark for it.
+  std::size_t i = static_cast<std::size_t>(
+      std::find_if_not(utf8.begin(), utf8.end(), IsPrintableAsciiByte) - utf8.begin());
+  if (i < utf8.size() && i > 0) --i;
   cell.text.reserve(utf8.size());
-  std::size_t i = 0;
+  cell.text.assign(utf8.substr(0, i));
   while (i < utf8.size()) {
     if (utf8[i] == '\r' || utf8[i] == '\n') {
       cell.text += ' ';

@@ -27,6 +27,9 @@ std::string CsvField(std::string_view text, char delimiter = ',', bool always = 
 // 0 when there is none.
 std::size_t Utf8CharacterLength(std::string_view text);
 
+// Whether text is all printable ASCII (blank to tilde), which the code page has as it is.
+bool IsPrintableAscii(std::string_view text);
+
 // UTF-8 text in the program's character set, code page 437.
 struct Cp437Conversion {
   std::string text;

@@ -425,6 +425,12 @@ TEST(ImportCsv, TabDelimiterAndBlanksAroundUnquotedCells) {
   ASSERT_EQ(blanks.outcome, Outcome::kImported) << blanks.refusal;
   EXPECT_EQ(FormatDataSetFile(blanks.data),
             DataSetFileOf({"N T   ", "a b   ", "- --- "}, {"1   x"}));
+  // Quoted blanks before a number are no part of it as a Numeric field, plain or in thousands
+  // (by hand: right-aligned in the width of the widest number).
+  CsvImport number = ImportCsv("X,Y\n\" 12\",\" 12\"\n3,\"1,234\"\n", CsvImportOptions{});
+  ASSERT_EQ(number.outcome, Outcome::kImported) << number.refusal;
+  EXPECT_EQ(FormatDataSetFile(number.data),
+            DataSetFileOf({"N  N    ", "X  Y    ", "-- ---- "}, {"12   12", " 3 1234"}));
 }
 
 // Header texts reached the terminal with their escape codes in the import's messages.
