@@ -133,6 +133,9 @@ void PutRows(Page& page, int firstRow, std::span<const PlacedRow> rows) {
 }
 
 double ZeroToInputPrecision(double sum, std::span<const double> values) {
+  // Half of 10^-d is at most 0.5: a larger sum (or one that is no number) stands as it is,
+  // whatever the decimals of its values.
+  if (!(std::fabs(sum) < 0.5)) return sum;
   int decimals = 0;
   for (double x : values)
     decimals = std::max(decimals, DecimalsOf(x));
