@@ -99,7 +99,7 @@ bool Parted(std::span<const PlacedRow> rows) {
   return true;
 }
 
-std::string FittingPicture(const std::string& picture, double widerSample,
+FittedLayout FittingLayout(const std::string& picture, double widerSample,
                            const FigureLayout& layout) {
   // A figure widened with "%" is a misread number, even where it keeps clear of the next.
   auto whole = [](const std::vector<PlacedRow>& rows) {
@@ -119,10 +119,12 @@ std::string FittingPicture(const std::string& picture, double widerSample,
   // Three-digit exponents: ten columns hold any double in the last of these.
   for (const char* exponent : {"#.##^^^^^-", "#.#^^^^^-", "#^^^^^-"})
     candidates.emplace_back(exponent);
+  FittedLayout fitted;
   for (const std::string& candidate : candidates) {
-    if (whole(layout(candidate))) return candidate;
+    fitted = {candidate, layout(candidate)};
+    if (whole(fitted.rows)) break;
   }
-  return candidates.back();
+  return fitted;
 }
 
 void PutRows(Page& page, int firstRow, std::span<const PlacedRow> rows) {
