@@ -69,12 +69,20 @@ std::string BlankFigureNote(const PairedFigures& f, bool tShown) {
 
 }  // namespace
 
-std::string PairedDistributionPicture(const PairedFigures& f) {
+namespace {
+
+FittedLayout PairedDistributionLayout(const PairedFigures& f) {
   const double sample = WiderSample(StretchSample(f.x.summary), StretchSample(f.y.summary));
   const double widerSample =
       WiderSample(StretchSampleWithLowest(f.x.summary), StretchSampleWithLowest(f.y.summary));
-  return FittingPicture(ValuePicture(sample), widerSample,
-                        [&f](const std::string& p) { return StatisticRows(f, p); });
+  return FittingLayout(ValuePicture(sample), widerSample,
+                       [&f](const std::string& p) { return StatisticRows(f, p); });
+}
+
+}  // namespace
+
+std::string PairedDistributionPicture(const PairedFigures& f) {
+  return PairedDistributionLayout(f).picture;
 }
 
 Page PairedDistributionPage(const PairedFigures& f) {
@@ -105,7 +113,7 @@ Page PairedDistributionPage(const PairedFigures& f) {
   page.Put(10, 35, "------(x)------ ------(y)------");
   page.Put(11, 35, "MidPtRaw   Freq MidPtRaw   Freq  Histogram");
   page.Put(12, 35, "---------- ---- ---------- ----  ----------");
-  PutRows(page, 13, StatisticRows(f, PairedDistributionPicture(f)));
+  PutRows(page, 13, PairedDistributionLayout(f).rows);
 
   page.notes = f.leftOut.notes;
   if (std::string note = BlankFigureNote(f, !test.t || tText); !note.empty()) {

@@ -8,7 +8,7 @@
 namespace tabulor {
 
 // The number picture the page writes the groups' values in: the value picture of the wider
-// group's sample, or the first that keeps the figures apart (FittingPicture).
+// group's sample, or the first that keeps the figures apart (FittingLayout).
 std::string PairedDistributionPicture(const PairedFigures& f);
 
 // The report on rows 4 to 23, and on row 3 why figures are blank. f is not a refusal.

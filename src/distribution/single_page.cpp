@@ -67,9 +67,17 @@ std::string_view SingleWidePicture(double value) {
   return FittedFigure(kWidePicture, value, kWideRoom) ? kWidePicture : kThreeDigitExponent;
 }
 
+namespace {
+
+FittedLayout SingleDistributionLayout(const SingleFigures& f) {
+  return FittingLayout(ValuePicture(StretchSample(f.summary)), StretchSampleWithLowest(f.summary),
+                       [&f](const std::string& p) { return StatisticRows(f, p); });
+}
+
+}  // namespace
+
 std::string SingleDistributionPicture(const SingleFigures& f) {
-  return FittingPicture(ValuePicture(StretchSample(f.summary)), StretchSampleWithLowest(f.summary),
-                        [&f](const std::string& p) { return StatisticRows(f, p); });
+  return SingleDistributionLayout(f).picture;
 }
 
 Page SingleDistributionPage(const SingleFigures& f) {
@@ -80,7 +88,7 @@ Page SingleDistributionPage(const SingleFigures& f) {
   page.Put(9, 1, "--------------------");
   page.Put(8, 30, "MidPt z  MidPt Raw  Freq  Histogram");
   page.Put(9, 30, "-------- ---------- ----  ---------------");
-  PutRows(page, 10, StatisticRows(f, SingleDistributionPicture(f)));
+  PutRows(page, 10, SingleDistributionLayout(f).rows);
   page.Put(20, 1, "Variance: " + WideFigureText(f.variance));
   page.Put(21, 1, "     Sum: " + WideFigureText(f.sum));
   page.notes = f.leftOut.notes;

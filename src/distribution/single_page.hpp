@@ -9,7 +9,7 @@
 namespace tabulor {
 
 // The number picture the page writes the values in: the value picture of the sample, or the
-// first that keeps the figures apart (FittingPicture).
+// first that keeps the figures apart (FittingLayout).
 std::string SingleDistributionPicture(const SingleFigures& f);
 
 // The picture of the variance and the sum: "######^^^^", or for an exponent of three digits

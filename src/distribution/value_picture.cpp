@@ -99,7 +99,7 @@ bool Parted(std::span<const PlacedRow> rows) {
   return true;
 }
 
-std::string FittingPicture(const std::string& picture, double widerSample,
+FittedLayout FittingLayout(const std::string& picture, double widerSample,
                            const FigureLayout& layout) {
   // A figure widened with "%" is a misread number, even where it keeps clear of the next.
   auto whole = [](const std::vector<PlacedRow>& rows) {
@@ -119,10 +119,12 @@ std::string FittingPicture(const std::string& picture, double widerSample,
   // Three-digit exponents: ten columns hold any double in the last of these.
   for (const char* exponent : {"#.##^^^^^-", "#.#^^^^^-", "#^^^^^-"})
     candidates.emplace_back(exponent);
+  FittedLayout fitted;
   for (const std::string& candidate : candidates) {
-    if (whole(layout(candidate))) return candidate;
+    fitted = {candidate, layout(candidate)};
+    if (whole(fitted.rows)) break;
   }
-  return candidates.back();
+  return fitted;
 }
 
 void PutRows(Page& page, int firstRow, std::span<const PlacedRow> rows) {
@@ -133,6 +135,9 @@ void PutRows(Page& page, int firstRow, std::span<const PlacedRow> rows) {
 }
 
 double ZeroToInputPrecision(double sum, std::span<const double> values) {
+  // Half of 10^-d is at most 0.5: a larger sum (or one that is no number) stands as it is,
+  // whatever the decimals of its values.
+  if (!(std::fabs(sum) < 0.5)) return sum;
   int decimals = 0;
   for (double x : values)
     decimals = std::max(decimals, DecimalsOf(x));

@@ -43,7 +43,12 @@ bool Parted(std::span<const PlacedRow> rows);
 // that keeps every figure whole of: the picture of widerSample (one that takes the lowest values
 // into account), fixed pictures with 1 to 9 integer digits and the decimals that 10 columns
 // leave, and exponent pictures, the last with room for three exponent digits.
-std::string FittingPicture(const std::string& picture, double widerSample,
+// With the picture come the rows laid out in it, which the choice has laid out already.
+struct FittedLayout {
+  std::string picture;
+  std::vector<PlacedRow> rows;
+};
+FittedLayout FittingLayout(const std::string& picture, double widerSample,
                            const FigureLayout& layout);
 // Puts the rows on the page from firstRow down.
 void PutRows(Page& page, int firstRow, std::span<const PlacedRow> rows);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -15,9 +16,23 @@ namespace tabulor {
 
 namespace {
 
+// Powers of ten that a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // Decimal places of the shortest text that reads back as the value: 0.21 has 2, 1.5E-05 has 6.
 int DecimalPlaces(double value) {
   if (value == 0 || !std::isfinite(value)) return 0;
+  // Writing the text costs more than the rest of a class count. The fewest places d for which
+  // some text with d places reads back as the value are the shortest text's. While value * 10^d
+  // is below 2^50 the only candidate is that product rounded to a whole number m, and m / 10^d,
+  // a quotient of exact doubles, rounds as reading the text does.
+  for (int d = 0; d < static_cast<int>(std::size(kExactPowersOfTen)); ++d) {
+    const double scaled = value * kExactPowersOfTen[d];
+    if (!(std::fabs(scaled) < 0x1p50)) break;
+    if (std::round(scaled) / kExactPowersOfTen[d] == value) return d;
+  }
   char buffer[32];
   const char* end =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;

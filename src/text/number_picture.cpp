@@ -1,5 +1,6 @@
 #include "text/number_picture.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -126,27 +127,34 @@ std::string ExponentField(long long exponent, std::size_t fieldDigits) {
   return std::string("E") + (exponent < 0 ? "-" : "+") + digits;
 }
 
-std::string FixedField(const PictureField& field, double value) {
-  std::string whole = ScaledWholeDigits(ShortestDigits(std::fabs(value)), field.decimalPlaces);
-  std::size_t n = field.decimalPlaces;
-  std::string decimals = whole.size() >= n ? whole.substr(whole.size() - n)
-                                           : std::string(n - whole.size(), '0') + whole;
-  std::string integer = whole.size() > n ? whole.substr(0, whole.size() - n) : "";
+// Appends the field to text, so that a figure and the picture around it make one string.
+void AppendFixedField(std::string& text, const PictureField& field, double value) {
+  const std::string whole =
+      ScaledWholeDigits(ShortestDigits(std::fabs(value)), field.decimalPlaces);
+  const std::size_t n = field.decimalPlaces;
+  const std::size_t integerDigits = whole.size() > n ? whole.size() - n : 0;
   // A value that rounds to zero has no sign: -0.0001 in "#.##" is 0.00.
-  bool negative = value < 0 && !whole.empty();
+  const bool negative = value < 0 && !whole.empty();
+  const bool signInFront = negative && !field.trailingSign;
 
-  std::string front = negative && !field.trailingSign ? "-" : "";
-  front += integer;
-  std::string text;
-  if (front.size() > field.integerPlaces) {
-    text = "%" + front;
+  // The sign in front and the integer digits, right-aligned in the integer places; "%" in front
+  // where they do not fit; a 0 before the point where there is room and no integer digit.
+  const std::size_t front = (signInFront ? 1 : 0) + integerDigits;
+  const bool zero = integerDigits == 0 && front < field.integerPlaces;
+  if (front > field.integerPlaces) {
+    text += '%';
   } else {
-    if (integer.empty() && front.size() < field.integerPlaces) front += '0';
-    text = std::string(field.integerPlaces - front.size(), ' ') + front;
+    text.append(field.integerPlaces - front - (zero ? 1 : 0), ' ');
   }
-  if (field.hasPoint) text += "." + decimals;
+  if (signInFront) text += '-';
+  text.append(whole, 0, integerDigits);
+  if (zero) text += '0';
+  if (field.hasPoint) {
+    text += '.';
+    if (whole.size() < n) text.append(n - whole.size(), '0');
+    text.append(whole, whole.size() - std::min(n, whole.size()));
+  }
   if (field.trailingSign) text += negative ? '-' : ' ';
-  return text;
 }
 
 // Zero is written as zeros with exponent +00, without a sign.
@@ -183,17 +191,19 @@ std::string ExponentFormField(const PictureField& field, double value) {
 // A value that has no number (callers never pass one) leaves its field blank, as a figure that
 // cannot be computed is shown.
 std::string FormatPicture(std::string_view picture, double value) {
-  PictureField field = FindField(picture);
+  const PictureField field = FindField(picture);
   std::string text;
+  text.reserve(picture.size() + 1);  // room for a "%"
+  text.append(picture.substr(0, field.start));
   if (!std::isfinite(value)) {
-    text.assign(field.length, ' ');
+    text.append(field.length, ' ');
   } else if (field.exponentForm) {
-    text = ExponentFormField(field, value);
+    text += ExponentFormField(field, value);
   } else {
-    text = FixedField(field, value);
+    AppendFixedField(text, field, value);
   }
-  return std::string(picture.substr(0, field.start)) + text +
-         std::string(picture.substr(field.start + field.length));
+  text.append(picture.substr(field.start + field.length));
+  return text;
 }
 
 std::string FigureOrBlank(std::string_view picture, std::optional<double> value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@ class Page {
   void Put(int row, int col, std::string_view text);
   // The 80 characters of a row of the work area.
   const std::string& Row(int row) const;
+  // Rows 4 to 23 in order.
+  std::span<const std::string> Rows() const { return rows_; }
 
   // Why figures are blank and what was left out, for row 3; the first is shown there.
   std::vector<std::string> notes;

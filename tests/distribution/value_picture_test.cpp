@@ -52,7 +52,7 @@ TEST(Parted, TextsKeepABlankBetweenThemAndEndByThePrintedColumn77) {
   }
 }
 
-TEST(FittingPicture, KeepsThePictureWhereTheFiguresArePartedAndReplacesItOtherwise) {
+TEST(FittingLayout, KeepsThePictureWhereTheFiguresArePartedAndReplacesItOtherwise) {
   struct Case {
     const char* what;
     std::string picture;
@@ -87,7 +87,12 @@ TEST(FittingPicture, KeepsThePictureWhereTheFiguresArePartedAndReplacesItOtherwi
         rows.push_back({{11, FormatPicture(picture, figure)}, {22, "x"}});
       return rows;
     };
-    EXPECT_EQ(FittingPicture(c.picture, c.wider, layout), c.chosen);
+    const FittedLayout fitted = FittingLayout(c.picture, c.wider, layout);
+    EXPECT_EQ(fitted.picture, c.chosen);
+    // The rows come laid out in the chosen picture, not in the last one tried.
+    ASSERT_EQ(fitted.rows.size(), c.figures.size());
+    for (std::size_t i = 0; i < c.figures.size(); ++i)
+      EXPECT_EQ(fitted.rows[i][0].text, FormatPicture(c.chosen, c.figures[i]));
   }
 }
 

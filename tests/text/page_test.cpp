@@ -55,5 +55,35 @@ TEST(PrinterBytes, EndsEachLineAndContinuesOneLongerThanItsWidth) {
       PrinterBytes(printout));
 }
 
+// Each expected text and column by hand: a line end sets the column to 0, a control code takes
+// none, and the printer reaches the width before the character that would pass it.
+TEST(WrappedForPrinter, CarriesTheColumnAcrossTextsAndBreaksAtTheWidth) {
+  struct Case {
+    const char* text;
+    int width;
+    int columnBefore;
+    const char* bytes;
+    int columnAfter;
+  } cases[] = {
+      {"abc", 5, 3, "ab\r\nc", 1},
+      {"ab", 5, 1, "ab", 3},
+      {"ab\n", 80, 0, "ab\n", 0},
+      {"a\r\nbcd", 3, 2, "a\r\nbcd", 3},
+      {"\x1B"
+       "Eab",
+       3, 1,
+       "\x1B"
+       "Ea\r\nb",
+       1},
+      {"\f", 80, 7, "\f", 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    int column = c.columnBefore;
+    EXPECT_EQ(WrappedForPrinter(c.text, c.width, column), c.bytes);
+    EXPECT_EQ(column, c.columnAfter);
+  }
+}
+
 }  // namespace
 }  // namespace tabulor
