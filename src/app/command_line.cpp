@@ -462,11 +462,18 @@ CommandLine::~CommandLine() = default;
 // version and usage errors tell of every command, so they are given by a parser of them all.
 Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
                            std::ostream& err) {
-  if (!named_) named_ = std::make_unique<Parts>();
-  named_->Include(argc, argv, /*all=*/false);
-  std::ostringstream unused;
-  Command command = named_->Parse(argc, argv, unused, unused);
-  if (!std::holds_alternative<FinishedCommand>(command)) return command;
+  // Nothing to parse: the program itself, the way most starts go.
+  if (argc <= 1) return StartCommand{};
+  const bool helpOrVersion = std::any_of(argv + 1, argv + argc, [](std::string_view argument) {
+    return argument == "-h" || argument == "--help" || argument == "--version";
+  });
+  if (!helpOrVersion) {
+    if (!named_) named_ = std::make_unique<Parts>();
+    named_->Include(argc, argv, /*all=*/false);
+    std::ostringstream unused;
+    Command command = named_->Parse(argc, argv, unused, unused);
+    if (!std::holds_alternative<FinishedCommand>(command)) return command;
+  }
   if (!all_) {
     all_ = std::make_unique<Parts>();
     all_->Include(argc, argv, /*all=*/true);
