@@ -6,6 +6,7 @@
 #include "records/csv_text.hpp"
 #include "text/number_text.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <memory>
@@ -233,14 +234,35 @@ std::vector<std::string> SplitColumns(const std::string& list) {
   return columns;
 }
 
+// Whether the command was given; one that was not added was not.
+bool Parsed(const CLI::App* command) {
+  return command != nullptr && command->parsed();
+}
+
+// The analyses of the report, in the order their help lists them.
+constexpr std::pair<std::string_view, ReportCommand::Analysis> kAnalysisNames[] = {
+    {"single", ReportCommand::Analysis::kSingle},
+    {"paired", ReportCommand::Analysis::kPaired},
+    {"anova", ReportCommand::Analysis::kAnova},
+    {"correlation", ReportCommand::Analysis::kCorrelation},
+    {"one-to-all", ReportCommand::Analysis::kOneToAll},
+    {"all-to-all", ReportCommand::Analysis::kAllToAll},
+    {"crosstab", ReportCommand::Analysis::kCrosstab},
+};
+
 }  // namespace
 
-// The command line's parser, made once: CLI11 builds its options, which costs more than
-// parsing, and a script parses a line at a time.
+// One parser of the command line. CLI11 builds its options, which costs more than parsing, so
+// a parser holds only the commands it is given, and is kept for a script's lines.
 struct CommandLine::Parts {
   Parts();
+  // Adds the commands and analyses that are among the arguments (all of them for all), in
+  // the order the help lists them when all are added at once.
+  void Include(int argc, const char* const* argv, bool all);
+  Command Parse(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
   CLI::App app{"Tabulor, an interactive statistical calculator for an 80x24 terminal.", "tabulor"};
+  std::shared_ptr<UsageFirstFormatter> formatter = std::make_shared<UsageFirstFormatter>();
   StartCommand start;
   ImportCommand import;
   std::string delimiterText = ",";
@@ -253,6 +275,15 @@ struct CommandLine::Parts {
   CLI::App* exportApp = nullptr;
   CLI::App* reportApp = nullptr;
   std::vector<std::pair<CLI::App*, ReportCommand::Analysis>> analyses;
+
+ private:
+  void AddImport();
+  void AddExport();
+  void AddReport();
+  void AddAnalysis(ReportCommand::Analysis kind);
+  CLI::App* AddAnalysisCommand(const char* name, const char* description,
+                               ReportCommand::Analysis kind,
+                               const std::vector<std::string>& arguments, const char* options);
 };
 
 CommandLine::Parts::Parts() {
@@ -261,7 +292,6 @@ CommandLine::Parts::Parts() {
   app.set_version_flag("--version", std::string("tabulor ") + TABULOR_VERSION,
                        "Show the version and exit");
   app.footer(std::string(kFooter));
-  auto formatter = std::make_shared<UsageFirstFormatter>();
   formatter->column_width(28);
   formatter->SetUsage("import", std::string(kImportUsage));
   formatter->SetUsage("export", std::string(kExportUsage));
@@ -273,7 +303,25 @@ CommandLine::Parts::Parts() {
 
   app.add_option("NAME", start.dataSetName, "Data set file to load before the main menu")
       ->type_name("");
+}
 
+void CommandLine::Parts::Include(int argc, const char* const* argv, bool all) {
+  auto wanted = [&](std::string_view name) {
+    return all || std::any_of(argv + 1, argv + argc,
+                              [name](const char* argument) { return argument == name; });
+  };
+  if (importApp == nullptr && wanted("import")) AddImport();
+  if (exportApp == nullptr && wanted("export")) AddExport();
+  if (reportApp == nullptr && wanted("report")) AddReport();
+  if (reportApp == nullptr) return;
+  for (const auto& [name, kind] : kAnalysisNames) {
+    const bool added = std::any_of(analyses.begin(), analyses.end(),
+                                   [kind = kind](const auto& sub) { return sub.second == kind; });
+    if (!added && wanted(name)) AddAnalysis(kind);
+  }
+}
+
+void CommandLine::Parts::AddImport() {
   importApp =
       app.add_subcommand("import", "Make the data set file NAME from a CSV file (- for stdin)");
   importApp->allow_extras();
@@ -296,7 +344,9 @@ CommandLine::Parts::Parts() {
       ->type_name("FIRST-LAST");
   importApp->add_flag("--decimal-comma", import.decimalComma,
                       "A comma in a number is its point (implied by --delimiter ';')");
+}
 
+void CommandLine::Parts::AddExport() {
   exportApp =
       app.add_subcommand("export", "Write the data set NAME as CSV (to stdout without FILE.csv)");
   exportApp->allow_extras();
@@ -310,7 +360,9 @@ CommandLine::Parts::Parts() {
       ->type_name("C");
   exportApp->add_flag("--decimal-comma", exportCommand.decimalComma,
                       "Numbers with a comma for the point (implied by --delimiter ';')");
+}
 
+void CommandLine::Parts::AddReport() {
   reportApp = app.add_subcommand(
       "report", "Print one analysis of the data set NAME to stdout, without a terminal");
   reportApp->allow_extras();
@@ -330,86 +382,123 @@ CommandLine::Parts::Parts() {
       ->add_option("--script", report.script,
                    "Run one analysis per line of FILE (- is standard input)")
       ->type_name("FILE");
-  using Analysis = ReportCommand::Analysis;
-  auto analysis = [&](const char* name, const char* description, Analysis kind,
-                      const std::vector<std::string>& arguments, const char* options = "") {
-    CLI::App* sub = reportApp->add_subcommand(name, description);
-    std::string usage = "tabulor report NAME " + std::string(name);
-    for (const std::string& argument : arguments)
-      usage += " " + argument;
-    formatter->SetUsage(name, usage + options + " [--printer]");
-    sub->allow_extras();
-    sub->fallthrough();
-    sub->footer(std::string(kFooterOfCommands));
-    analyses.emplace_back(sub, kind);
-    for (const std::string& argument : arguments) {
-      bool value = argument.ends_with("VALUE");
-      std::vector<std::string>& into = value ? report.groupValues : report.variables;
-      sub->add_option_function<std::string>(
-             argument, [&into](const std::string& text) { into.push_back(text); },
-             value ? "Group value, as typed at the group prompt" : "Variable name")
-          ->type_name("")
-          ->required();
-    }
-    return sub;
-  };
-  analysis("single", "Single distribution of VAR", Analysis::kSingle, {"VAR"});
-  analysis("paired", "Paired distribution of VAR for two groups of GROUPVAR", Analysis::kPaired,
-           {"GROUPVAR", "VAR", "XVALUE", "YVALUE"});
-  analysis("anova", "Analysis of variance of VAR over the groups of GROUPVAR", Analysis::kAnova,
-           {"GROUPVAR", "VAR"}, " [--groups]")
-      ->add_flag("--groups", report.groupDetail, "The group detail view");
-  CLI::App* correlation =
-      analysis("correlation", "Correlation and regression of Y on X", Analysis::kCorrelation,
-               {"X", "Y"}, " [--spearman] [--predict X0 ...]");
-  correlation->add_flag("--spearman", report.spearman, "Spearman instead of Pearson");
-  correlation->add_option("--predict", report.predictions, "Predict Y for each X0, one page each")
-      ->type_name("X0 ...")
-      ->expected(1, 200)
-      ->allow_extra_args();
-  analysis("one-to-all", "Correlations of X with every other variable", Analysis::kOneToAll, {"X"},
-           " [--spearman]")
-      ->add_flag("--spearman", report.spearman, "Spearman instead of Pearson");
-  analysis("all-to-all", "Correlations of every pair of variables", Analysis::kAllToAll, {},
-           " [--spearman]")
-      ->add_flag("--spearman", report.spearman, "Spearman instead of Pearson");
-  analysis("crosstab", "Cross tabulation: X across, Y down", Analysis::kCrosstab, {"X", "Y"},
-           " [--wide]")
-      ->add_flag("--wide", report.wide, "The 132-column printout, however few X categories");
 }
 
-CommandLine::CommandLine() : parts_(std::make_unique<Parts>()) {}
+CLI::App* CommandLine::Parts::AddAnalysisCommand(const char* name, const char* description,
+                                                 ReportCommand::Analysis kind,
+                                                 const std::vector<std::string>& arguments,
+                                                 const char* options) {
+  CLI::App* sub = reportApp->add_subcommand(name, description);
+  std::string usage = "tabulor report NAME " + std::string(name);
+  for (const std::string& argument : arguments)
+    usage += " " + argument;
+  formatter->SetUsage(name, usage + options + " [--printer]");
+  sub->allow_extras();
+  sub->fallthrough();
+  sub->footer(std::string(kFooterOfCommands));
+  analyses.emplace_back(sub, kind);
+  for (const std::string& argument : arguments) {
+    bool value = argument.ends_with("VALUE");
+    std::vector<std::string>& into = value ? report.groupValues : report.variables;
+    sub->add_option_function<std::string>(
+           argument, [&into](const std::string& text) { into.push_back(text); },
+           value ? "Group value, as typed at the group prompt" : "Variable name")
+        ->type_name("")
+        ->required();
+  }
+  return sub;
+}
+
+void CommandLine::Parts::AddAnalysis(ReportCommand::Analysis kind) {
+  using Analysis = ReportCommand::Analysis;
+  switch (kind) {
+    case Analysis::kSingle:
+      AddAnalysisCommand("single", "Single distribution of VAR", kind, {"VAR"}, "");
+      return;
+    case Analysis::kPaired:
+      AddAnalysisCommand("paired", "Paired distribution of VAR for two groups of GROUPVAR", kind,
+                         {"GROUPVAR", "VAR", "XVALUE", "YVALUE"}, "");
+      return;
+    case Analysis::kAnova:
+      AddAnalysisCommand("anova", "Analysis of variance of VAR over the groups of GROUPVAR", kind,
+                         {"GROUPVAR", "VAR"}, " [--groups]")
+          ->add_flag("--groups", report.groupDetail, "The group detail view");
+      return;
+    case Analysis::kCorrelation: {
+      CLI::App* correlation =
+          AddAnalysisCommand("correlation", "Correlation and regression of Y on X", kind,
+                             {"X", "Y"}, " [--spearman] [--predict X0 ...]");
+      correlation->add_flag("--spearman", report.spearman, "Spearman instead of Pearson");
+      correlation
+          ->add_option("--predict", report.predictions, "Predict Y for each X0, one page each")
+          ->type_name("X0 ...")
+          ->expected(1, 200)
+          ->allow_extra_args();
+      return;
+    }
+    case Analysis::kOneToAll:
+      AddAnalysisCommand("one-to-all", "Correlations of X with every other variable", kind, {"X"},
+                         " [--spearman]")
+          ->add_flag("--spearman", report.spearman, "Spearman instead of Pearson");
+      return;
+    case Analysis::kAllToAll:
+      AddAnalysisCommand("all-to-all", "Correlations of every pair of variables", kind, {},
+                         " [--spearman]")
+          ->add_flag("--spearman", report.spearman, "Spearman instead of Pearson");
+      return;
+    case Analysis::kCrosstab:
+      AddAnalysisCommand("crosstab", "Cross tabulation: X across, Y down", kind, {"X", "Y"},
+                         " [--wide]")
+          ->add_flag("--wide", report.wide, "The 132-column printout, however few X categories");
+      return;
+  }
+}
+
+CommandLine::CommandLine() = default;
 CommandLine::~CommandLine() = default;
 
+// A command that runs needs only the commands its arguments name, and another command or
+// analysis cannot change how they parse, as they are known by their whole names. Help, the
+// version and usage errors tell of every command, so they are given by a parser of them all.
 Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
                            std::ostream& err) {
-  Parts& p = *parts_;
-  p.app.clear();
-  p.start = {};
-  p.import = {};
-  p.delimiterText = ",";
-  p.columnList.clear();
-  p.rowRange.clear();
-  p.exportCommand = {};
-  p.exportDelimiterText = ",";
-  p.report = {};
-  CLI::App& app = p.app;
-  StartCommand& start = p.start;
-  ImportCommand& import = p.import;
-  std::string& delimiterText = p.delimiterText;
-  std::string& columnList = p.columnList;
-  ExportCommand& exportCommand = p.exportCommand;
-  ReportCommand& report = p.report;
-  CLI::App* importApp = p.importApp;
-  CLI::App* exportApp = p.exportApp;
-  CLI::App* reportApp = p.reportApp;
-  const auto& analyses = p.analyses;
+  // Nothing to parse: the program itself, the way most starts go.
+  if (argc <= 1) return StartCommand{};
+  const bool helpOrVersion = std::any_of(argv + 1, argv + argc, [](std::string_view argument) {
+    return argument == "-h" || argument == "--help" || argument == "--version";
+  });
+  if (!helpOrVersion) {
+    if (!named_) named_ = std::make_unique<Parts>();
+    named_->Include(argc, argv, /*all=*/false);
+    std::ostringstream unused;
+    Command command = named_->Parse(argc, argv, unused, unused);
+    if (!std::holds_alternative<FinishedCommand>(command)) return command;
+  }
+  if (!all_) {
+    all_ = std::make_unique<Parts>();
+    all_->Include(argc, argv, /*all=*/true);
+  }
+  return all_->Parse(argc, argv, out, err);
+}
+
+Command CommandLine::Parts::Parse(int argc, const char* const* argv, std::ostream& out,
+                                  std::ostream& err) {
+  // Nothing of the line before stays.
+  app.clear();
+  start = {};
+  import = {};
+  delimiterText = ",";
+  columnList.clear();
+  rowRange.clear();
+  exportCommand = {};
+  exportDelimiterText = ",";
+  report = {};
 
   const Operands operands(argc, argv);
   // Help and the version of the whole program take nothing beside them: "tabulor --help NAME"
   // asks for one thing too many.
   auto aloneOr = [&](std::string_view flags) -> std::optional<Command> {
-    if (importApp->parsed() || exportApp->parsed() || reportApp->parsed()) return std::nullopt;
+    if (Parsed(importApp) || Parsed(exportApp) || Parsed(reportApp)) return std::nullopt;
     for (int i = 1; i < argc; ++i) {
       const std::string argument = argv[i];
       if (flags.find(" " + argument + " ") == std::string_view::npos) {
@@ -434,10 +523,10 @@ Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
     return FinishedCommand{0};
   } catch (const CLI::ParseError& error) {
     // Help asked of a command is CallForHelp too, but comes with the command's own text.
-    std::string_view usage = importApp->parsed()   ? kImportUsage
-                             : exportApp->parsed() ? kExportUsage
-                             : reportApp->parsed() ? kReportUsage
-                                                   : std::string_view();
+    std::string_view usage = Parsed(importApp)   ? kImportUsage
+                             : Parsed(exportApp) ? kExportUsage
+                             : Parsed(reportApp) ? kReportUsage
+                                                 : std::string_view();
     std::string problem = operands.Restored(ParseProblem(error));
     std::string hint;
     // A name that begins with - is taken for an option, and then the name is missing.
@@ -446,6 +535,7 @@ Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
       for (const auto& [sub, kind] : analyses)
         apps.push_back(sub);
       for (CLI::App* parsedApp : apps) {
+        if (parsedApp == nullptr) continue;
         for (const std::string& argument : parsedApp->remaining()) {
           if (hint.empty() && argument.size() > 1 && argument.front() == '-') {
             problem = LeftOverProblem(argument);
@@ -455,7 +545,7 @@ Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
       }
     }
     // An analysis name the report does not know is left over, and then none is found.
-    if (reportApp->parsed() && problem == "missing ANALYSIS") {
+    if (Parsed(reportApp) && problem == "missing ANALYSIS") {
       for (const std::string& argument : reportApp->remaining()) {
         if (!argument.starts_with("-")) {
           problem = "unknown analysis '" + operands.Restored(argument) + "'";
@@ -484,17 +574,17 @@ Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
   operands.RestoreIn(import.dataSetName);
   operands.RestoreIn(delimiterText);
   operands.RestoreIn(columnList);
-  operands.RestoreIn(p.rowRange);
+  operands.RestoreIn(rowRange);
   operands.RestoreIn(exportCommand.dataSetName);
   operands.RestoreIn(exportCommand.csvPath);
-  operands.RestoreIn(p.exportDelimiterText);
+  operands.RestoreIn(exportDelimiterText);
   operands.RestoreIn(report.dataSetName);
   operands.RestoreIn(report.variables);
   operands.RestoreIn(report.groupValues);
   operands.RestoreIn(report.predictions);
   operands.RestoreIn(report.script);
 
-  if (importApp->parsed()) {
+  if (Parsed(importApp)) {
     for (const std::string& argument : importApp->remaining())
       return leftOver(argument, kImportUsage);
     if (!start.dataSetName.empty()) return fail(LeftOverProblem(start.dataSetName), "");
@@ -511,27 +601,27 @@ Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
       if (import.columns.empty()) return fail("--columns names no column", kImportUsage);
     }
     if (importApp->count("--rows") > 0) {
-      import.rows = ReadRows(p.rowRange);
+      import.rows = ReadRows(rowRange);
       if (!import.rows) {
         return fail(
-            "--rows takes FIRST-LAST, two counts from 1 such as 1-200, not '" + p.rowRange + "'",
+            "--rows takes FIRST-LAST, two counts from 1 such as 1-200, not '" + rowRange + "'",
             kImportUsage);
       }
     }
     return import;
   }
-  if (exportApp->parsed()) {
+  if (Parsed(exportApp)) {
     for (const std::string& argument : exportApp->remaining())
       return leftOver(argument, kExportUsage);
     if (!start.dataSetName.empty()) return fail(LeftOverProblem(start.dataSetName), "");
     if (exportApp->count("--delimiter") > 0 &&
-        !ReadDelimiter(p.exportDelimiterText, exportCommand.delimiter)) {
-      return fail("--delimiter takes one character or 'tab', not '" + p.exportDelimiterText + "'",
+        !ReadDelimiter(exportDelimiterText, exportCommand.delimiter)) {
+      return fail("--delimiter takes one character or 'tab', not '" + exportDelimiterText + "'",
                   kExportUsage);
     }
     return exportCommand;
   }
-  if (reportApp->parsed()) {
+  if (Parsed(reportApp)) {
     if (!start.dataSetName.empty()) return fail(LeftOverProblem(start.dataSetName), "");
     bool analysed = false;
     for (const auto& [sub, kind] : analyses) {

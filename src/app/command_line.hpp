@@ -78,7 +78,10 @@ class CommandLine {
 
  private:
   struct Parts;
-  std::unique_ptr<Parts> parts_;
+  // Only the commands named among the arguments: all that a command that runs needs.
+  std::unique_ptr<Parts> named_;
+  // Every command, for help, the version and usage errors, whose texts tell of them all.
+  std::unique_ptr<Parts> all_;
 };
 
 }  // namespace tabulor

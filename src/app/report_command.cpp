@@ -117,22 +117,25 @@ std::optional<FoundAnalysis> FindAnalysis(const DataSet& data, const ReportComma
   return found;
 }
 
-// What one analysis prints, its printout as text or bytes, or its figures as JSON; its notes and
-// refusal go to err after "tabulor: " and where. False when the analysis was refused.
+// What one analysis prints: its printout as text or bytes, or with --json only its figures; its
+// notes and refusal go to err after "tabulor: " and where. False when the analysis was refused.
 bool ReportOne(const DataSet& data, const StatTables& tables, const FoundAnalysis& found,
                const std::string& where, std::string& text, nlohmann::json& figures,
                std::ostream& err) {
   ReportResult result = RunAnalysis(data, tables, found.command, found.variables, found.values);
-  figures = std::move(result.figures);
-  figures["data_set"] = found.command.dataSetName;
+  if (found.command.json) {
+    figures = std::move(result.figures);
+    figures["data_set"] = found.command.dataSetName;
+  }
   if (!result.refusal.empty()) {
     err << "tabulor: " << where << "Error -- " << Cp437TextToUtf8(result.refusal) << '\n';
     return false;
   }
   for (const std::string& note : result.notes)
     err << "tabulor: " << where << Cp437TextToUtf8(note) << '\n';
-  const std::string printed = PrinterBytes(result.printout);
-  text = found.command.printerBytes ? printed : PrintoutAsUtf8(printed);
+  if (found.command.json) return true;
+  std::string printed = PrinterBytes(result.printout);
+  text = found.command.printerBytes ? std::move(printed) : PrintoutAsUtf8(printed);
   return true;
 }
 
@@ -222,13 +225,13 @@ std::string PrintoutAsUtf8(std::string_view printed) {
     bool ended = end != std::string_view::npos;
     std::string_view line = printed.substr(start, ended ? end - start : std::string_view::npos);
     if (line.ends_with('\r')) line.remove_suffix(1);
-    std::string kept;
+    const std::size_t lineStart = text.size();
     for (char c : line) {
-      if (static_cast<unsigned char>(c) >= 32) kept += Cp437ToUtf8(static_cast<unsigned char>(c));
+      if (static_cast<unsigned char>(c) >= 32) text += Cp437ToUtf8(static_cast<unsigned char>(c));
     }
     // An empty line stays; one that held nothing but codes, such as the form feed, goes.
-    bool onlyCodes = kept.empty() && !line.empty();
-    if (!onlyCodes && (ended || !kept.empty())) text += kept + (ended ? "\n" : "");
+    bool onlyCodes = text.size() == lineStart && !line.empty();
+    if (!onlyCodes && ended) text += '\n';
     start = ended ? end + 1 : printed.size();
   }
   return text;
@@ -318,7 +321,7 @@ int RunReportScript(const ReportCommand& command, FileStore& files,
     nlohmann::json figures;
     if (!ReportOne(*data, tables, found, where, text, figures, err)) refused = true;
     output += text;
-    all.push_back(std::move(figures));
+    if (command.json) all.push_back(std::move(figures));
   }
   const bool written = WriteStandardOutput(out, command.json ? JsonText(all) : output, err);
   return refused || !written ? 1 : 0;

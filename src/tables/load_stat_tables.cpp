@@ -70,8 +70,8 @@ bool AllFinite(const std::array<std::array<double, Rows>, Columns>& table, int c
 
 bool ReadTTable(StatTables& tables, std::string_view bytes) {
   TableItemReader reader(bytes);
-  const std::optional<std::string> oneTailHeader = reader.NextItem();
-  const std::optional<std::string> twoTailHeader = reader.NextItem();
+  const std::optional<std::string_view> oneTailHeader = reader.NextItem();
+  const std::optional<std::string_view> twoTailHeader = reader.NextItem();
   if (!oneTailHeader || !twoTailHeader) {
     return false;
   }
@@ -80,7 +80,7 @@ bool ReadTTable(StatTables& tables, std::string_view bytes) {
     tables.TTwoTailLabel[j] = LabelField(*twoTailHeader, 7 * j - 3, 7);
   }
   for (int i = 1; i <= kTRows; ++i) {
-    const std::optional<std::string> item = reader.NextItem();
+    const std::optional<std::string_view> item = reader.NextItem();
     if (!item) {
       return false;
     }
@@ -101,7 +101,7 @@ bool ReadTTable(StatTables& tables, std::string_view bytes) {
 bool ReadFRows(TableItemReader& reader, std::array<std::int16_t, 34>& denominatorDf,
                std::array<std::array<double, 34>, 14>& table) {
   for (int i = 1; i <= kFRows; ++i) {
-    const std::optional<std::string> item = reader.NextItem();
+    const std::optional<std::string_view> item = reader.NextItem();
     if (!item) {
       return false;
     }
@@ -118,7 +118,7 @@ bool ReadFRows(TableItemReader& reader, std::array<std::int16_t, 34>& denominato
 }
 
 bool ReadFHeader(TableItemReader& reader, std::array<std::int16_t, 14>& numeratorDf) {
-  const std::optional<std::string> item = reader.NextItem();
+  const std::optional<std::string_view> item = reader.NextItem();
   if (!item) {
     return false;
   }
@@ -155,7 +155,7 @@ bool ReadF5Table(StatTables& tables, std::string_view bytes) {
 
 bool ReadChiSqrTable(StatTables& tables, std::string_view bytes) {
   TableItemReader reader(bytes);
-  const std::optional<std::string> header = reader.NextItem();
+  const std::optional<std::string_view> header = reader.NextItem();
   if (!header) {
     return false;
   }
@@ -163,7 +163,7 @@ bool ReadChiSqrTable(StatTables& tables, std::string_view bytes) {
     tables.ChiSqrLabel[j] = LabelField(*header, 6 * j - 5, 5);
   }
   for (int i = 1; i <= kChiSqrRows; ++i) {
-    const std::optional<std::string> item = reader.NextItem();
+    const std::optional<std::string_view> item = reader.NextItem();
     if (!item) {
       return false;
     }

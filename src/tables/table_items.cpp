@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "text/number_text.hpp"
 
@@ -13,9 +14,17 @@ bool IsLineEnd(char c) {
   return c == '\r' || c == '\n';
 }
 
+std::string_view Field(std::string_view item, int column, int width) {
+  const auto start = static_cast<std::size_t>(column - 1);
+  if (start >= item.size()) {
+    return {};
+  }
+  return item.substr(start, static_cast<std::size_t>(width));
+}
+
 }  // namespace
 
-std::optional<std::string> TableItemReader::NextItem() {
+std::optional<std::string_view> TableItemReader::NextItem() {
   while (position_ < bytes_.size() && (bytes_[position_] == ' ' || IsLineEnd(bytes_[position_]))) {
     ++position_;
   }
@@ -32,21 +41,17 @@ std::optional<std::string> TableItemReader::NextItem() {
 
   if (line.front() == '"') {
     // Without a closing quote the item runs to the end of its line.
-    return std::string(line.substr(1, line.find('"', 1) - 1));
+    return line.substr(1, line.find('"', 1) - 1);
   }
-  return std::string(line.substr(0, line.find(',')));
+  return line.substr(0, line.find(','));
 }
 
 std::string LabelField(std::string_view item, int column, int width) {
-  const auto start = static_cast<std::size_t>(column - 1);
-  if (start >= item.size()) {
-    return {};
-  }
-  return std::string(item.substr(start, static_cast<std::size_t>(width)));
+  return std::string(Field(item, column, width));
 }
 
 double NumericField(std::string_view item, int column, int width) {
-  return TextToNumber(LabelField(item, column, width));
+  return TextToNumber(Field(item, column, width));
 }
 
 std::optional<std::int16_t> DfField(std::string_view item, int column, int width) {

@@ -15,8 +15,8 @@ namespace tabulor {
 class TableItemReader {
  public:
   explicit TableItemReader(std::string_view bytes) : bytes_(bytes) {}
-  // The next item, or nothing when the file has no more.
-  std::optional<std::string> NextItem();
+  // The next item, or nothing when the file has no more; it lies in the bytes read.
+  std::optional<std::string_view> NextItem();
 
  private:
   std::string_view bytes_;

@@ -398,5 +398,66 @@ TEST(CommandLine, AKeptParserGivesWhatAFreshOneGives) {
   }
 }
 
+// The name of a command or an analysis given as a data set, a file or a variable is that name,
+// whether the parser was kept through other lines or is fresh; and where it makes the command
+// line wrong, the usage error is the one of the command it names.
+TEST(CommandLine, ANameOfACommandAmongTheArgumentsIsAName) {
+  struct Case {
+    std::vector<std::string> line;
+    std::vector<std::string> names;  // data set, then file or variables, as the command holds them
+  };
+  const std::vector<Case> cases = {
+      {{"report", "single", "single", "HEIGHT"}, {"single", "HEIGHT"}},
+      {{"report", "JOB", "single", "import"}, {"JOB", "import"}},
+      {{"report", "JOB", "crosstab", "single", "paired"}, {"JOB", "single", "paired"}},
+      {{"report", "JOB", "--script", "single"}, {"JOB", "single"}},
+      {{"import", "report", "export"}, {"export", "report"}},
+      {{"export", "import", "report"}, {"import", "report"}},
+      {{"single"}, {"single"}},
+  };
+  auto names = [](const Command& command) {
+    std::vector<std::string> held;
+    if (const auto* report = std::get_if<ReportCommand>(&command)) {
+      held.push_back(report->dataSetName);
+      if (!report->script.empty()) held.push_back(report->script);
+      held.insert(held.end(), report->variables.begin(), report->variables.end());
+    } else if (const auto* import = std::get_if<ImportCommand>(&command)) {
+      held = {import->dataSetName, import->csvPath};
+    } else if (const auto* exported = std::get_if<ExportCommand>(&command)) {
+      held = {exported->dataSetName, exported->csvPath};
+    } else if (const auto* start = std::get_if<StartCommand>(&command)) {
+      held = {start->dataSetName};
+    }
+    return held;
+  };
+  CommandLine kept;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line[0] + " " + c.line.back());
+    std::vector<std::string> arguments = c.line;
+    arguments.insert(arguments.begin(), "tabulor");
+    std::vector<const char*> argv;
+    for (const std::string& argument : arguments)
+      argv.push_back(argument.c_str());
+    std::ostringstream out;
+    std::ostringstream err;
+    Command command = kept.Parse(static_cast<int>(argv.size()), argv.data(), out, err);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(names(command), c.names);
+    EXPECT_EQ(names(Parse(c.line).command), c.names);
+  }
+  // "import" after the program's NAME is the command, which lacks its file.
+  Parsed misplaced = Parse({"JOB", "import"});
+  EXPECT_EQ(ExitCode(misplaced), kUsageExit);
+  EXPECT_EQ(FirstLine(misplaced.err), "tabulor import: missing FILE.csv");
+  // Help tells of every command, whatever the words beside it.
+  for (const std::vector<std::string>& line :
+       std::vector<std::vector<std::string>>{{"--help"}, {"report", "--help"}}) {
+    Parsed help = Parse(line);
+    EXPECT_EQ(ExitCode(help), 0);
+    EXPECT_NE(help.out.find(line.size() == 1 ? "export" : "crosstab"), std::string::npos)
+        << help.out;
+  }
+}
+
 }  // namespace
 }  // namespace tabulor

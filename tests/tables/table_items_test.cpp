@@ -12,8 +12,8 @@ namespace {
 std::vector<std::string> AllItems(std::string_view bytes) {
   TableItemReader reader(bytes);
   std::vector<std::string> items;
-  while (std::optional<std::string> item = reader.NextItem()) {
-    items.push_back(*item);
+  while (std::optional<std::string_view> item = reader.NextItem()) {
+    items.emplace_back(*item);
   }
   return items;
 }
