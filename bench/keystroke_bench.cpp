@@ -28,19 +28,26 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kKeysPerRun = 200;
 
-// 200 records of five numeric variables and two grouping texts with up to 10 values each.
+// 200 records of five numeric variables, two grouping texts with up to 10 values each, and 30
+// more one-digit numeric variables (as many as a record's width allows), so that the lists have
+// pages to go through (21 entries from A, 231 pairs).
+constexpr int kMoreNumeric = 17;
 void FillDataSet(testing::HeadlessProgram& hp) {
   const char* names[] = {"A", "B", "C", "D", "E"};
   for (const char* name : names)
     testing::AddVariable(hp.data(), name, "Numeric", 6);
   testing::AddVariable(hp.data(), "G", "String", 2);
   testing::AddVariable(hp.data(), "H", "String", 2);
+  for (int v = 1; v <= kMoreNumeric; ++v)
+    testing::AddVariable(hp.data(), "N" + std::to_string(v), "Numeric", 1);
   for (int r = 1; r <= kMaxRecords; ++r) {
     std::vector<std::string> fields;
     for (int v = 1; v <= 5; ++v)
       fields.push_back(std::to_string((r * (31 + v * 7)) % 997 % 300));
     fields.push_back(std::to_string(r % 10));
     fields.push_back(std::to_string((r / 3) % 10));
+    for (int v = 1; v <= kMoreNumeric; ++v)
+      fields.push_back(std::to_string((r * (13 + v * 11)) % 991 % 10));
     testing::AddRecord(hp.data(), fields);
   }
   PosixFileStore disk;

@@ -116,7 +116,18 @@ bool Sleeping(pid_t pid) {
 struct Counters {
   long long writes = 0;
   long long cpuNs = 0;
+  long long pageFaults = 0;
 };
+
+// The minor page faults of the process so far: the 10th field of /proc/PID/stat.
+long long MinorFaults(pid_t pid) {
+  std::string stat = ProcFile(pid, "stat");
+  std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+  std::string field;
+  for (int i = 3; i <= 10 && fields >> field; ++i) {
+  }
+  return std::atoll(field.c_str());
+}
 
 Counters Read(pid_t pid) {
   Counters counters;
@@ -128,6 +139,7 @@ Counters Read(pid_t pid) {
   }
   std::istringstream sched(ProcFile(pid, "schedstat"));
   if (!(sched >> counters.cpuNs)) Fail("cannot read /proc/" + std::to_string(pid) + "/schedstat");
+  counters.pageFaults = MinorFaults(pid);
   return counters;
 }
 
@@ -206,6 +218,7 @@ struct KeyCost {
   double writes = 0;
   double bytes = 0;
   double cpuUs = 0;
+  double pageFaults = 0;
 };
 
 // One key and everything it makes the program do and send.
@@ -217,7 +230,8 @@ KeyCost TimeKey(const Child& child, std::string_view key) {
     ::usleep(1000);
   Counters after = Read(child.pid);
   return {static_cast<double>(after.writes - before.writes), static_cast<double>(out.size()),
-          static_cast<double>(after.cpuNs - before.cpuNs) / 1000.0};
+          static_cast<double>(after.cpuNs - before.cpuNs) / 1000.0,
+          static_cast<double>(after.pageFaults - before.pageFaults)};
 }
 
 void MeasureScreen(const fs::path& program, const fs::path& dir, const ScreenCase& screen,
@@ -239,10 +253,12 @@ void MeasureScreen(const fs::path& program, const fs::path& dir, const ScreenCas
     std::vector<double> writes;
     std::vector<double> cpu;
     double bytes = 0;
+    double faults = 0;
     for (const KeyCost& cost : costs) {
       writes.push_back(cost.writes);
       cpu.push_back(cost.cpuUs);
       bytes += cost.bytes;
+      faults += cost.pageFaults;
     }
     double total = std::accumulate(writes.begin(), writes.end(), 0.0);
     double most = *std::max_element(writes.begin(), writes.end());
@@ -250,6 +266,7 @@ void MeasureScreen(const fs::path& program, const fs::path& dir, const ScreenCas
         Fixed(total / keys, 2) + " (max " + Fixed(most, 0) + ")");
     Row(std::string("CPU per key: ") + screen.name, Fixed(Median(cpu), 0, " us"));
     Row(std::string("bytes per key: ") + screen.name, Fixed(bytes / keys, 0));
+    Row(std::string("page faults per key: ") + screen.name, Fixed(faults / keys, 2));
   } catch (...) {
     Stop(child);
     throw;
@@ -276,13 +293,9 @@ StartCost TimeToBytes(const std::vector<std::string>& argv, const fs::path& dir,
   cost.wallMs = std::chrono::duration<double, std::milli>(took).count();
   for (int i = 0; i < 200 && !Sleeping(child.pid); ++i)
     ::usleep(1000);
-  cost.cpuMs = static_cast<double>(Read(child.pid).cpuNs) / 1e6;
-  std::string stat = ProcFile(child.pid, "stat");
-  std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-  std::string field;
-  for (int i = 3; i <= 10 && fields >> field; ++i) {
-  }
-  cost.pageFaults = std::atof(field.c_str());  // minflt, the 10th field
+  Counters counters = Read(child.pid);
+  cost.cpuMs = static_cast<double>(counters.cpuNs) / 1e6;
+  cost.pageFaults = static_cast<double>(counters.pageFaults);
   Stop(child);
   if (out.size() < bytes) {
     Fail(argv[0] + " sent " + std::to_string(out.size()) + " bytes, not " + std::to_string(bytes));

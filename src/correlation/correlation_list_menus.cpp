@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "correlation/correlation_list_building.hpp"
 #include "correlation/correlation_list_pages.hpp"
@@ -43,11 +44,12 @@ void PrintAllToAll(Session& session, const Printout& printout) {
   ClearLine(session, 3);
 }
 
-// How a list pages and prints: the last top it pages to whatever its length, its page, its
-// printing, and its help page.
+// How a list pages and prints: the last top it pages to whatever its length, its notes, its
+// page, its printing, and its help page.
 struct ListReport {
   std::int16_t lastTop;
-  Page (*page)(const CorrelationListFigures&, std::int16_t);
+  std::vector<std::string> (*notes)(const CorrelationListFigures&);
+  Page (*page)(const CorrelationListFigures&, std::int16_t, std::vector<std::string>);
   Printout (*printout)(const CorrelationListFigures&);
   void (*print)(Session&, const Printout&);
   HelpTopic help;
@@ -61,11 +63,20 @@ bool PagesDown(Key key) {
   return key == Key::DownArrow || key == Key::PageDown;
 }
 
-// The menu of a list until it is left: paging, printing, and row 3's note after each key.
+// The list's first page, then its menu until it is left: paging, printing, and row 3's note
+// after each key. Every page the keys reach is built once, with the notes they share: a key
+// only shows one.
 void ListMenu(Session& session, const CorrelationListFigures& figures, std::int16_t& listTop,
               ReportShown report, std::int16_t& menuIndex, const ListReport& kind) {
-  const Page first = kind.page(figures, listTop);
-  const std::string note = first.notes.empty() ? std::string() : first.notes.front();
+  const std::vector<std::string> notes = kind.notes(figures);
+  const std::string note = notes.empty() ? std::string() : notes.front();
+  std::vector<Page> pages;
+  for (std::int16_t top = 0; top <= kind.lastTop; top += kListPageRows)
+    pages.push_back(kind.page(figures, top, notes));
+  auto pageAt = [&pages](std::int16_t top) -> const Page& {
+    return pages[static_cast<std::size_t>(top / kListPageRows)];
+  };
+  ShowPage(session, pageAt(listTop));
   for (;;) {
     ClearLine(session, 3);
     if (!note.empty()) ShowTextLine(session, 3, 1, note);
@@ -75,12 +86,12 @@ void ListMenu(Session& session, const CorrelationListFigures& figures, std::int1
     if (PagesUp(answer.keyName)) {
       if (listTop != 0) {
         listTop = static_cast<std::int16_t>(listTop - kListPageRows);
-        ShowPage(session, kind.page(figures, listTop));
+        ShowPage(session, pageAt(listTop));
       }
     } else if (PagesDown(answer.keyName)) {
       if (listTop != kind.lastTop) {
         listTop = static_cast<std::int16_t>(listTop + kListPageRows);
-        ShowPage(session, kind.page(figures, listTop));
+        ShowPage(session, pageAt(listTop));
       }
     } else if (answer.keyName == Key::Escape ||
                (answer.keyName == Key::Return && answer.choice == "Menu")) {
@@ -110,11 +121,10 @@ void CorrelationOneToAll(Session& session, const DataSet& data, CorrelationState
     return;
   }
   state.list = figures.list;
-  ShowPage(session, OneToAllPage(figures, state.list.ListTop));
-  ListMenu(
-      session, figures, state.list.ListTop, ReportShown::CorrelationOneToAll,
-      state.OneToAllMenuIndex,
-      {kOneToAllLastTop, OneToAllPage, OneToAllPrintout, PrintOneToAll, HelpTopic::OneToAllReport});
+  ListMenu(session, figures, state.list.ListTop, ReportShown::CorrelationOneToAll,
+           state.OneToAllMenuIndex,
+           {kOneToAllLastTop, OneToAllNotes, OneToAllPage, OneToAllPrintout, PrintOneToAll,
+            HelpTopic::OneToAllReport});
 }
 
 void CorrelationAllToAll(Session& session, const DataSet& data, CorrelationState& state,
@@ -129,11 +139,10 @@ void CorrelationAllToAll(Session& session, const DataSet& data, CorrelationState
   session.CurrentReport = ReportShown::CorrelationAllToAll;
   const CorrelationListFigures figures = AllToAllFiguresOf(data, IsPearson(method));
   state.list = figures.list;
-  ShowPage(session, AllToAllPage(figures, state.list.ListTop));
-  ListMenu(
-      session, figures, state.list.ListTop, ReportShown::CorrelationAllToAll,
-      state.AllToAllMenuIndex,
-      {kAllToAllLastTop, AllToAllPage, AllToAllPrintout, PrintAllToAll, HelpTopic::AllToAllReport});
+  ListMenu(session, figures, state.list.ListTop, ReportShown::CorrelationAllToAll,
+           state.AllToAllMenuIndex,
+           {kAllToAllLastTop, AllToAllNotes, AllToAllPage, AllToAllPrintout, PrintAllToAll,
+            HelpTopic::AllToAllReport});
 }
 
 }  // namespace tabulor

@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "correlation/correlation_method.hpp"
 #include "text/figure_text.hpp"
@@ -84,10 +86,11 @@ bool AnyLineTooWide(const CorrelationList& list) {
   return tooWide;
 }
 
-// The headings, the entries of the page and the note; putEntry writes entry slot on row.
+// The headings, the entries of the page and the list's notes; putEntry writes entry slot on row.
 template <typename PutEntry>
 Page ListPage(const CorrelationListFigures& f, std::int16_t listTop, std::string_view heading,
-              std::string_view columns, std::string_view rule, bool tooWide, PutEntry putEntry) {
+              std::string_view columns, std::string_view rule, std::vector<std::string> notes,
+              PutEntry putEntry) {
   Page page;
   page.Put(4, 13, CorrelationTitle(f.pearson));
   page.Put(6, 1, heading);
@@ -97,20 +100,42 @@ Page ListPage(const CorrelationListFigures& f, std::int16_t listTop, std::string
     const int j = listTop + k;
     if (j <= f.list.CorrCount) putEntry(page, 9 + k, static_cast<std::size_t>(j));
   }
-  page.notes = f.leftOut.notes;
-  const std::string note = ListNote(f.list, tooWide);
-  if (!note.empty()) page.notes.push_back(note);
+  page.notes = std::move(notes);
   return page;
+}
+
+// What was left out, then the list's own note.
+std::vector<std::string> ListNotes(const CorrelationListFigures& f, bool tooWide) {
+  std::vector<std::string> notes = f.leftOut.notes;
+  if (std::string note = ListNote(f.list, tooWide); !note.empty()) notes.push_back(std::move(note));
+  return notes;
 }
 
 }  // namespace
 
+std::vector<std::string> OneToAllNotes(const CorrelationListFigures& f) {
+  return ListNotes(f, AnyLineTooWide(f.list));
+}
+
+std::vector<std::string> AllToAllNotes(const CorrelationListFigures& f) {
+  return ListNotes(f, false);
+}
+
 Page OneToAllPage(const CorrelationListFigures& f, std::int16_t listTop) {
+  return OneToAllPage(f, listTop, OneToAllNotes(f));
+}
+
+Page AllToAllPage(const CorrelationListFigures& f, std::int16_t listTop) {
+  return AllToAllPage(f, listTop, AllToAllNotes(f));
+}
+
+Page OneToAllPage(const CorrelationListFigures& f, std::int16_t listTop,
+                  std::vector<std::string> notes) {
   const CorrelationList& list = f.list;
   return ListPage(f, listTop, "1 to All: Independent(X): " + NameOf(f, f.x),
                   "Dependent(Y)  r         Slope               Y Intersect",
                   "------------  --------  ------------------  ------------------",
-                  AnyLineTooWide(list), [&](Page& page, int row, std::size_t slot) {
+                  std::move(notes), [&](Page& page, int row, std::size_t slot) {
                     bool tooWide = false;
                     page.Put(row, 1, ShortName(f, list.CorrY[slot]));
                     page.Put(row, 15,
@@ -120,10 +145,11 @@ Page OneToAllPage(const CorrelationListFigures& f, std::int16_t listTop) {
                   });
 }
 
-Page AllToAllPage(const CorrelationListFigures& f, std::int16_t listTop) {
+Page AllToAllPage(const CorrelationListFigures& f, std::int16_t listTop,
+                  std::vector<std::string> notes) {
   const CorrelationList& list = f.list;
   return ListPage(f, listTop, "All to All;", "Independent(X)  Dependent(Y)    r",
-                  "--------------  --------------  --------", false,
+                  "--------------  --------------  --------", std::move(notes),
                   [&](Page& page, int row, std::size_t slot) {
                     page.Put(row, 1, ShortName(f, list.CorrX[slot]));
                     page.Put(row, 17, ShortName(f, list.CorrY[slot]));

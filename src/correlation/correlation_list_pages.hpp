@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "correlation/correlation_list_building.hpp"
 #include "text/page.hpp"
@@ -12,6 +14,15 @@ namespace tabulor {
 // rows 10 to 19 (rows past the last entry are blank). The note is the list's, on every page.
 Page OneToAllPage(const CorrelationListFigures& figures, std::int16_t listTop);
 Page AllToAllPage(const CorrelationListFigures& figures, std::int16_t listTop);
+
+// The notes of row 3, the same on every page of a list; the menus work them out once and page
+// with them, as finding a one-to-all note formats every entry's line.
+std::vector<std::string> OneToAllNotes(const CorrelationListFigures& figures);
+std::vector<std::string> AllToAllNotes(const CorrelationListFigures& figures);
+Page OneToAllPage(const CorrelationListFigures& figures, std::int16_t listTop,
+                  std::vector<std::string> notes);
+Page AllToAllPage(const CorrelationListFigures& figures, std::int16_t listTop,
+                  std::vector<std::string> notes);
 
 // The whole lists as Print sends them. One-to-all ends without a form feed; all-to-all begins
 // with the empty line that tests the printer and ends with one.

@@ -47,7 +47,8 @@ void CrossTabulation(Session& session, const DataSet& data, const StatTables& ta
     return;
   }
 
-  ShowPage(session, CrosstabPage(s.figures, s.CrossColumnOffset, s.CrossRowOffset));
+  const CrosstabTexts texts = CrosstabTextsOf(s.figures);
+  ShowPage(session, CrosstabPage(s.figures, texts, s.CrossColumnOffset, s.CrossRowOffset));
   for (;;) {
     ClearLine(session, 2);
     MenuAnswer answer =
@@ -62,7 +63,7 @@ void CrossTabulation(Session& session, const DataSet& data, const StatTables& ta
       continue;
     }
     Scroll(s, key);
-    ShowPage(session, CrosstabPage(s.figures, s.CrossColumnOffset, s.CrossRowOffset));
+    ShowPage(session, CrosstabPage(s.figures, texts, s.CrossColumnOffset, s.CrossRowOffset));
   }
   session.CurrentReport = ReportShown::None;
 }

@@ -18,17 +18,17 @@ std::string ChiSquareText(double chiSquare) {
 
 // Row 6 ends at column 80, and the chi-square always takes the 9 columns of its picture: the p
 // texts fit after it (the longest, "p: d.f. too large", ends in column 80).
-void PutHeading(Page& page, const CrosstabFigures& f) {
+void PutHeading(Page& page, const CrosstabFigures& f, const CrosstabTexts& texts) {
   page.Put(4, 23, kTitle);
   page.Put(6, 1, "X: " + f.xName + "  Y: " + f.yName);
-  page.Put(6, 29, "d.f.: " + FormatPicture(kCrosstabTotalPicture, f.CrossDf));
-  page.Put(6, 42, "Chi-Square: " + ChiSquareText(f.ChiSquare) + " " + f.CrossPText);
+  page.Put(6, 29, "d.f.: " + texts.df);
+  page.Put(6, 42, "Chi-Square: " + texts.chiSquare + " " + f.CrossPText);
 }
 
 // Each shown X category takes 11 columns from column 15, each shown Y category 3 rows from row
 // 10.
-void PutTable(Page& page, const CrosstabFigures& f, std::int16_t columnOffset,
-              std::int16_t rowOffset) {
+void PutTable(Page& page, const CrosstabFigures& f, const CrosstabTexts& texts,
+              std::int16_t columnOffset, std::int16_t rowOffset) {
   const std::int16_t firstColumn = static_cast<std::int16_t>(columnOffset + 1);
   const std::int16_t lastColumn =
       std::min<std::int16_t>(columnOffset + kShownColumns, f.CrossXCount);
@@ -46,11 +46,11 @@ void PutTable(Page& page, const CrosstabFigures& f, std::int16_t columnOffset,
     std::string observed;
     std::string expected;
     for (std::int16_t b = firstColumn; b <= lastColumn; ++b) {
-      observed += FormatPicture(kCrosstabCountPicture, f.CrossObserved[a][b]);
-      expected += FormatPicture(kCrosstabExpectedPicture, f.CrossExpected[a][b]);
+      observed += texts.observed[a][b];
+      expected += texts.expected[a][b];
     }
     page.Put(row, 1, f.CrossYLabel[a] + " O:");
-    page.Put(row, 15, observed + FormatPicture(kCrosstabCountPicture, f.CrossRowTotal[a]));
+    page.Put(row, 15, observed + texts.rowTotal[a]);
     page.Put(row + 1, 1, "           T:");
     page.Put(row + 1, 15, expected);
   }
@@ -58,9 +58,9 @@ void PutTable(Page& page, const CrosstabFigures& f, std::int16_t columnOffset,
   const int totalsRow = 10 + 3 * shownRows;
   std::string totals;
   for (std::int16_t b = firstColumn; b <= lastColumn; ++b)
-    totals += FormatPicture(kCrosstabCountPicture, f.CrossColumnTotal[b]);
+    totals += texts.columnTotal[b];
   page.Put(totalsRow, 1, "      Totals: ");
-  page.Put(totalsRow, 15, totals + FormatPicture(kCrosstabTotalPicture, f.CrossGrandTotal));
+  page.Put(totalsRow, 15, totals + texts.grandTotal);
 }
 
 }  // namespace
@@ -70,11 +70,33 @@ std::string_view ChiSquarePictureOf(double chiSquare) {
       .value_or(kChiSquarePicture);
 }
 
+CrosstabTexts CrosstabTextsOf(const CrosstabFigures& f) {
+  CrosstabTexts texts;
+  texts.df = FormatPicture(kCrosstabTotalPicture, f.CrossDf);
+  texts.chiSquare = ChiSquareText(f.ChiSquare);
+  for (std::int16_t a = 1; a <= f.CrossYCount; ++a) {
+    for (std::int16_t b = 1; b <= f.CrossXCount; ++b) {
+      texts.observed[a][b] = FormatPicture(kCrosstabCountPicture, f.CrossObserved[a][b]);
+      texts.expected[a][b] = FormatPicture(kCrosstabExpectedPicture, f.CrossExpected[a][b]);
+    }
+    texts.rowTotal[a] = FormatPicture(kCrosstabCountPicture, f.CrossRowTotal[a]);
+  }
+  for (std::int16_t b = 1; b <= f.CrossXCount; ++b)
+    texts.columnTotal[b] = FormatPicture(kCrosstabCountPicture, f.CrossColumnTotal[b]);
+  texts.grandTotal = FormatPicture(kCrosstabTotalPicture, f.CrossGrandTotal);
+  return texts;
+}
+
 Page CrosstabPage(const CrosstabFigures& figures, std::int16_t columnOffset,
                   std::int16_t rowOffset) {
+  return CrosstabPage(figures, CrosstabTextsOf(figures), columnOffset, rowOffset);
+}
+
+Page CrosstabPage(const CrosstabFigures& figures, const CrosstabTexts& texts,
+                  std::int16_t columnOffset, std::int16_t rowOffset) {
   Page page;
-  PutHeading(page, figures);
-  PutTable(page, figures, columnOffset, rowOffset);
+  PutHeading(page, figures, texts);
+  PutTable(page, figures, texts, columnOffset, rowOffset);
   page.notes = figures.leftOut.notes;
   return page;
 }

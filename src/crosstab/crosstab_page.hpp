@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "crosstab/crosstab_figures.hpp"
@@ -27,6 +29,21 @@ inline constexpr std::int16_t kShownRows = 4;
 // scroll offsets.
 Page CrosstabPage(const CrosstabFigures& figures, std::int16_t columnOffset,
                   std::int16_t rowOffset);
+
+// The table's figures in their pictures, [Y category a][X category b] as in the figures. The
+// screen formats them once and each scroll position only places them.
+struct CrosstabTexts {
+  std::string df;
+  std::string chiSquare;
+  std::array<std::array<std::string, kMaxGroups + 1>, kMaxGroups + 1> observed;
+  std::array<std::array<std::string, kMaxGroups + 1>, kMaxGroups + 1> expected;
+  std::array<std::string, kMaxGroups + 1> rowTotal;
+  std::array<std::string, kMaxGroups + 1> columnTotal;
+  std::string grandTotal;
+};
+CrosstabTexts CrosstabTextsOf(const CrosstabFigures& figures);
+Page CrosstabPage(const CrosstabFigures& figures, const CrosstabTexts& texts,
+                  std::int16_t columnOffset, std::int16_t rowOffset);
 
 // The whole table on paper: 132 columns in condensed type when there are more X categories than
 // the screen shows, or wide is asked for; otherwise 80.

@@ -15,13 +15,18 @@ void Console::SetColour(std::uint8_t fg, std::uint8_t bg) {
 }
 
 void Console::Print(std::string_view text) {
-  for (char c : text) {
-    if (col_ <= kScreenColumns) {
-      screen_.At(row_, col_) = Cell{static_cast<std::uint8_t>(c), fg_, bg_};
-    }
-    ++col_;
+  // The part that fits, in one pass over the row; the cells are bytes, which could alias the
+  // cursor and colours, so those are read once.
+  const std::size_t room = static_cast<std::size_t>(kScreenColumns + 1 - col_);
+  const std::size_t shown = std::min(text.size(), room);
+  if (shown > 0) {
+    const std::uint8_t fg = fg_;
+    const std::uint8_t bg = bg_;
+    Cell* cells = &screen_.At(row_, col_);
+    for (std::size_t i = 0; i < shown; ++i)
+      cells[i] = Cell{static_cast<std::uint8_t>(text[i]), fg, bg};
   }
-  col_ = std::min(col_, kScreenColumns + 1);
+  col_ += static_cast<int>(shown);
 }
 
 void Console::Clear() {

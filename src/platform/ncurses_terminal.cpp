@@ -241,9 +241,13 @@ std::string NcursesTerminal::WaitKey(const Screen& screen) {
 std::string NcursesTerminal::NextKey(const Screen& screen, int timeoutMs) {
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
+  bool presented = false;
   for (;;) {
     TakeSignals();
-    Present(screen);
+    // The screen cannot change while the key is awaited: it is sent again only when the
+    // terminal lost it (a resize, or a stop and continue).
+    if (!presented || !shownValid_) Present(screen);
+    presented = true;
     if (decoder_.HasKey()) return decoder_.NextKey();
     int wait = -1;
     if (timeoutMs >= 0) {

@@ -10,6 +10,7 @@
 
 #include "correlation_fixtures.hpp"
 #include "support/shipped_tables.hpp"
+#include "text/figure_text.hpp"
 #include "text/printout.hpp"
 #include "text/text_functions.hpp"
 
@@ -293,6 +294,24 @@ TEST(OneToAllPage, TheHeadingsAndTenEntriesFromTheListTop) {
     EXPECT_EQ(PageRows(page, 10, 23), c.entries) << LineDiff(c.entries, PageRows(page, 10, 23));
     EXPECT_TRUE(page.notes.empty());
   }
+}
+
+// The note is the whole list's: an intercept too wide for its columns on the second page (1E12
+// against "##########.######-", set by hand in entry 15) is said on every page, the first too,
+// and the menu's notes worked out once are those of each page.
+TEST(OneToAllPage, ALineTooWideOnOnePageIsNotedOnEveryPage) {
+  CorrelationListFigures figures = TwentyFourEntries();
+  figures.list.CorrIntercept[15] = 1e12;
+  const std::vector<std::string> note = {std::string(kTooWideNote)};
+  EXPECT_EQ(OneToAllNotes(figures), note);
+  for (std::int16_t top : {0, 10, 20, 30}) {
+    SCOPED_TRACE(top);
+    EXPECT_EQ(OneToAllPage(figures, top).notes, note);
+    EXPECT_EQ(OneToAllPage(figures, top, OneToAllNotes(figures)).notes, note);
+  }
+  // Its row is there with the intercept blank.
+  EXPECT_EQ(PageRows(OneToAllPage(figures, 10), 14, 14),
+            "O             1.000000            1.000000\n");
 }
 
 TEST(AllToAllPage, EntriesAndTheNoteOnEveryPage) {
