@@ -15,8 +15,8 @@ void AnalysisOfVariance(Session& session, const DataSet& data, const StatTables&
                         AnovaState& anova, std::int16_t g, std::int16_t v);
 
 // What Print sends from the summary, or with groupDetail from the group detail, with the notes
-// and the figures ("anova"); or the refusal.
+// and the figures ("anova"), each as parts asks; or the refusal.
 ReportResult AnalysisOfVarianceReport(const DataSet& data, const StatTables& tables, std::int16_t g,
-                                      std::int16_t v, bool groupDetail);
+                                      std::int16_t v, bool groupDetail, ReportParts parts = {});
 
 }  // namespace tabulor

@@ -71,16 +71,16 @@ nlohmann::json FiguresJson(const DataSet& data, std::int16_t g, const AnalysisOf
 }  // namespace
 
 ReportResult AnalysisOfVarianceReport(const DataSet& data, const StatTables& tables, std::int16_t g,
-                                      std::int16_t v, bool groupDetail) {
+                                      std::int16_t v, bool groupDetail, ReportParts parts) {
   const AnalysisOfVarianceFigures figures = AnalysisOfVarianceFiguresOf(data, tables, g, v);
   ReportResult result;
   if (!figures.refusal.empty()) {
     return RefusedReport("anova", figures.refusal);
   }
   const Page page = AnovaPage(figures, groupDetail ? AnovaView::kGroupDetail : AnovaView::kSummary);
-  result.printout = ScreenCopy(page);
+  if (parts.printout) result.printout = ScreenCopy(page);
   result.notes = page.notes;
-  result.figures = FiguresJson(data, g, figures, page.notes);
+  if (parts.figures) result.figures = FiguresJson(data, g, figures, page.notes);
   return result;
 }
 

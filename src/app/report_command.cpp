@@ -73,21 +73,22 @@ ReportResult RunAnalysis(const DataSet& data, const StatTables& tables,
                          const ReportCommand& command, const std::vector<std::int16_t>& v,
                          const std::vector<std::string>& values) {
   const std::string_view method = command.spearman ? "Spearman" : "Pearson";
+  const ReportParts parts{.printout = !command.json, .figures = command.json};
   switch (command.analysis) {
     case Analysis::kSingle:
-      return SingleDistributionReport(data, v[0]);
+      return SingleDistributionReport(data, v[0], parts);
     case Analysis::kPaired:
-      return PairedDistributionReport(data, tables, v[0], v[1], values[0], values[1]);
+      return PairedDistributionReport(data, tables, v[0], v[1], values[0], values[1], parts);
     case Analysis::kAnova:
-      return AnalysisOfVarianceReport(data, tables, v[0], v[1], command.groupDetail);
+      return AnalysisOfVarianceReport(data, tables, v[0], v[1], command.groupDetail, parts);
     case Analysis::kCorrelation:
-      return CorrelationDetailReport(data, tables, v[0], v[1], method, command.predictions);
+      return CorrelationDetailReport(data, tables, v[0], v[1], method, command.predictions, parts);
     case Analysis::kOneToAll:
-      return CorrelationOneToAllReport(data, v[0], method);
+      return CorrelationOneToAllReport(data, v[0], method, parts);
     case Analysis::kAllToAll:
-      return CorrelationAllToAllReport(data, method);
+      return CorrelationAllToAllReport(data, method, parts);
     case Analysis::kCrosstab:
-      return CrossTabulationReport(data, tables, v[0], v[1], command.wide);
+      return CrossTabulationReport(data, tables, v[0], v[1], command.wide, parts);
   }
   return {};
 }

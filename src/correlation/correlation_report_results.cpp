@@ -34,7 +34,8 @@ void Append(Printout& printout, const Printout& more) {
 
 ReportResult CorrelationDetailReport(const DataSet& data, const StatTables& tables, std::int16_t x,
                                      std::int16_t y, std::string_view method,
-                                     const std::vector<std::string>& predictions) {
+                                     const std::vector<std::string>& predictions,
+                                     ReportParts parts) {
   ReportResult result;
   const CorrelationDetailFigures figures =
       CorrelationDetailFiguresOf(data, tables, x, y, IsPearson(method));
@@ -47,38 +48,39 @@ ReportResult CorrelationDetailReport(const DataSet& data, const StatTables& tabl
   for (const std::string& typed : predictions) {
     predicted.push_back(PredictY(figures.detail, TextToNumber(typed)));
     const Page page = CorrelationDetailPage(figures, predicted.back());
-    Append(result.printout, ScreenCopy(page));
+    if (parts.printout) Append(result.printout, ScreenCopy(page));
     AddNotes(result.notes, page, recordNotes);
   }
   if (predictions.empty()) {
     const Page page = CorrelationDetailPage(figures, std::nullopt);
-    result.printout = ScreenCopy(page);
+    if (parts.printout) result.printout = ScreenCopy(page);
     AddNotes(result.notes, page, recordNotes);
   }
-  result.figures = CorrelationDetailJson(figures, predicted, result.notes);
+  if (parts.figures) result.figures = CorrelationDetailJson(figures, predicted, result.notes);
   return result;
 }
 
-ReportResult CorrelationOneToAllReport(const DataSet& data, std::int16_t x,
-                                       std::string_view method) {
+ReportResult CorrelationOneToAllReport(const DataSet& data, std::int16_t x, std::string_view method,
+                                       ReportParts parts) {
   ReportResult result;
   const CorrelationListFigures figures = OneToAllFiguresOf(data, x, IsPearson(method));
   if (!figures.refusal.empty()) return RefusedReport("one_to_all", figures.refusal);
-  result.printout = OneToAllPrintout(figures);
+  if (parts.printout) result.printout = OneToAllPrintout(figures);
   result.notes = figures.leftOut.notes;
   AddNotes(result.notes, OneToAllPage(figures, 0), result.notes.size());
-  result.figures = OneToAllJson(figures, result.notes);
+  if (parts.figures) result.figures = OneToAllJson(figures, result.notes);
   return result;
 }
 
-ReportResult CorrelationAllToAllReport(const DataSet& data, std::string_view method) {
+ReportResult CorrelationAllToAllReport(const DataSet& data, std::string_view method,
+                                       ReportParts parts) {
   ReportResult result;
   const CorrelationListFigures figures = AllToAllFiguresOf(data, IsPearson(method));
   if (!figures.refusal.empty()) return RefusedReport("all_to_all", figures.refusal);
-  result.printout = AllToAllPrintout(figures);
+  if (parts.printout) result.printout = AllToAllPrintout(figures);
   result.notes = figures.leftOut.notes;
   AddNotes(result.notes, AllToAllPage(figures, 0), result.notes.size());
-  result.figures = AllToAllJson(figures, result.notes);
+  if (parts.figures) result.figures = AllToAllJson(figures, result.notes);
   return result;
 }
 

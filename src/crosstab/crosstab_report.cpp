@@ -61,15 +61,15 @@ nlohmann::json FiguresJson(const DataSet& data, std::int16_t x, std::int16_t y,
 }  // namespace
 
 ReportResult CrossTabulationReport(const DataSet& data, const StatTables& tables, std::int16_t x,
-                                   std::int16_t y, bool wide) {
+                                   std::int16_t y, bool wide, ReportParts parts) {
   const CrosstabFigures figures = CrosstabFiguresOf(data, tables, x, y);
   ReportResult result;
   if (!figures.refusal.empty()) {
     return RefusedReport("crosstab", figures.refusal);
   }
-  result.printout = CrosstabPrintout(figures, wide);
+  if (parts.printout) result.printout = CrosstabPrintout(figures, wide);
   result.notes = figures.leftOut.notes;
-  result.figures = FiguresJson(data, x, y, figures);
+  if (parts.figures) result.figures = FiguresJson(data, x, y, figures);
   return result;
 }
 

@@ -20,8 +20,8 @@ void CrossTabulation(Session& session, const DataSet& data, const StatTables& ta
 void PrintCrosstab(Session& session, const Printout& printout);
 
 // What the crosstab's Print sends (wide: the 132-column form whatever the number of X
-// categories), with the figures ("crosstab"); or the refusal.
+// categories), with the figures ("crosstab"), each as parts asks; or the refusal.
 ReportResult CrossTabulationReport(const DataSet& data, const StatTables& tables, std::int16_t x,
-                                   std::int16_t y, bool wide);
+                                   std::int16_t y, bool wide, ReportParts parts = {});
 
 }  // namespace tabulor

@@ -1,17 +1,11 @@
 #include "distribution/command_results.hpp"
 
-#include <string>
-#include <utility>
-
-#include "records/csv_text.hpp"
-
 namespace tabulor {
 
-ReportResult PageReport(const Page& page, nlohmann::json figures) {
+ReportResult PageReport(const Page& page, ReportParts parts) {
   ReportResult result;
-  result.printout = ScreenCopy(page);
+  if (parts.printout) result.printout = ScreenCopy(page);
   result.notes = page.notes;
-  result.figures = std::move(figures);
   return result;
 }
 

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-#include <string_view>
-
 #include "report/report_result.hpp"
 #include "text/page.hpp"
 
 namespace tabulor {
 
-// A command entry's report: what Print sends for the page, the page's notes (row 3 shows the
-// first at that Print), and the figures.
-ReportResult PageReport(const Page& page, nlohmann::json figures);
+// A command entry's report: what Print sends for the page when parts asks for it, and the page's
+// notes (row 3 shows the first at that Print); the caller adds the figures.
+ReportResult PageReport(const Page& page, ReportParts parts);
 
 }  // namespace tabulor

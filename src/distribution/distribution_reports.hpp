@@ -19,10 +19,10 @@ void PairedDistribution(Session& session, const DataSet& data, const StatTables&
                         std::string_view yValue);
 
 // The same reports for `tabulor report`, with no screen: the refusal, or what the report's
-// Print sends, the note row 3 shows and the figures ("single", "paired").
-ReportResult SingleDistributionReport(const DataSet& data, std::int16_t v);
+// Print sends, the note row 3 shows and the figures ("single", "paired"), each as parts asks.
+ReportResult SingleDistributionReport(const DataSet& data, std::int16_t v, ReportParts parts = {});
 ReportResult PairedDistributionReport(const DataSet& data, const StatTables& tables, std::int16_t g,
                                       std::int16_t v, std::string_view xValue,
-                                      std::string_view yValue);
+                                      std::string_view yValue, ReportParts parts = {});
 
 }  // namespace tabulor

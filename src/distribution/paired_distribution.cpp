@@ -29,11 +29,13 @@ void PairedDistribution(Session& session, const DataSet& data, const StatTables&
 
 ReportResult PairedDistributionReport(const DataSet& data, const StatTables& tables, std::int16_t g,
                                       std::int16_t v, std::string_view xValue,
-                                      std::string_view yValue) {
+                                      std::string_view yValue, ReportParts parts) {
   const PairedFigures f = PairedDistributionFigures(data, tables, g, v, xValue, yValue);
   if (!f.refusal.empty()) return RefusedReport("paired", f.refusal);
   const Page page = PairedDistributionPage(f);
-  return PageReport(page, PairedFiguresJson(f, page.notes));
+  ReportResult result = PageReport(page, parts);
+  if (parts.figures) result.figures = PairedFiguresJson(f, page.notes);
+  return result;
 }
 
 }  // namespace tabulor

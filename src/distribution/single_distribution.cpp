@@ -25,11 +25,13 @@ void SingleDistribution(Session& session, const DataSet& data, std::int16_t v) {
   ClearLine(session, 3);
 }
 
-ReportResult SingleDistributionReport(const DataSet& data, std::int16_t v) {
+ReportResult SingleDistributionReport(const DataSet& data, std::int16_t v, ReportParts parts) {
   const SingleFigures f = SingleDistributionFigures(data, v);
   if (!f.refusal.empty()) return RefusedReport("single", f.refusal);
   const Page page = SingleDistributionPage(f);
-  return PageReport(page, SingleFiguresJson(f, page.notes));
+  ReportResult result = PageReport(page, parts);
+  if (parts.figures) result.figures = SingleFiguresJson(f, page.notes);
+  return result;
 }
 
 }  // namespace tabulor

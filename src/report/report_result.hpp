@@ -21,6 +21,13 @@ struct ReportResult {
   nlohmann::json figures = nlohmann::json::object();
 };
 
+// The parts of a report its caller wants; the others stay empty. A command prints one of the
+// two, and the figures' JSON costs about as much as the analysis itself.
+struct ReportParts {
+  bool printout = true;
+  bool figures = true;
+};
+
 // A report that cannot run, for the reason its notice gives; its figures are the analysis's
 // object with the reason as "refusal".
 ReportResult RefusedReport(std::string_view analysis, std::string reason);
