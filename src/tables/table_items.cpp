@@ -1,6 +1,7 @@
 #include "tables/table_items.hpp"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -12,6 +13,21 @@ namespace {
 
 bool IsLineEnd(char c) {
   return c == '\r' || c == '\n';
+}
+
+// Where the line from position ends: at its first CR or LF, or at the end of the bytes.
+std::size_t LineEnd(std::string_view bytes, std::size_t position) {
+  const char* from = bytes.data() + position;
+  const std::size_t rest = bytes.size() - position;
+  const void* lineFeed = std::memchr(from, '\n', rest);
+  const std::size_t length =
+      lineFeed == nullptr ? rest
+                          : static_cast<std::size_t>(static_cast<const char*>(lineFeed) - from);
+  const void* carriageReturn = std::memchr(from, '\r', length);
+  return position +
+         (carriageReturn == nullptr
+              ? length
+              : static_cast<std::size_t>(static_cast<const char*>(carriageReturn) - from));
 }
 
 std::string_view Field(std::string_view item, int column, int width) {
@@ -32,10 +48,7 @@ std::optional<std::string_view> TableItemReader::NextItem() {
     return std::nullopt;
   }
 
-  std::size_t end = position_;
-  while (end < bytes_.size() && !IsLineEnd(bytes_[end])) {
-    ++end;
-  }
+  const std::size_t end = LineEnd(bytes_, position_);
   const std::string_view line = bytes_.substr(position_, end - position_);
   position_ = end;
 
@@ -51,7 +64,11 @@ std::string LabelField(std::string_view item, int column, int width) {
 }
 
 double NumericField(std::string_view item, int column, int width) {
-  return TextToNumber(Field(item, column, width));
+  const std::string_view field = Field(item, column, width);
+  // A complete number, the form of every shipped field, is read in one pass; the rest (blanks
+  // inside, a number cut short, no number) by TextToNumber's own rules.
+  if (const std::optional<double> number = CompleteNumber(field)) return *number;
+  return TextToNumber(field);
 }
 
 std::optional<std::int16_t> DfField(std::string_view item, int column, int width) {

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "support/shipped_tables.hpp"
+#include "text/number_text.hpp"
 
 namespace tabulor {
 namespace {
@@ -75,6 +80,79 @@ TEST(TableFields, CutFieldsFromColumns) {
     SCOPED_TRACE(c.item + " @" + std::to_string(c.column));
     EXPECT_EQ(LabelField(c.item, c.column, c.width), c.label);
     EXPECT_DOUBLE_EQ(NumericField(c.item, c.column, c.width), c.number);
+  }
+}
+
+// A field reads as TextToNumber reads its text, to the bit (0 and -0 apart): every field of the
+// shipped files, wherever it is cut, and the forms of a number TextToNumber reads by its own
+// rules or refuses.
+TEST(TableFields, ReadNumbersAsTextToNumberReadsThem) {
+  auto expectSameBits = [](std::string_view item, int column, int width) {
+    const std::string_view field =
+        item.substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(width));
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(NumericField(item, column, width)),
+              std::bit_cast<std::uint64_t>(TextToNumber(field)))
+        << "\"" << field << "\"";
+  };
+  for (const char* name : testing::kTableFileNames) {
+    SCOPED_TRACE(name);
+    const std::string bytes = testing::ShippedTableFile(name);
+    ASSERT_FALSE(bytes.empty());
+    TableItemReader reader(bytes);
+    int fields = 0;
+    while (std::optional<std::string_view> item = reader.NextItem()) {
+      for (int width : {5, 7, 8}) {
+        for (int column = 1; column <= static_cast<int>(item->size()); ++column) {
+          expectSameBits(*item, column, width);
+          ++fields;
+        }
+      }
+    }
+    EXPECT_GT(fields, 1000);
+  }
+  const char* const forms[] = {
+      "+5",
+      "1D3",
+      "1d3",
+      "1e3",
+      "2.5E-2",
+      "1e",
+      "1e+",
+      "e5",
+      "-0",
+      "-0.000",
+      "0",
+      "  ",
+      "inf",
+      "-inf",
+      "nan",
+      "infinity",
+      "0x10",
+      "1e999",
+      "-1e999",
+      "1e-999",
+      "4.9e-324",
+      "2.2250738585072014e-308",
+      " 1 2",
+      "1 .5",
+      "--1",
+      "-+1",
+      ".",
+      "-.",
+      "-.5",
+      "5.",
+      "1.2.3",
+      "12,5",
+      "1_000",
+      "9007199254740993",
+      "0.1000000000000000055511151231257827",
+      "123456789012345678901234567890",
+      "1e22",
+      "1e23",
+      "x12",
+  };
+  for (const char* form : forms) {
+    expectSameBits(form, 1, 40);
   }
 }
 
