@@ -108,6 +108,8 @@ KeptCell KeepCell(const CellForms& cell, std::string& text) {
   for (std::size_t r = 0; r < forms.size(); ++r) {
     const std::string& form = *forms[r];
     kept.size[r] = static_cast<std::uint8_t>(form.size());
+    // Most forms are empty (a text's number forms) or the text itself (a number's).
+    if (form.empty()) continue;
     std::size_t same = 0;
     while (same < r && *forms[same] != form)
       ++same;
