@@ -485,6 +485,15 @@ void CsvImporter::State::HeaderEnd() {
     if (candidate[c]) candidates.push_back(c);
   }
   keepingCells = live <= static_cast<std::size_t>(kMaxFileVariables);
+  // Cells are kept of at most 37 columns with data in 200 records: their room is made once, and
+  // the heap does not grow by copies of it.
+  if (keepingCells) {
+    keptCells.reserve(std::min(candidates.size(), static_cast<std::size_t>(kMaxFileVariables)) *
+                      kMaxRecords);
+    keptRowEnds.reserve(kMaxRecords);
+    // Mostly the cells' text, one form each: about the size of the first part read.
+    keptText.reserve(text.size());
+  }
 }
 
 void CsvImporter::State::NoteCell(ColumnState& column, const CellForms& cell) {
