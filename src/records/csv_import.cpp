@@ -108,6 +108,8 @@ KeptCell KeepCell(const CellForms& cell, std::string& text) {
   for (std::size_t r = 0; r < forms.size(); ++r) {
     const std::string& form = *forms[r];
     kept.size[r] = static_cast<std::uint8_t>(form.size());
+    // Most forms are empty (a text's number forms) or the text itself (a number's).
+    if (form.empty()) continue;
     std::size_t same = 0;
     while (same < r && *forms[same] != form)
       ++same;
@@ -483,6 +485,15 @@ void CsvImporter::State::HeaderEnd() {
     if (candidate[c]) candidates.push_back(c);
   }
   keepingCells = live <= static_cast<std::size_t>(kMaxFileVariables);
+  // Cells are kept of at most 37 columns with data in 200 records: their room is made once, and
+  // the heap does not grow by copies of it.
+  if (keepingCells) {
+    keptCells.reserve(std::min(candidates.size(), static_cast<std::size_t>(kMaxFileVariables)) *
+                      kMaxRecords);
+    keptRowEnds.reserve(kMaxRecords);
+    // Mostly the cells' text, one form each: about the size of the first part read.
+    keptText.reserve(text.size());
+  }
 }
 
 void CsvImporter::State::NoteCell(ColumnState& column, const CellForms& cell) {
@@ -669,8 +680,8 @@ CsvImport CsvImporter::State::Build() {
   if (options.columns.empty()) {
     result.emptyColumnsLeftOut = static_cast<int>(columns.size() - taken.size());
   }
-  // The data set as Load takes over a file.
-  DataSetFile file;
+  // The data set as Load takes over a file, its records in one text rather than a string each.
+  DataSetFileView file;
   file.VariableCount = static_cast<std::int16_t>(taken.size());
   std::int16_t start = 1;
   for (std::size_t c = 0; c < taken.size(); ++c) {
@@ -681,9 +692,11 @@ CsvImport CsvImporter::State::Build() {
     file.VarFileColumn[v] = start;
     start = static_cast<std::int16_t>(start + taken[c].width + 1);
   }
+  constexpr auto kRecordWidth = static_cast<std::size_t>(RecordWidth);
+  std::string records(keptRowEnds.size() * kRecordWidth, ' ');
   std::size_t rowStart = 0;
   for (std::size_t rowEnd : keptRowEnds) {
-    std::string record = BlankRecord;
+    const std::size_t recordAt = static_cast<std::size_t>(file.RecordLineCount) * kRecordWidth;
     const auto first = keptCells.begin() + static_cast<long>(rowStart);
     const auto last = keptCells.begin() + static_cast<long>(rowEnd);
     rowStart = rowEnd;
@@ -695,11 +708,12 @@ CsvImport CsvImporter::State::Build() {
       // Numbers right-aligned, texts left-aligned, as the field editors store them.
       const bool numeric = column.reading != Reading::kText;
       const std::string_view field = CellField(*cell, keptText, column.reading);
-      std::size_t at = static_cast<std::size_t>(file.VarFileColumn[c + 1] - 1) +
+      std::size_t at = recordAt + static_cast<std::size_t>(file.VarFileColumn[c + 1] - 1) +
                        (numeric ? column.width - field.size() : 0);
-      std::copy(field.begin(), field.end(), record.begin() + static_cast<long>(at));
+      std::copy(field.begin(), field.end(), records.begin() + static_cast<long>(at));
     }
-    file.RecordLines[++file.RecordLineCount] = std::move(record);
+    file.RecordLines[++file.RecordLineCount] =
+        std::string_view(records).substr(recordAt, kRecordWidth);
   }
   TakeDataSetFile(file, result.data);
 

@@ -1,5 +1,7 @@
 #include "records/csv_quotes.hpp"
 
+#include <algorithm>
+
 namespace tabulor {
 namespace {
 
@@ -10,11 +12,28 @@ bool IsLineEnd(char c) {
 }  // namespace
 
 void QuotedFields::End(bool quoted, State next) {
-  ended_.push_back(quoted);
+  if (quoted) quoted_.push_back(ended_);
+  ++ended_;
   state_ = next;
 }
 
+// A whole line without quotes, given at the start of a row: every delimiter ends a field, and
+// the line end one more when the row has begun (a line of blanks is an empty line).
+bool QuotedFields::ScanUnquotedLine(std::string_view part) {
+  if (state_ != State::kRowNotBegun || part.empty() || !IsLineEnd(part.back())) return false;
+  const std::string_view line = part.substr(0, part.size() - 1);
+  for (char c : {'"', '\r', '\n'}) {
+    if (line.find(c) != std::string_view::npos) return false;
+  }
+  const auto delimiters =
+      static_cast<std::size_t>(std::count(line.begin(), line.end(), delimiter_));
+  const bool begun = delimiters > 0 || line.find_first_not_of(' ') != std::string_view::npos;
+  ended_ += delimiters + (begun ? 1 : 0);
+  return true;
+}
+
 void QuotedFields::Scan(std::string_view part) {
+  if (ScanUnquotedLine(part)) return;
   const std::size_t size = part.size();
   for (std::size_t i = 0; i < size; ++i) {
     const char c = part[i];
@@ -71,11 +90,12 @@ void QuotedFields::Finish() {
 }
 
 bool QuotedFields::Next() {
-  if (next_ == ended_.size()) return false;
-  const bool quoted = ended_[next_++];
-  if (next_ == ended_.size()) {
-    ended_.clear();
-    next_ = 0;
+  if (taken_ == ended_) return false;
+  const bool quoted = nextQuoted_ < quoted_.size() && quoted_[nextQuoted_] == taken_;
+  ++taken_;
+  if (quoted && ++nextQuoted_ == quoted_.size()) {
+    quoted_.clear();
+    nextQuoted_ = 0;
   }
   return quoted;
 }

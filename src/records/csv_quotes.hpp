@@ -23,13 +23,17 @@ class QuotedFields {
  private:
   enum class State { kRowNotBegun, kFieldNotBegun, kUnquoted, kQuoted, kQuoteInQuoted };
   void End(bool quoted, State next);
+  bool ScanUnquotedLine(std::string_view part);
 
   char delimiter_;
   State state_ = State::kRowNotBegun;
-  // The answers not yet taken, from next_ on; taken all, they are cleared, so that the parts
-  // given line by line keep this short.
-  std::vector<bool> ended_;
-  std::size_t next_ = 0;
+  // The answers as counts: the fields ended and taken so far, and which of those not yet taken
+  // were quoted (by their count among the ended), from nextQuoted_ on. Most fields are not, and
+  // a line of them is counted without a look at each byte.
+  std::size_t ended_ = 0;
+  std::size_t taken_ = 0;
+  std::vector<std::size_t> quoted_;
+  std::size_t nextQuoted_ = 0;
 };
 
 }  // namespace tabulor

@@ -5,6 +5,7 @@
 #include <csv.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ int IsBlank(unsigned char c) {
   return c == ' ' ? 1 : 0;
 }
 
+std::vector<std::string> Parts(const std::string& text, std::size_t partSize);
+
 // The fields libcsv gives for text in parts of partSize bytes; empty on a parse error.
 std::vector<std::string> LibcsvFields(const std::string& text, char delimiter,
                                       std::size_t partSize) {
@@ -33,9 +36,9 @@ std::vector<std::string> LibcsvFields(const std::string& text, char delimiter,
   csv_set_space_func(&parser, IsBlank);
   Parsed parsed;
   bool failed = false;
-  for (std::size_t at = 0; at < text.size() && !failed; at += partSize) {
-    const std::string part = text.substr(at, partSize);
-    failed = csv_parse(&parser, part.data(), part.size(), OnField, nullptr, &parsed) != part.size();
+  for (const std::string& part : Parts(text, partSize)) {
+    failed = failed ||
+             csv_parse(&parser, part.data(), part.size(), OnField, nullptr, &parsed) != part.size();
   }
   failed = failed || csv_fini(&parser, OnField, nullptr, &parsed) != 0;
   csv_free(&parser);
@@ -43,11 +46,25 @@ std::vector<std::string> LibcsvFields(const std::string& text, char delimiter,
   return parsed.fields;
 }
 
+// The parts of text: partSize bytes each, or (kLines) a line each with its line end, as the
+// import gives them.
+constexpr std::size_t kLines = 0;
+std::vector<std::string> Parts(const std::string& text, std::size_t partSize) {
+  std::vector<std::string> parts;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = partSize == kLines ? text.find_first_of("\r\n", at) : at + partSize - 1;
+    end = std::min(end, text.size() - 1) + 1;
+    parts.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  return parts;
+}
+
 std::vector<bool> ScannedQuotes(const std::string& text, char delimiter, std::size_t partSize,
                                 std::size_t fields) {
   QuotedFields quotes(delimiter);
-  for (std::size_t at = 0; at < text.size(); at += partSize)
-    quotes.Scan(text.substr(at, partSize));
+  for (const std::string& part : Parts(text, partSize))
+    quotes.Scan(part);
   quotes.Finish();
   std::vector<bool> answers;
   for (std::size_t i = 0; i < fields; ++i)
@@ -66,19 +83,21 @@ TEST(QuotedFields, Examples) {
       {"\"two\nlines\",z\n", {true, false}},
       {"  \"padded\"  ,b\n", {true, false}},  // blanks around the quotes
       {",,\n", {false, false, false}},
-      {"\n\n a\n\"\"\n", {false, true}},  // empty lines give no field
-      {"last,\"open", {false, true}},     // the end of the text ends the field
+      {"\n\n a\n\"\"\n", {false, true}},              // empty lines give no field
+      {"last,\"open", {false, true}},                 // the end of the text ends the field
+      {"   \r\n , \n\"a\"\n", {false, false, true}},  // a line of blanks is an empty line
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(ScannedQuotes(c.text, ',', 1000, c.quoted.size()), c.quoted);
+    EXPECT_EQ(ScannedQuotes(c.text, ',', kLines, c.quoted.size()), c.quoted);
   }
 }
 
 TEST(QuotedFields, AgreeWithTheParserOnRandomRows) {
   std::mt19937 random(20270101);
   auto roll = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-  const std::string pieces[] = {"a", "1", " ", ",", ";", "\"", "\r", "\n", "x y"};
+  const std::string pieces[] = {"a", "1", " ", ",", ";", "\"", "\r", "\n", "x y", "  "};
   int compared = 0;
   for (int round = 0; round < 3000; ++round) {
     const char delimiter = roll(2) == 0 ? ',' : ';';
@@ -91,7 +110,7 @@ TEST(QuotedFields, AgreeWithTheParserOnRandomRows) {
         if (f > 0) text += delimiter;
         std::string content;
         for (int k = roll(4); k > 0; --k)
-          content += pieces[roll(9)];
+          content += pieces[roll(10)];
         const bool quote = roll(2) == 0;
         if (quote) {
           text += std::string(static_cast<std::size_t>(roll(2)), ' ') + "\"";
@@ -109,7 +128,7 @@ TEST(QuotedFields, AgreeWithTheParserOnRandomRows) {
       text += roll(3) == 0 ? "\r\n" : "\n";
     }
     SCOPED_TRACE(text);
-    for (std::size_t partSize : {std::size_t{1}, std::size_t{7}, text.size()}) {
+    for (std::size_t partSize : {std::size_t{1}, std::size_t{7}, text.size(), kLines}) {
       const std::vector<std::string> fields = LibcsvFields(text, delimiter, partSize);
       // A row of one empty unquoted field is an empty line to the parser: none to compare.
       if (fields.size() != quoted.size()) continue;
@@ -117,7 +136,7 @@ TEST(QuotedFields, AgreeWithTheParserOnRandomRows) {
       ++compared;
     }
   }
-  EXPECT_GT(compared, 6000);  // of 9000: most texts have no row of one empty field
+  EXPECT_GT(compared, 8000);  // of 12000: most texts have no row of one empty field
 }
 
 }  // namespace
