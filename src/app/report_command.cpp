@@ -227,8 +227,16 @@ std::string PrintoutAsUtf8(std::string_view printed) {
     std::string_view line = printed.substr(start, ended ? end - start : std::string_view::npos);
     if (line.ends_with('\r')) line.remove_suffix(1);
     const std::size_t lineStart = text.size();
-    for (char c : line) {
-      if (static_cast<unsigned char>(c) >= 32) text += Cp437ToUtf8(static_cast<unsigned char>(c));
+    for (std::size_t i = 0; i < line.size();) {
+      // Printable ASCII reads the same in both, so a run of it is copied whole.
+      std::size_t run = i;
+      while (run < line.size() && line[run] >= ' ' && line[run] <= '~')
+        ++run;
+      text.append(line.substr(i, run - i));
+      if (run == line.size()) break;
+      const auto code = static_cast<unsigned char>(line[run]);
+      if (code >= 32) text += Cp437ToUtf8(code);
+      i = run + 1;
     }
     // An empty line stays; one that held nothing but codes, such as the form feed, goes.
     bool onlyCodes = text.size() == lineStart && !line.empty();

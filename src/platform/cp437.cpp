@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "platform/utf8.hpp"
 
@@ -9,7 +10,7 @@ namespace tabulor {
 namespace {
 
 // Code page 437 as Unicode (UTF-8); code 0 shows as a blank.
-constexpr std::array<const char*, 256> kCp437Utf8{
+constexpr std::array<std::string_view, 256> kCp437Utf8{
     " ",
     "\xe2\x98\xba",
     "\xe2\x98\xbb",
