@@ -55,6 +55,38 @@ int CompareTexts(std::string_view a, std::string_view b) {
   return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
+// A stable sort of (key, row) pairs on the key alone: the rows come out in the order the
+// compares of SortRecords give them, without a look up of the key at each compare.
+template <typename Key, typename KeyOf>
+void SortRowsByKeyOf(DataSet& data, std::int16_t first, std::int16_t count, KeyOf keyOf) {
+  std::vector<std::pair<Key, std::int16_t>> keyed;
+  keyed.reserve(static_cast<std::size_t>(count));
+  for (auto r = first; r < first + count; ++r)
+    keyed.emplace_back(keyOf(data.RecordTable[r]), r);
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::int16_t> rows;
+  rows.reserve(keyed.size());
+  for (const auto& pair : keyed)
+    rows.push_back(pair.second);
+  PutRowsInOrder(data, first, rows);
+}
+
+void SortRowsByKey(DataSet& data, std::int16_t v, std::int16_t first, std::int16_t count) {
+  const std::int16_t start = data.VarStart[v];
+  const std::int16_t width = data.VarWidth[v];
+  if (data.VarType[v] == "Numeric") {
+    SortRowsByKeyOf<double>(data, first, count, [&](const std::string& record) {
+      return TextToNumber(KeyText(record, start, width));
+    });
+  } else {
+    // string_view's order is CompareTexts's: the bytes compared unsigned.
+    SortRowsByKeyOf<std::string_view>(data, first, count, [&](const std::string& record) {
+      return KeyText(record, start, width);
+    });
+  }
+}
+
 }  // namespace
 
 std::string CompareAndSwapRecords(std::int16_t& orderA, std::int16_t& orderB, std::string& recordA,
@@ -80,6 +112,10 @@ void SortRecords(DataSet& data, std::int16_t first, std::int16_t count) {
   }
   if (count < 2) return;
   assert(first >= 1 && first + count - 1 <= kMaxRecords);
+  if (keyCount == 1) {
+    SortRowsByKey(data, data.SortKeyList[1], first, count);
+    return;
+  }
 
   // The pairs are compared as CompareAndSwapRecords compares them, but a Numeric key field is
   // read as a number once per sort instead of at each compare.
