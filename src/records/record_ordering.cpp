@@ -87,6 +87,18 @@ void SortRowsByKey(DataSet& data, std::int16_t v, std::int16_t first, std::int16
   }
 }
 
+// Whether UpperCase(RemoveBlanks(field)) == value, without building that text for every record.
+bool MatchesWithoutBlanks(std::string_view field, std::string_view value) {
+  std::size_t k = 0;
+  for (char c : field) {
+    if (c == ' ') continue;
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    if (k == value.size() || value[k] != c) return false;
+    ++k;
+  }
+  return k == value.size();
+}
+
 }  // namespace
 
 std::string CompareAndSwapRecords(std::int16_t& orderA, std::int16_t& orderB, std::string& recordA,
@@ -178,7 +190,8 @@ ValueRun FindValueRun(const DataSet& data, std::int16_t v, std::string_view valu
   const double number = TextToNumber(value);
   auto matches = [&](std::int16_t r) {
     if (byNumber) return FieldValue(data, v, r) == number;
-    return UpperCase(RemoveBlanks(FieldText(data, v, r))) == value;
+    return MatchesWithoutBlanks(KeyText(data.RecordTable[r], data.VarStart[v], data.VarWidth[v]),
+                                value);
   };
   ValueRun run;
   bool found = false;
