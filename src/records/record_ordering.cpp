@@ -9,7 +9,6 @@
 
 #include "records/field_access.hpp"
 #include "text/number_text.hpp"
-#include "text/text_functions.hpp"
 
 namespace tabulor {
 namespace {
