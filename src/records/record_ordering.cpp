@@ -64,18 +64,15 @@ constexpr std::size_t kFewKeys = 16;
 template <typename Key, typename KeyOf>
 void SortRowsByKeyOf(DataSet& data, std::int16_t first, std::int16_t count, KeyOf keyOf) {
   const auto n = static_cast<std::size_t>(count);
-  std::vector<Key> keys;
-  keys.reserve(n);
-  for (auto r = first; r < first + count; ++r)
-    keys.push_back(keyOf(data.RecordTable[r]));
-
   std::vector<std::int16_t> rows(n);
   std::vector<Key> distinct;
-  std::vector<std::size_t> which(n);  // of each row, its key's index in distinct
+  std::vector<std::uint8_t> which(n);  // of each row, its key's index in distinct
   for (std::size_t k = 0; k < n && distinct.size() <= kFewKeys; ++k) {
-    which[k] = static_cast<std::size_t>(std::find(distinct.begin(), distinct.end(), keys[k]) -
-                                        distinct.begin());
-    if (which[k] == distinct.size()) distinct.push_back(keys[k]);
+    const Key key = keyOf(data.RecordTable[first + k]);
+    const auto at = static_cast<std::size_t>(std::find(distinct.begin(), distinct.end(), key) -
+                                             distinct.begin());
+    if (at == distinct.size()) distinct.push_back(key);
+    which[k] = static_cast<std::uint8_t>(at);
   }
   if (distinct.size() <= kFewKeys) {
     std::array<std::size_t, kFewKeys> rowsOf{};
@@ -92,8 +89,8 @@ void SortRowsByKeyOf(DataSet& data, std::int16_t first, std::int16_t count, KeyO
   } else {
     std::vector<std::pair<Key, std::int16_t>> keyed;
     keyed.reserve(n);
-    for (std::size_t k = 0; k < n; ++k)
-      keyed.emplace_back(keys[k], static_cast<std::int16_t>(first + static_cast<std::int16_t>(k)));
+    for (auto r = first; r < first + count; ++r)
+      keyed.emplace_back(keyOf(data.RecordTable[r]), r);
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t k = 0; k < n; ++k)
