@@ -68,7 +68,9 @@ AnalysisOfVarianceFigures AnalysisOfVarianceFiguresOf(const DataSet& data, const
     return figures;
   }
   SortRecordsByVariable(ordered, g, 1, ordered.RecordCount);
-  figures.groups = BuildAnovaGroups(ordered, g, v);
+  // Each field read once, for the groups and the sums alike.
+  const std::vector<double> all = NumbersOf(ordered, v).values;
+  figures.groups = BuildAnovaGroups(ordered, g, all);
   if (figures.groups.tooMany) {
     figures.refusal = data.VarName[g] + " contains too many groups (maxium " +
                       std::to_string(kMaxGroups) + " allowed).";
@@ -80,13 +82,11 @@ AnalysisOfVarianceFigures AnalysisOfVarianceFiguresOf(const DataSet& data, const
     return figures;
   }
 
-  const std::vector<double> all = ValuesOf(ordered, v);
   std::vector<std::vector<double>> groupValues;
   for (std::int16_t i = 1; i <= figures.groups.NumberOfGroups; ++i) {
     const AnovaGroup& group = figures.groups.Group[i];
-    groupValues.push_back(
-        ValuesOf(ordered, v, group.GroupFirstRow,
-                 static_cast<std::int16_t>(group.GroupLastRow - group.GroupFirstRow + 1)));
+    groupValues.emplace_back(all.begin() + (group.GroupFirstRow - 1),
+                             all.begin() + group.GroupLastRow);
   }
   figures.grandMean = MeanOfRecords(SumAndSquares(all).sum, all.size());
 

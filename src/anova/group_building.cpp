@@ -8,6 +8,10 @@
 namespace tabulor {
 
 GroupTable BuildAnovaGroups(const DataSet& data, std::int16_t g, std::int16_t v) {
+  return BuildAnovaGroups(data, g, ValuesOf(data, v));
+}
+
+GroupTable BuildAnovaGroups(const DataSet& data, std::int16_t g, std::span<const double> values) {
   GroupTable t;
   const GroupRuns runs = FindGroupRuns(data, g);
   if (runs.tooMany) {
@@ -21,8 +25,8 @@ GroupTable BuildAnovaGroups(const DataSet& data, std::int16_t g, std::int16_t v)
     group.GroupFirstRow = runs.firstRow[i];
     group.GroupLastRow = runs.lastRow[i];
     const GroupFigures f = GroupStatistics(
-        ValuesOf(data, v, runs.firstRow[i],
-                 static_cast<std::int16_t>(runs.lastRow[i] - runs.firstRow[i] + 1)));
+        values.subspan(static_cast<std::size_t>(runs.firstRow[i] - 1),
+                       static_cast<std::size_t>(runs.lastRow[i] - runs.firstRow[i] + 1)));
     group.GroupSize = f.size;
     group.GroupSum = f.sum;
     group.GroupMean = f.mean;

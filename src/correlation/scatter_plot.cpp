@@ -1,5 +1,6 @@
 #include "correlation/scatter_plot.hpp"
 
+#include <array>
 #include <cassert>
 #include <string>
 
@@ -35,18 +36,27 @@ void BuildScatterPlot(ScatterPlot& plot, std::span<const double> x, std::span<co
     plot.PlotCounts[static_cast<std::size_t>(b)].fill(0);
   }
 
+  // The bounds of each band and cell, worked out once rather than for every point.
+  std::array<double, kCells> xLow{};
+  std::array<double, kCells> xHigh{};
+  for (int c = 0; c < kCells; ++c) {
+    xLow[c] = c * plot.XStep + minX;
+    xHigh[c] = UpperBound(xLow[c] + plot.XStep, (c + 1) * plot.XStep + minX, c, kCells, maxX);
+  }
+  std::array<double, kBands> yLow{};
+  std::array<double, kBands> yHigh{};
+  for (int b = 0; b < kBands; ++b) {
+    yLow[b] = b * plot.YStep + minY;
+    yHigh[b] = UpperBound(yLow[b] + plot.YStep, (b + 1) * plot.YStep + minY, b, kBands, maxY);
+  }
+
   for (std::size_t i = 0; i < x.size(); ++i) {
-    double xValue = x[i];
-    double yValue = y[i];
-    for (int b = 0; b < kBands; ++b) {
-      for (int c = 0; c < kCells; ++c) {
-        double xLow = c * plot.XStep + minX;
-        double xHigh = UpperBound(xLow + plot.XStep, (c + 1) * plot.XStep + minX, c, kCells, maxX);
-        double yLow = b * plot.YStep + minY;
-        double yHigh = UpperBound(yLow + plot.YStep, (b + 1) * plot.YStep + minY, b, kBands, maxY);
-        if (xLow <= xValue && xValue <= xHigh && yLow <= yValue && yValue <= yHigh) {
-          ++plot.PlotCounts[static_cast<std::size_t>(b) + 1][static_cast<std::size_t>(c) + 1];
-        }
+    const double xValue = x[i];
+    const double yValue = y[i];
+    for (std::size_t b = 0; b < kBands; ++b) {
+      if (!(yLow[b] <= yValue && yValue <= yHigh[b])) continue;
+      for (std::size_t c = 0; c < kCells; ++c) {
+        if (xLow[c] <= xValue && xValue <= xHigh[c]) ++plot.PlotCounts[b + 1][c + 1];
       }
     }
   }

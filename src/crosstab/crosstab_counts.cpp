@@ -1,12 +1,12 @@
 #include "crosstab/crosstab_counts.hpp"
 
+#include <string_view>
 #include <vector>
 
 #include "records/field_access.hpp"
 #include "records/variable_values.hpp"
 #include "stats/contingency_table.hpp"
 #include "text/number_text.hpp"
-#include "text/text_functions.hpp"
 
 namespace tabulor {
 
@@ -33,10 +33,14 @@ std::vector<std::int16_t> CategoryOfEachRecord(
     }
     return categories;
   }
+  // A label is a field of v padded to kGroupLabelWidth, and all fields of v have one width: a
+  // field matches a label where it equals the label's first columns, so no padded copy is made.
+  const auto start = static_cast<std::size_t>(data.VarStart[v] - 1);
+  const auto width = static_cast<std::size_t>(data.VarWidth[v]);
   for (std::int16_t r = 1; r <= data.RecordCount; ++r) {
-    const std::string text = PaddedRight(FieldText(data, v, r), kGroupLabelWidth);
+    const std::string_view field = std::string_view(data.RecordTable[r]).substr(start, width);
     for (std::int16_t k = 1; k <= count; ++k) {
-      if (labels[k] == text) {
+      if (std::string_view(labels[k]).substr(0, width) == field) {
         categories[static_cast<std::size_t>(r - 1)] = k;
         break;
       }

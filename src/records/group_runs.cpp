@@ -16,12 +16,18 @@ bool SameGroupValue(const DataSet& data, std::int16_t v, std::string_view a, std
 GroupRuns FindGroupRuns(const DataSet& data, std::int16_t g) {
   GroupRuns runs;
   if (data.RecordCount < 1) return runs;
+  // The fields are looked at in place; only a label is copied.
+  auto field = [&](std::int16_t r) {
+    return std::string_view(data.RecordTable[r])
+        .substr(static_cast<std::size_t>(data.VarStart[g] - 1),
+                static_cast<std::size_t>(data.VarWidth[g]));
+  };
   std::int16_t k = 1;
   for (std::int16_t r = 1; r <= data.RecordCount; ++r) {
     const bool lastRow = r == data.RecordCount;
-    std::string cur = FieldText(data, g, r);
-    std::string next =
-        lastRow ? std::string() : FieldText(data, g, static_cast<std::int16_t>(r + 1));
+    const std::string_view cur = field(r);
+    const std::string_view next =
+        lastRow ? std::string_view() : field(static_cast<std::int16_t>(r + 1));
     if (r == 1) {
       runs.label[k] = cur;
       runs.firstRow[k] = 1;

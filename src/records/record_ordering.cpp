@@ -9,7 +9,6 @@
 
 #include "records/field_access.hpp"
 #include "text/number_text.hpp"
-#include "text/text_functions.hpp"
 
 namespace tabulor {
 namespace {
@@ -55,6 +54,78 @@ int CompareTexts(std::string_view a, std::string_view b) {
   return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
+// A grouping variable holds few values. Up to this many distinct keys, each row goes after all
+// rows of smaller keys and after the rows of its own key that came before it: the order of a
+// stable sort, without one.
+constexpr std::size_t kFewKeys = 16;
+
+// The rows sorted stably on the key alone, in the order the compares of SortRecords give them,
+// each key looked up once.
+template <typename Key, typename KeyOf>
+void SortRowsByKeyOf(DataSet& data, std::int16_t first, std::int16_t count, KeyOf keyOf) {
+  const auto n = static_cast<std::size_t>(count);
+  std::vector<std::int16_t> rows(n);
+  std::vector<Key> distinct;
+  std::vector<std::uint8_t> which(n);  // of each row, its key's index in distinct
+  for (std::size_t k = 0; k < n && distinct.size() <= kFewKeys; ++k) {
+    const Key key = keyOf(data.RecordTable[first + k]);
+    const auto at = static_cast<std::size_t>(std::find(distinct.begin(), distinct.end(), key) -
+                                             distinct.begin());
+    if (at == distinct.size()) distinct.push_back(key);
+    which[k] = static_cast<std::uint8_t>(at);
+  }
+  if (distinct.size() <= kFewKeys) {
+    std::array<std::size_t, kFewKeys> rowsOf{};
+    for (std::size_t k = 0; k < n; ++k)
+      ++rowsOf[which[k]];
+    std::array<std::size_t, kFewKeys> next{};  // where the next row of each key goes
+    for (std::size_t d = 0; d < distinct.size(); ++d) {
+      for (std::size_t e = 0; e < distinct.size(); ++e) {
+        if (distinct[e] < distinct[d]) next[d] += rowsOf[e];
+      }
+    }
+    for (std::size_t k = 0; k < n; ++k)
+      rows[next[which[k]]++] = static_cast<std::int16_t>(first + static_cast<std::int16_t>(k));
+  } else {
+    std::vector<std::pair<Key, std::int16_t>> keyed;
+    keyed.reserve(n);
+    for (auto r = first; r < first + count; ++r)
+      keyed.emplace_back(keyOf(data.RecordTable[r]), r);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t k = 0; k < n; ++k)
+      rows[k] = keyed[k].second;
+  }
+  PutRowsInOrder(data, first, rows);
+}
+
+void SortRowsByKey(DataSet& data, std::int16_t v, std::int16_t first, std::int16_t count) {
+  const std::int16_t start = data.VarStart[v];
+  const std::int16_t width = data.VarWidth[v];
+  if (data.VarType[v] == "Numeric") {
+    SortRowsByKeyOf<double>(data, first, count, [&](const std::string& record) {
+      return TextToNumber(KeyText(record, start, width));
+    });
+  } else {
+    // string_view's order is CompareTexts's: the bytes compared unsigned.
+    SortRowsByKeyOf<std::string_view>(data, first, count, [&](const std::string& record) {
+      return KeyText(record, start, width);
+    });
+  }
+}
+
+// Whether UpperCase(RemoveBlanks(field)) == value, without building that text for every record.
+bool MatchesWithoutBlanks(std::string_view field, std::string_view value) {
+  std::size_t k = 0;
+  for (char c : field) {
+    if (c == ' ') continue;
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    if (k == value.size() || value[k] != c) return false;
+    ++k;
+  }
+  return k == value.size();
+}
+
 }  // namespace
 
 std::string CompareAndSwapRecords(std::int16_t& orderA, std::int16_t& orderB, std::string& recordA,
@@ -80,6 +151,10 @@ void SortRecords(DataSet& data, std::int16_t first, std::int16_t count) {
   }
   if (count < 2) return;
   assert(first >= 1 && first + count - 1 <= kMaxRecords);
+  if (keyCount == 1) {
+    SortRowsByKey(data, data.SortKeyList[1], first, count);
+    return;
+  }
 
   // The pairs are compared as CompareAndSwapRecords compares them, but a Numeric key field is
   // read as a number once per sort instead of at each compare.
@@ -142,7 +217,8 @@ ValueRun FindValueRun(const DataSet& data, std::int16_t v, std::string_view valu
   const double number = TextToNumber(value);
   auto matches = [&](std::int16_t r) {
     if (byNumber) return FieldValue(data, v, r) == number;
-    return UpperCase(RemoveBlanks(FieldText(data, v, r))) == value;
+    return MatchesWithoutBlanks(KeyText(data.RecordTable[r], data.VarStart[v], data.VarWidth[v]),
+                                value);
   };
   ValueRun run;
   bool found = false;

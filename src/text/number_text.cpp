@@ -257,9 +257,9 @@ bool IsCompleteNumber(std::string_view text) {
 }
 
 std::optional<double> CompleteNumber(std::string_view text) {
-  // Blanks around, a sign, digits with at most one point: read as QuickTextToNumber reads it,
-  // which is what TextToNumber gives. Anything else (an exponent, too many digits, no number)
-  // goes the long way.
+  // Blanks around, a sign, at most 15 digits with at most one point: the digits and the power
+  // of ten are exact doubles, so one division gives what TextToNumber gives. Anything else (an
+  // exponent, more digits, no number) goes the long way.
   std::size_t i = 0;
   std::size_t end = text.size();
   while (i < end && text[i] == ' ')
@@ -268,32 +268,25 @@ std::optional<double> CompleteNumber(std::string_view text) {
     --end;
   bool negative = false;
   if (i < end && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  // Beyond 15 digits the sum may wrap; it is not used then.
   std::uint64_t whole = 0;
-  int counted = 0;
-  std::size_t digits = 0;
-  std::size_t digitsBeforePoint = std::string_view::npos;
-  for (; i < end; ++i) {
-    const char c = text[i];
-    if (IsDigit(c)) {
-      if (whole != 0 || c != '0') {
-        if (++counted <= 15) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
-      }
-      ++digits;
-    } else if (c == '.' && digitsBeforePoint == std::string_view::npos) {
-      digitsBeforePoint = digits;
-    } else {
-      break;
-    }
+  auto readDigits = [&] {
+    const std::size_t from = i;
+    for (; i < end && IsDigit(text[i]); ++i)
+      whole = whole * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    return i - from;
+  };
+  const std::size_t before = readDigits();
+  std::size_t decimals = 0;
+  if (i < end && text[i] == '.') {
+    ++i;
+    decimals = readDigits();
   }
-  if (i != end || digits == 0 || counted > 15) {
+  if (i != end || before + decimals == 0 || before + decimals > 15) {
     if (!IsCompleteNumber(text)) return std::nullopt;
     return TextToNumber(text);
   }
   if (whole == 0) return 0.0;
-  const std::size_t before =
-      digitsBeforePoint == std::string_view::npos ? digits : digitsBeforePoint;
-  const std::size_t decimals = digits - before;
-  if (decimals > 22) return TextToNumber(text);
   // A whole number needs no division, which costs more than all the rest.
   auto value = static_cast<double>(whole);
   if (decimals > 0) value /= kExactPowersOfTen[decimals];

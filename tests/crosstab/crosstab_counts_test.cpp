@@ -54,6 +54,16 @@ TEST(CountCrosstab, CountsTotalsExpectedAndChiSquare) {
        {{2.0F / 3.0F, 1.0F / 3.0F}, {4.0F / 3.0F, 2.0F / 3.0F}},
        1,
        0.75},
+      // Categories that differ only in their last column are two; the same counts as the case
+      // above with X and Y exchanged, so the same expected counts transposed and chi-square.
+      {"last column",
+       {{"aaa", "1"}, {"aab", "1"}, {"aab", "2"}},
+       {"aaa", "aab"},
+       {"1", "2"},
+       {{1, 1}, {0, 1}},
+       {{2.0F / 3.0F, 4.0F / 3.0F}, {1.0F / 3.0F, 2.0F / 3.0F}},
+       1,
+       0.75},
       // One category of Y: no d.f.
       {"one category", {{"a", "1"}, {"b", "1"}}, {"a", "b"}, {"1"}, {{1, 1}}, {{1, 1}}, 0, 0},
   };

@@ -131,6 +131,50 @@ TEST(SortRecords, GivesWhatComparingPairByPairGives) {
   }
 }
 
+TEST(SortRecordsByVariable, GivesWhatComparingPairByPairGivesForFewAndManyValues) {
+  // One key of up to 16 distinct values (placed by count) and of 17 (sorted): Numeric with
+  // texts that read as one number ("1.0", " 1", "01", "1"), String where those are four values
+  // and letters of both cases; rows beyond the stretch stay where they are.
+  struct Case {
+    std::string type;
+    int values;
+    int distinct;  // by hand: a String's 1 is four values
+  };
+  const Case cases[] = {{"Numeric", 3, 3}, {"Numeric", 16, 16}, {"Numeric", 17, 17},
+                        {"String", 3, 6},  {"String", 13, 16},  {"String", 14, 17}};
+  const char* ones[] = {"1.0", " 1", "01", "1"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type + " " + std::to_string(c.values));
+    std::vector<std::string> fields;
+    for (int r = 1; r <= 80; ++r) {
+      const int value = r * 11 % c.values;
+      if (value == 1) {
+        fields.emplace_back(ones[r / c.values % 4]);
+      } else if (c.type == "Numeric") {
+        fields.push_back(std::to_string(10 * value - 50));
+      } else {
+        fields.emplace_back(1, static_cast<char>((value % 2 != 0 ? 'a' : 'A') + value));
+      }
+    }
+    std::vector<std::string> distinct(fields.begin() + 16, fields.begin() + 76);
+    std::sort(distinct.begin(), distinct.end());
+    if (c.type == "String") {
+      EXPECT_EQ(c.distinct, std::unique(distinct.begin(), distinct.end()) - distinct.begin());
+    }
+    DataSet data = OneKey(c.type, fields);
+    data.SortKeyList[1] = 1;
+    for (std::int16_t first : {1, 17}) {
+      SCOPED_TRACE(first);
+      DataSet expected = data;
+      DataSet actual = data;
+      ReferenceSort(expected, first, 60);
+      SortRecordsByVariable(actual, 1, first, 60);
+      EXPECT_EQ(expected.RecordTable, actual.RecordTable);
+      EXPECT_EQ(expected.RowOrder, actual.RowOrder);
+    }
+  }
+}
+
 TEST(SortRecords, MovesOnlyTheRowsOfTheStretch) {
   struct Case {
     std::int16_t first;
@@ -244,6 +288,9 @@ TEST(FindValueRun, FirstRunIgnoringBlanksAndCase) {
       {{"AB ", "AB ", "CD ", "AB "}, "AB", 1, 2},  // only the first run counts
       {{"CD ", "ab ", "CD "}, "AB", 2, 1},
       {{"CD ", "EF "}, "AB", 0, 0},
+      // The whole field counts: neither a longer nor a shorter text matches.
+      {{"ABC", "AB ", "A  "}, "AB", 2, 1},
+      {{"A  ", "AB "}, "AB", 2, 1},
       // A Numeric variable matches by number: a typed 1 finds "1.0" and "  1".
       {{"  2", "1.0", "  1", "  3"}, "1", 2, 2, "Numeric"},
       {{"1.0", "  1"}, "1E0", 1, 2, "Numeric"},
