@@ -46,6 +46,8 @@ measures="AGE HEIGHT WEIGHT SCORE PULSE HOURS INCOME"
   echo "\"$bin\" report JOB --script job.txt"
 } >script.sh
 sed "s|\"$bin\"|\"$hello\"|" script.sh >floor.sh
+# The --script process alone, on the data set the import wrote.
+echo "\"$bin\" report JOB --script job.txt" >alone.sh
 cmp <(sh separate.sh 2>/dev/null) <(sh script.sh 2>/dev/null) ||
   { echo "the --script job does not print what the separate commands print" >&2; exit 1; }
 
@@ -64,9 +66,9 @@ CORRELATIONS /VARIABLES=HEIGHT WITH AGE WEIGHT SCORE PULSE HOURS INCOME.
 CORRELATIONS /VARIABLES=AGE HEIGHT WEIGHT SCORE PULSE HOURS INCOME.
 CROSSTABS /TABLES=GROUP BY SEX /STATISTICS=CHISQ.
 SPS
-ways=("sh separate.sh" "sh script.sh" "sh floor.sh")
+ways=("sh separate.sh" "sh script.sh" "sh floor.sh" "sh alone.sh")
 names=("tabulor, one process per analysis" "tabulor, import + report --script"
-  "  the same with a static hello world (floor)")
+  "  the same with a static hello world (floor)" "tabulor, report --script alone")
 if command -v pspp >/dev/null; then
   ways+=("pspp -o /dev/null job.sps")
   names+=("PSPP, the same analyses")
@@ -96,10 +98,12 @@ for k in "${!ways[@]}"; do
 done
 awk -v b="${medians[1]}" -v f="${medians[2]}" \
   'BEGIN { printf "%-44s %7.2f\n", "--script / its floor", b / f }'
-if [ "${#ways[@]}" -eq 4 ]; then
-  awk -v a="${medians[0]}" -v b="${medians[1]}" -v f="${medians[2]}" -v p="${medians[3]}" 'BEGIN {
+if [ "${#ways[@]}" -eq 5 ]; then
+  awk -v a="${medians[0]}" -v b="${medians[1]}" -v f="${medians[2]}" -v s="${medians[3]}" \
+    -v p="${medians[4]}" 'BEGIN {
     printf "%-44s %7.2f\n", "one process per analysis / PSPP", a / p
-    printf "%-44s %7.2f   (target 0.2)\n", "--script / PSPP", b / p
+    printf "%-44s %7.2f   (target 0.2)\n", "import + --script / PSPP", b / p
+    printf "%-44s %7.2f\n", "--script alone / PSPP", s / p
     printf "%-44s %7.2f\n", "floor / PSPP", f / p
   }'
 fi
