@@ -86,7 +86,10 @@ void CheckProgramPicture(std::string_view picture, double x) {
   } else {
     unit = std::pow(10.0, -static_cast<double>(digitsAfterPoint));
   }
-  double tolerance = 0.5 * unit + std::fabs(x) * 1e-14;
+  // Rounding starts from the shortest digits that give x back, which may lie up to half a step
+  // from x: for a subnormal that step is a good part of the fifth significant digit.
+  const double step = std::fabs(std::nextafter(x, 0.0) - x);
+  double tolerance = 0.5 * unit + std::fabs(x) * 1e-14 + step;
   Check(std::fabs(read - x) <= tolerance, "FormatPicture value", text);
 }
 
