@@ -18,7 +18,8 @@ struct Parsed {
   std::string err;
 };
 
-Parsed Parse(std::vector<std::string> arguments) {
+// The arguments after the program's name, through parser, or through a fresh one when none.
+Parsed Parse(std::vector<std::string> arguments, CommandLine* parser = nullptr) {
   arguments.insert(arguments.begin(), "tabulor");
   std::vector<const char*> argv;
   argv.reserve(arguments.size());
@@ -26,7 +27,9 @@ Parsed Parse(std::vector<std::string> arguments) {
     argv.push_back(argument.c_str());
   std::ostringstream out;
   std::ostringstream err;
-  Command command = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
+  const int argc = static_cast<int>(argv.size());
+  Command command = parser != nullptr ? parser->Parse(argc, argv.data(), out, err)
+                                      : ParseCommandLine(argc, argv.data(), out, err);
   return {command, out.str(), err.str()};
 }
 
@@ -374,16 +377,10 @@ TEST(CommandLine, AKeptParserGivesWhatAFreshOneGives) {
   CommandLine kept;
   for (const std::vector<std::string>& line : lines) {
     SCOPED_TRACE(line[2]);
-    std::vector<std::string> arguments = line;
-    arguments.insert(arguments.begin(), "tabulor");
-    std::vector<const char*> argv;
-    for (const std::string& argument : arguments)
-      argv.push_back(argument.c_str());
-    std::ostringstream out;
-    std::ostringstream err;
-    Command command = kept.Parse(static_cast<int>(argv.size()), argv.data(), out, err);
+    const Parsed parsed = Parse(line, &kept);
+    const Command& command = parsed.command;
     Parsed fresh = Parse(line);
-    EXPECT_EQ(err.str(), fresh.err);
+    EXPECT_EQ(parsed.err, fresh.err);
     ASSERT_EQ(command.index(), fresh.command.index());
     if (const auto* report = std::get_if<ReportCommand>(&command)) {
       const auto& expected = std::get<ReportCommand>(fresh.command);
@@ -433,16 +430,9 @@ TEST(CommandLine, ANameOfACommandAmongTheArgumentsIsAName) {
   CommandLine kept;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line[0] + " " + c.line.back());
-    std::vector<std::string> arguments = c.line;
-    arguments.insert(arguments.begin(), "tabulor");
-    std::vector<const char*> argv;
-    for (const std::string& argument : arguments)
-      argv.push_back(argument.c_str());
-    std::ostringstream out;
-    std::ostringstream err;
-    Command command = kept.Parse(static_cast<int>(argv.size()), argv.data(), out, err);
-    EXPECT_EQ(err.str(), "");
-    EXPECT_EQ(names(command), c.names);
+    const Parsed parsed = Parse(c.line, &kept);
+    EXPECT_EQ(parsed.err, "");
+    EXPECT_EQ(names(parsed.command), c.names);
     EXPECT_EQ(names(Parse(c.line).command), c.names);
   }
   // "import" after the program's NAME is the command, which lacks its file.
