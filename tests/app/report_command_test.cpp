@@ -446,6 +446,11 @@ TEST(PrintoutAsUtf8, LeavesOutPrinterCodesAndKeepsTheText) {
             "B\n");
   EXPECT_EQ(PrintoutAsUtf8("\r\n\x0F\r\ntitle\r\n\x0C\r\n\x12\r\n"), "\ntitle\n");
   EXPECT_EQ(PrintoutAsUtf8("last\r\n\x0C"), "last\n");
+  // Code 127 is the code page's house, not the ASCII delete; the blank and ~ around it are ASCII
+  // (U+2302 and U+2593 by the code page's table).
+  EXPECT_EQ(PrintoutAsUtf8(" ~\x7f~\xb2\r\n"),
+            " ~\xe2\x8c\x82~\xe2\x96\x93"
+            "\n");
 }
 
 }  // namespace
