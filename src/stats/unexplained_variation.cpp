@@ -9,8 +9,12 @@
 
 namespace tabulor {
 
-double UnexplainedFraction(std::span<const double> x, std::span<const double> y, double meanX,
-                           double meanY, double sxy, double sxx, double syy) {
+// Where the processor has a fused multiply-add, the residuals use it as one instruction rather
+// than a call of the library's fma, which the lists make twice for every value of every pair;
+// both round once, so every digit is the same.
+__attribute__((target_clones("fma", "default"))) double UnexplainedFraction(
+    std::span<const double> x, std::span<const double> y, double meanX, double meanY, double sxy,
+    double sxx, double syy) {
   assert(x.size() == y.size() && !x.empty() && sxx > 0 && syy > 0);
   const std::size_t n = x.size();
   const double slope = sxy / sxx;
