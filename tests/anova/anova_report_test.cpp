@@ -30,11 +30,7 @@ DataSet MakeData(const Rows& rows) {
   return data;
 }
 
-StatTables ShippedTables() {
-  StatTables tables;
-  testing::LoadShippedTables(tables);
-  return tables;
-}
+using testing::ShippedTables;
 
 // The worked example A (1, 2), B (3), C (4, 5, 6), in an order the grouping has to change.
 const Rows kWorkedExample = {{"C", "4"}, {"A", "1"}, {"B", "3"},

@@ -26,11 +26,7 @@ DataSet MakeData(const Rows& rows) {
   return data;
 }
 
-nlohmann::json WithoutLeftOut(nlohmann::json figures) {
-  for (const char* key : {"left_out", "left_out_by_variable", "rows_below_blank", "notes"})
-    figures.erase(key);
-  return figures;
-}
+using testing::WithoutLeftOut;
 
 // The worked example A (1, 2), B (3), C (4, 5, 6) among records that are in no group. By hand:
 // grand mean 21 / 6 = 3.5, SSB = 2 * 2^2 + 1 * 0.5^2 + 3 * 1.5^2 = 15 on 2 d.f., SSW = 0.5 + 0 +

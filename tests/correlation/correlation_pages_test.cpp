@@ -22,11 +22,7 @@ using testing::AddVariable;
 using testing::LineDiff;
 using testing::PageRows;
 
-StatTables ShippedTables() {
-  StatTables tables;
-  testing::LoadShippedTables(tables);
-  return tables;
-}
+using testing::ShippedTables;
 
 // Anscombe's set I as X1 and Y1 in fields of width 6, as the golden screen of the detail report
 // has them (detail_pearson_prediction.txt: its rows 4 to 23 are this page).

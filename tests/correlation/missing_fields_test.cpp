@@ -43,11 +43,7 @@ double TextbookR(const std::vector<double>& x, const std::vector<double>& y) {
   return sxy / std::sqrt(sxx * syy);
 }
 
-json WithoutLeftOut(json figures) {
-  for (const char* key : {"left_out", "left_out_by_variable", "rows_below_blank", "notes"})
-    figures.erase(key);
-  return figures;
-}
+using testing::WithoutLeftOut;
 
 // X (Numeric), Y (Text) and Z (Numeric) with blanks, NA and other texts. By hand, the records
 // where both are numbers: X and Y in rows 1, 4, 5, 7; X and Z in rows 1, 2, 4, 5; Y and Z in

@@ -29,11 +29,7 @@ DataSet MakeData(const Rows& rows) {
   return data;
 }
 
-StatTables ShippedTables() {
-  StatTables tables;
-  testing::LoadShippedTables(tables);
-  return tables;
-}
+using testing::ShippedTables;
 
 // X categories a, b, c against Y 1 and 2: a is always 1, c always 2, b once each.
 const Rows kThreeByTwo = {{"c", "2"}, {"a", "1"}, {"b", "1"}, {"c", "2"}, {"b", "2"}, {"a", "1"}};

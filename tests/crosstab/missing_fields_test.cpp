@@ -25,11 +25,7 @@ DataSet MakeData(const Rows& rows, std::string_view yType = "String") {
   return data;
 }
 
-nlohmann::json WithoutLeftOut(nlohmann::json figures) {
-  for (const char* key : {"left_out", "left_out_by_variable", "rows_below_blank", "notes"})
-    figures.erase(key);
-  return figures;
-}
+using testing::WithoutLeftOut;
 
 // By hand: the records without a blank field are (a, 1) twice, (b, 1), (b, NA), (NA, 1).
 const Rows kWithBlanks = {{"a", "1"},  {"", "1"},   {"b", "1"}, {"a", ""},

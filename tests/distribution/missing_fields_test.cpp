@@ -25,8 +25,7 @@ using Record = std::pair<std::string, std::string>;  // a value and its group
 
 // The figures as data without what only the report with missing fields has.
 nlohmann::json WithoutLeftOut(nlohmann::json figures) {
-  for (const char* key : {"left_out", "left_out_by_variable", "rows_below_blank", "notes"})
-    figures.erase(key);
+  figures = testing::WithoutLeftOut(std::move(figures));
   if (figures.contains("groups")) {
     for (nlohmann::json& group : figures["groups"])
       group.erase("left_out");

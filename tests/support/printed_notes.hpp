@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,14 @@ inline Printout WithoutNoteLines(Printout printout, const std::vector<std::strin
 // Whether the printout prints the note.
 inline bool PrintsNote(const Printout& printout, const std::string& note) {
   return WithoutNoteLines(printout, {note}).size() < printout.size();
+}
+
+// A report's JSON figures without what it says was left out, to set beside the figures of the
+// records that were left in.
+inline nlohmann::json WithoutLeftOut(nlohmann::json figures) {
+  for (const char* key : {"left_out", "left_out_by_variable", "rows_below_blank", "notes"})
+    figures.erase(key);
+  return figures;
 }
 
 }  // namespace tabulor::testing

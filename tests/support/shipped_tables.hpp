@@ -38,4 +38,11 @@ inline void LoadShippedTables(StatTables& tables) {
       << tables.loadProblem;
 }
 
+// The same, as a value.
+inline StatTables ShippedTables() {
+  StatTables tables;
+  LoadShippedTables(tables);
+  return tables;
+}
+
 }  // namespace tabulor::testing
