@@ -54,48 +54,20 @@ int CompareTexts(std::string_view a, std::string_view b) {
   return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
-// A grouping variable holds few values. Up to this many distinct keys, each row goes after all
-// rows of smaller keys and after the rows of its own key that came before it: the order of a
-// stable sort, without one.
-constexpr std::size_t kFewKeys = 16;
-
 // The rows sorted stably on the key alone, in the order the compares of SortRecords give them,
 // each key looked up once.
 template <typename Key, typename KeyOf>
 void SortRowsByKeyOf(DataSet& data, std::int16_t first, std::int16_t count, KeyOf keyOf) {
-  const auto n = static_cast<std::size_t>(count);
-  std::vector<std::int16_t> rows(n);
-  std::vector<Key> distinct;
-  std::vector<std::uint8_t> which(n);  // of each row, its key's index in distinct
-  for (std::size_t k = 0; k < n && distinct.size() <= kFewKeys; ++k) {
-    const Key key = keyOf(data.RecordTable[first + k]);
-    const auto at = static_cast<std::size_t>(std::find(distinct.begin(), distinct.end(), key) -
-                                             distinct.begin());
-    if (at == distinct.size()) distinct.push_back(key);
-    which[k] = static_cast<std::uint8_t>(at);
-  }
-  if (distinct.size() <= kFewKeys) {
-    std::array<std::size_t, kFewKeys> rowsOf{};
-    for (std::size_t k = 0; k < n; ++k)
-      ++rowsOf[which[k]];
-    std::array<std::size_t, kFewKeys> next{};  // where the next row of each key goes
-    for (std::size_t d = 0; d < distinct.size(); ++d) {
-      for (std::size_t e = 0; e < distinct.size(); ++e) {
-        if (distinct[e] < distinct[d]) next[d] += rowsOf[e];
-      }
-    }
-    for (std::size_t k = 0; k < n; ++k)
-      rows[next[which[k]]++] = static_cast<std::int16_t>(first + static_cast<std::int16_t>(k));
-  } else {
-    std::vector<std::pair<Key, std::int16_t>> keyed;
-    keyed.reserve(n);
-    for (auto r = first; r < first + count; ++r)
-      keyed.emplace_back(keyOf(data.RecordTable[r]), r);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t k = 0; k < n; ++k)
-      rows[k] = keyed[k].second;
-  }
+  std::vector<std::pair<Key, std::int16_t>> keyed;
+  keyed.reserve(static_cast<std::size_t>(count));
+  for (auto r = first; r < first + count; ++r)
+    keyed.emplace_back(keyOf(data.RecordTable[r]), r);
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::int16_t> rows;
+  rows.reserve(keyed.size());
+  for (const auto& [key, row] : keyed)
+    rows.push_back(row);
   PutRowsInOrder(data, first, rows);
 }
 

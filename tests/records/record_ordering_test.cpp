@@ -132,7 +132,7 @@ TEST(SortRecords, GivesWhatComparingPairByPairGives) {
 }
 
 TEST(SortRecordsByVariable, GivesWhatComparingPairByPairGivesForFewAndManyValues) {
-  // One key of up to 16 distinct values (placed by count) and of 17 (sorted): Numeric with
+  // One key of few distinct values and of more (3, 16, 17): Numeric with
   // texts that read as one number ("1.0", " 1", "01", "1"), String where those are four values
   // and letters of both cases; rows beyond the stretch stay where they are.
   struct Case {
